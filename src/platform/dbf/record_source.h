@@ -1,0 +1,44 @@
+// What a work area's cursor walks: a table file or an in-memory table.
+#pragma once
+
+#include "record.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace dbf {
+
+class RecordSource {
+public:
+    virtual ~RecordSource() = default;
+
+    virtual const StructurePtr& structure() const = 0;
+    // Number of records as of the last refresh (and this process's own appends).
+    virtual std::uint32_t recordCount() const = 0;
+    // recno counts from 1; out of range throws Error(RecordOutOfRange).
+    virtual Record read(std::uint32_t recno) const = 0;
+    virtual bool isDeleted(std::uint32_t recno) const = 0;
+
+    // Read-modify-write of one record under its lock: the record is read afresh, `change`
+    // applied and the result written; nothing is written when `change` throws.
+    virtual Record update(std::uint32_t recno, const std::function<void(Record&)>& change) = 0;
+    // Overwrites a record as a whole (delete mark included).
+    virtual void write(std::uint32_t recno, const Record& record) = 0;
+    // Appends a record; returns its record number.
+    virtual std::uint32_t append(const Record& record) = 0;
+
+    // See what other processes appended or changed since the last refresh.
+    virtual void refresh() = 0;
+    // Remove every record / the delete-marked records; both need exclusive use.
+    virtual void zap() = 0;
+    virtual void pack() = 0;
+
+    // A short name for messages: the file name, or the name a result was given.
+    virtual std::string name() const = 0;
+    // Equal for two sources that are the same table (one file open in two areas).
+    virtual std::string identity() const = 0;
+    virtual bool isExclusive() const = 0;
+};
+
+} // namespace dbf

@@ -1,0 +1,103 @@
+// A DBF table file (and its memo file), opened shared or exclusively.
+//
+// Reads go through a block cache that holds until refresh() or this table's own writes,
+// so a scan costs little more than reading the file. Writes lock what they touch:
+// a record lock for an update, the header lock for an append. An append writes the
+// record and the end-of-file mark first and the record count last, so a reader never
+// sees a torn record and a process killed between the two leaves the file as it was.
+#pragma once
+
+#include "record_source.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+namespace dbf {
+
+enum class OpenMode {
+    Shared,     // other processes may open and write it too
+    Exclusive,  // fails with Error(FileInUse) while any other opening exists
+    ReadOnly,   // shared, never written
+};
+
+struct LockPolicy {
+    int retries = 1000;                       // attempts after the first
+    std::chrono::microseconds wait{2000};     // between attempts
+};
+
+enum class CreateMode { FailIfExists, Replace };
+
+class Table final : public RecordSource {
+public:
+    // Throws Error(FileNotFound), Error(FileInUse), Error(NotATable), Error(TableCorrupt),
+    // Error(MemoMissing). A file with bytes beyond its last counted record (a killed
+    // appender) opens; a file shorter than its counted records does not.
+    static std::unique_ptr<Table> open(const std::filesystem::path& path,
+                                       OpenMode mode = OpenMode::Shared, LockPolicy locks = {});
+    // Writes an empty table (and an empty memo file when a field needs one).
+    // Code page byte 0x79 is code page 949. Replace refuses to replace an open table's file
+    // only in so far as the operating system does; callers own that.
+    static void create(const std::filesystem::path& path, const std::vector<FieldDef>& fields,
+                       HeaderType type = HeaderType::Plain, CreateMode mode = CreateMode::FailIfExists,
+                       std::uint8_t codePage = 0x79);
+
+    ~Table() override;
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    // RecordSource
+    const StructurePtr& structure() const override;
+    std::uint32_t recordCount() const override;
+    Record read(std::uint32_t recno) const override;
+    bool isDeleted(std::uint32_t recno) const override;
+    Record update(std::uint32_t recno, const std::function<void(Record&)>& change) override;
+    void write(std::uint32_t recno, const Record& record) override;
+    std::uint32_t append(const Record& record) override;
+    void refresh() override;
+    void zap() override;
+    void pack() override;
+    std::string name() const override;
+    std::string identity() const override;
+    bool isExclusive() const override;
+
+    std::uint32_t appendBlank();
+    void setDeleted(std::uint32_t recno, bool deleted);
+
+    HeaderType headerType() const;
+    std::uint8_t codePage() const;
+    text::Date lastUpdate() const;
+    const std::filesystem::path& path() const;
+    std::filesystem::path memoPath() const;     // empty when the table has no memo file
+    OpenMode mode() const;
+
+    // Explicit locks for callers that keep a record or the header locked across several
+    // steps (numbering under the header lock). Each throws Error(RecordInUse) /
+    // Error(FileInUse) when the retries run out. Locks are released by the RAII guard.
+    class Lock {
+    public:
+        Lock() = default;
+        Lock(Lock&& other) noexcept;
+        Lock& operator=(Lock&& other) noexcept;
+        ~Lock();
+        void release();
+
+    private:
+        friend class Table;
+        Lock(const Table* table, std::int64_t offset) : table_(table), offset_(offset) {}
+        const Table* table_ = nullptr;
+        std::int64_t offset_ = -1;
+    };
+    Lock lockHeader() const;
+    Lock lockRecord(std::uint32_t recno) const;
+
+    // Reads the record count straight from the file header, bypassing the cache.
+    std::uint32_t countOnDisk() const;
+
+private:
+    struct Impl;
+    explicit Table(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace dbf

@@ -1,0 +1,120 @@
+// A numbered work area: one open table or result under an alias, with a cursor and orders.
+//
+// The cursor follows the active order (record order when none) and skips delete-marked
+// records while the program-wide switch says deleted records are hidden. At the end it
+// stands on the phantom record recordCount() + 1 with eof() true; before the first
+// visible record it stands on the first with bof() true, as tables have always done.
+#pragma once
+
+#include "order.h"
+#include "record_source.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace dbf {
+
+class WorkArea {
+public:
+    using WriteListener = std::function<void(const WorkArea& writer, std::uint32_t recno, const Record& record)>;
+
+    // `hideDeleted` points at the program-wide switch and must outlive the area.
+    WorkArea(int number, std::string alias, std::unique_ptr<RecordSource> source, const bool* hideDeleted);
+
+    int number() const { return number_; }
+    const std::string& alias() const { return alias_; }
+    RecordSource& source() { return *source_; }
+    const RecordSource& source() const { return *source_; }
+    const Structure& structure() const { return *source_->structure(); }
+    // The table under the area, or nullptr for an in-memory result.
+    class Table* table();
+
+    // Cursor
+    std::uint32_t recno() const { return recno_; }
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    void goTop();
+    void goBottom();
+    // To a record by number, visible or not (as the old GO did); out of range -> eof.
+    void go(std::uint32_t recno);
+    void skip(long count = 1);
+    std::uint32_t recordCount() const { return source_->recordCount(); }
+
+    // The current record; a blank record at eof.
+    const Record& current() const { return current_; }
+    std::string text(std::string_view field) const { return current_.text(field); }
+    std::string trimmed(std::string_view field) const { return current_.trimmed(field); }
+    text::Decimal number(std::string_view field) const { return current_.number(field); }
+    text::Date date(std::string_view field) const { return current_.date(field); }
+    bool logical(std::string_view field) const { return current_.logical(field); }
+    Value value(std::string_view field) const { return current_.value(field); }
+
+    // Writes under the record lock, re-reading the record first so that fields other
+    // stations changed are kept. At eof throws Error(RecordOutOfRange). Orders follow.
+    void replace(std::string_view field, const Value& value);
+    void replace(std::initializer_list<std::pair<std::string_view, Value>> fields);
+    void update(const std::function<void(Record&)>& change);
+    void deleteCurrent();
+    void recallCurrent();
+    // Append and move to the new record.
+    std::uint32_t appendBlank();
+    std::uint32_t append(const Record& record);
+
+    // Orders, numbered from 1 in the order they were added.
+    Order& addOrder(std::string name, KeyFunction key);
+    void setOrder(std::string_view name);   // "" = record order; unknown name throws Error(InvalidValue)
+    void setOrder(int number);              // 0 = record order
+    const Order* activeOrder() const;
+    int activeOrderNumber() const { return active_; }
+    const std::vector<Order>& orders() const { return orders_; }
+    void rebuildOrders();
+
+    // Seek in the active order (Error(InvalidValue) when none); on a miss the cursor is at eof.
+    bool seek(std::string_view key, SeekMode mode = SeekMode::Prefix);
+    bool found() const { return found_; }
+
+    // Locate from the top in the current order; continueLocate() goes on after the current record.
+    bool locate(std::function<bool(const Record&)> condition);
+    bool continueLocate();
+    // Every visible record from the top, in the current order; the cursor ends at eof.
+    void scan(const std::function<void(const Record&)>& visit);
+    void scan(const std::function<bool(const Record&)>& condition, const std::function<void(const Record&)>& visit);
+
+    // Re-read the file: other processes' appends and changes become visible. The cursor
+    // stays on its record. Orders keep what they held (entries other stations added later
+    // show in record order only), as the rebuilt-at-open index files did.
+    void refresh();
+
+    // Called by WorkAreas so that other areas on the same table keep their orders current.
+    void setWriteListener(WriteListener listener) { listener_ = std::move(listener); }
+    void noteWriteElsewhere(std::uint32_t recno, const Record& record);
+
+private:
+    bool visible(std::uint32_t recno) const;
+    void load(std::uint32_t recno);
+    void setEof();
+    void wrote(std::uint32_t recno, const Record& record);
+
+    int number_;
+    std::string alias_;
+    std::unique_ptr<RecordSource> source_;
+    const bool* hideDeleted_;
+    std::vector<Order> orders_;
+    int active_ = 0;
+    std::uint32_t recno_ = 1;
+    bool eof_ = true;
+    bool bof_ = true;
+    bool found_ = false;
+    Record current_;
+    std::size_t position_ = 0;   // position in the active order
+    std::function<bool(const Record&)> locateCondition_;
+    WriteListener listener_;
+};
+
+} // namespace dbf
