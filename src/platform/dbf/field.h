@@ -18,6 +18,7 @@ enum class FieldType : char {
     Currency = 'Y',  // 8-byte integer, 4 implied decimals; later header types only
     DateTime = 'T',  // 8 bytes: Julian day and milliseconds; later header types only
     Double = 'B',    // 8-byte IEEE double; later header types only
+    NullFlags = '0', // the hidden _NullFlags field of the later header types; read, never created
 };
 
 // First byte of the file.
@@ -42,7 +43,8 @@ enum FieldFlag : std::uint8_t {
 };
 
 struct FieldDef {
-    std::string name;       // ASCII, stored upper case, at most 10 characters
+    std::string name;       // UTF-8; letters, digits and _ (Korean letters too), at most 10 bytes
+                            // in code page 949; ASCII letters kept upper case
     FieldType type = FieldType::Character;
     int width = 1;          // bytes in the record
     int decimals = 0;

@@ -11,9 +11,13 @@ namespace dbf {
 
 class Structure {
 public:
-    // Checks names (1-10 ASCII letters, digits, '_', starting with a letter; unique
+    // Checks names (see FieldDef), types and widths, unique names regardless of ASCII case;
     // regardless of case), types and widths; throws Error(InvalidValue) naming the field.
-    explicit Structure(std::vector<FieldDef> fields, HeaderType type = HeaderType::Plain);
+    // `Checked::Leniently` is for structures read from a file written elsewhere: only what
+    // reading needs is checked (a known type, a width that fits the type, a name).
+    enum class Checked { Strictly, Leniently };
+    explicit Structure(std::vector<FieldDef> fields, HeaderType type = HeaderType::Plain,
+                       Checked checked = Checked::Strictly);
 
     const std::vector<FieldDef>& fields() const { return fields_; }
     int fieldCount() const { return static_cast<int>(fields_.size()); }
