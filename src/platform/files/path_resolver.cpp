@@ -29,6 +29,15 @@ std::optional<char> driveLetter(char c)
     return std::nullopt;
 }
 
+// "/srv/share/" and "/srv/share" are one folder.
+fs::path normalFolder(const fs::path& folder)
+{
+    fs::path normal = folder.lexically_normal();
+    if (!normal.has_filename() && normal != normal.root_path())
+        normal = normal.parent_path();
+    return normal;
+}
+
 std::string driveName(char letter)
 {
     return std::string(1, letter) + ":";
@@ -61,8 +70,8 @@ std::vector<std::string_view> components(std::string_view rest, std::string_view
 std::optional<std::string> matchEntry(const fs::path& folder, std::string_view name)
 {
     std::error_code ec;
-    fs::symlink_status(folder / std::string(name), ec);
-    if (!ec)
+    const auto status = fs::symlink_status(folder / std::string(name), ec);
+    if (!ec && fs::exists(status))
         return std::string(name);
 
     std::optional<std::string> best;
@@ -80,7 +89,7 @@ std::optional<std::string> matchEntry(const fs::path& folder, std::string_view n
 
 PathResolver::PathResolver(const fs::path& stationFolder, const DriveMap& drives,
                            char currentDrive)
-    : stationFolder_(fs::absolute(stationFolder).lexically_normal())
+    : stationFolder_(normalFolder(fs::absolute(stationFolder)))
 {
     const auto current = driveLetter(currentDrive);
     if (!current)
@@ -93,12 +102,7 @@ PathResolver::PathResolver(const fs::path& stationFolder, const DriveMap& drives
             throw PathError("드라이브 문자가 아닙니다: " + std::string(1, key));
         if (folder.empty())
             throw PathError("드라이브에 폴더가 지정되지 않았습니다: " + driveName(*letter));
-        drives_[*letter] = (stationFolder_ / folder).lexically_normal();
-    }
-    for (auto& [letter, folder] : drives_) {
-        // "/srv/share/" and "/srv/share" are one folder.
-        if (!folder.has_filename() && folder != folder.root_path())
-            folder = folder.parent_path();
+        drives_[*letter] = normalFolder(stationFolder_ / folder);
     }
 }
 

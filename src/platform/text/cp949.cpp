@@ -70,15 +70,6 @@ bool isTrailByte(unsigned char b)
     return (b >= 0x41 && b <= 0x5A) || (b >= 0x61 && b <= 0x7A) || (b >= 0x81 && b <= 0xFE);
 }
 
-// Length of the character starting at s[i]: 2 for a lead byte with its trail byte, else 1.
-std::size_t charLength(std::string_view s, std::size_t i)
-{
-    if (isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() &&
-        isTrailByte(static_cast<unsigned char>(s[i + 1])))
-        return 2;
-    return 1;
-}
-
 // Length of the (possibly malformed) UTF-8 sequence at the front of `s`, at least 1.
 std::size_t utf8SequenceLength(std::string_view s)
 {
@@ -106,7 +97,7 @@ std::string cp949ToUtf8(std::string_view cp949)
         return std::string(cp949);
     const auto bad = [](std::string_view rest, std::string& out) -> std::size_t {
         out += kReplacement;
-        return charLength(rest, 0);
+        return charBytesAt(rest, 0);
     };
     thread_local Converter conv("UTF-8", "CP949");
     if (!conv.ok()) {
@@ -116,7 +107,7 @@ std::string cp949ToUtf8(std::string_view cp949)
                 out += cp949[i++];
             } else {
                 out += kReplacement;
-                i += charLength(cp949, i);
+                i += charBytesAt(cp949, i);
             }
         }
         return out;
@@ -153,11 +144,19 @@ bool isLeadByte(unsigned char byte)
     return byte >= 0x81 && byte <= 0xFE;
 }
 
+std::size_t charBytesAt(std::string_view s, std::size_t i)
+{
+    if (isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() &&
+        isTrailByte(static_cast<unsigned char>(s[i + 1])))
+        return 2;
+    return 1;
+}
+
 std::string_view cutBytes(std::string_view s, std::size_t width)
 {
     std::size_t i = 0;
     while (i < s.size()) {
-        const std::size_t len = charLength(s, i);
+        const std::size_t len = charBytesAt(s, i);
         if (i + len > width)
             break;
         i += len;
@@ -174,20 +173,18 @@ std::string fitBytes(std::string_view s, std::size_t width)
 
 std::string substrBytes(std::string_view s, std::size_t start, std::size_t length)
 {
-    if (start >= s.size())
+    if (start >= s.size() || length == 0)
         return {};
     const std::size_t end = length < s.size() - start ? start + length : s.size();
     std::string out;
     out.reserve(end - start);
     std::size_t i = 0;
     while (i < end) {
-        const std::size_t len = charLength(s, i);
-        if (i + len > start) {
-            if (i >= start && i + len <= end)
-                out.append(s.substr(i, len));
-            else
-                out += ' '; // the part of a cut double-byte character that falls inside
-        }
+        const std::size_t len = charBytesAt(s, i);
+        if (i >= start && i + len <= end)
+            out.append(s.substr(i, len));
+        else if (i + len > start)
+            out += ' '; // the one byte of a cut double-byte character that falls inside
         i += len;
     }
     return out;

@@ -13,8 +13,11 @@ std::string cp949ToUtf8(std::string_view cp949);
 // Characters code page 949 lacks become '?'; never throws.
 std::string utf8ToCp949(std::string_view utf8);
 
-// True when byte `i` of `s` is the first byte of a double-byte character.
+// True for the bytes that begin a double-byte character (0x81 to 0xFE).
 bool isLeadByte(unsigned char byte);
+// Number of bytes of the character that starts at byte `i` of `s`: 2 for a lead byte followed by
+// a trail byte, otherwise 1 (a lead byte without its trail byte counts as one broken character).
+std::size_t charBytesAt(std::string_view s, std::size_t i);
 // The longest prefix of `s` of at most `width` bytes that ends on a character boundary.
 std::string_view cutBytes(std::string_view s, std::size_t width);
 // `s` cut as above and padded with blanks to exactly `width` bytes.

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace text {
 
@@ -188,8 +187,11 @@ Decimal Decimal::fromDouble(double value, int scale)
 
 double Decimal::toDouble() const
 {
+    // from_chars, unlike strtod, does not depend on the locale's decimal point.
     const std::string s = toString();
-    return std::strtod(s.c_str(), nullptr);
+    double d = 0;
+    std::from_chars(s.data(), s.data() + s.size(), d);
+    return d;
 }
 
 std::int64_t Decimal::toInt() const
