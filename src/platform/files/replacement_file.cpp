@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace files {
 namespace fs = std::filesystem;
 namespace {
@@ -73,7 +75,9 @@ void ReplacementFile::commit()
     if (!file_)
         throw FileError("파일이 이미 닫혔습니다: " + target_.string());
     errno = 0;
-    const bool flushed = std::fflush(file_) == 0;
+    // On disk before the rename, so that a power cut leaves the old content or the new, never
+    // an empty file under the target's name.
+    const bool flushed = std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
     const int flushError = errno;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;

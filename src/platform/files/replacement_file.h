@@ -1,6 +1,7 @@
 // The new content of a file, written beside it under a unique temporary name and put in its
 // place by one rename. Until commit() the target is untouched; if the process dies before, the
-// target keeps its old content (only a stray ".~" temporary file can be left behind). A
+// target keeps its old content (only a stray ".~" temporary file can be left behind). The new
+// content is synced before the rename. A
 // replacement dropped without commit() removes its temporary file.
 #pragma once
 
