@@ -11,6 +11,8 @@ namespace dbf {
 class MemTable final : public RecordSource {
 public:
     MemTable(StructurePtr structure, std::string name = "query");
+    // The header type follows the fields: the later type for I, Y, T and B fields, a memo
+    // type for M fields, else the plain one.
     MemTable(std::vector<FieldDef> fields, std::string name = "query");
 
     const StructurePtr& structure() const override { return structure_; }
@@ -27,10 +29,14 @@ public:
     std::string identity() const override;
     bool isExclusive() const override { return true; }
 
-    // Writes the result out as a table file (memo texts included).
+    // Writes the result out as a table file (memo texts included), replacing a file of that
+    // name. A plain header type becomes the memo type when the structure has memo fields.
     void saveAs(const std::filesystem::path& path, HeaderType type = HeaderType::Plain) const;
 
 private:
+    std::size_t index(std::uint32_t recno) const;   // throws Error(RecordOutOfRange)
+    Record adopted(const Record& record) const;     // the record on this table's structure
+
     StructurePtr structure_;
     std::string name_;
     std::vector<Record> records_;

@@ -36,8 +36,10 @@ public:
     const std::string& keyAt(std::size_t position) const { return entries_[position].key; }
     // Position of a record, or size() when the order does not hold it.
     std::size_t positionOf(std::uint32_t recno) const;
-    // First position whose key is not less than `key`.
+    // First position whose key is not less than `key` (keys compare as unsigned bytes).
     std::size_t lowerBound(std::string_view key) const;
+    // Where an entry with this key and record number stands or would stand.
+    std::size_t lowerBound(std::string_view key, std::uint32_t recno) const;
     bool matches(std::size_t position, std::string_view key, SeekMode mode) const;
 
 private:
@@ -45,20 +47,24 @@ private:
         std::string key;
         std::uint32_t recno;
     };
+
+    void renumber(std::size_t from, std::size_t to);   // positions [from, to) moved
+
     std::string name_;
     KeyFunction key_;
-    std::vector<Entry> entries_;              // sorted by key, then recno
-    std::vector<std::uint32_t> positionHint_; // recno -> position + 1 (0 = none), rebuilt lazily
-    bool hintValid_ = false;
+    std::vector<Entry> entries_;          // sorted by key, then recno
+    std::vector<std::uint32_t> position_; // recno -> position + 1 (0 = none), kept current
 };
 
 // Key builders whose byte order is the order of the values.
 namespace keys {
 // The field's bytes as stored (fixed width, so concatenations line up).
 std::string field(const Record& record, std::string_view name);
-// Upper-cased ASCII letters of the field's bytes; other bytes unchanged.
+// Upper-cased ASCII letters of the field's bytes; other bytes (both bytes of a double-byte
+// character among them) unchanged.
 std::string upper(const Record& record, std::string_view name);
 // A number as a sortable fixed-width text: negative before positive, then by value.
+// 39 bytes: 'N' or 'P', then 20 integer and 18 fraction digits (complemented when negative).
 std::string number(const text::Decimal& value);
 std::string numberField(const Record& record, std::string_view name);
 // yyyymmdd, blank dates first.

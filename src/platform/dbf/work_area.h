@@ -10,6 +10,7 @@
 #include "record_source.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -25,6 +26,7 @@ public:
     using WriteListener = std::function<void(const WorkArea& writer, std::uint32_t recno, const Record& record)>;
 
     // `hideDeleted` points at the program-wide switch and must outlive the area.
+    // The cursor starts on the first visible record.
     WorkArea(int number, std::string alias, std::unique_ptr<RecordSource> source, const bool* hideDeleted);
 
     int number() const { return number_; }
@@ -65,24 +67,33 @@ public:
     // Append and move to the new record.
     std::uint32_t appendBlank();
     std::uint32_t append(const Record& record);
+    // Empty the table / remove its delete-marked records (both need exclusive use); the
+    // orders are rebuilt and the cursor goes to the top.
+    void zap();
+    void pack();
 
-    // Orders, numbered from 1 in the order they were added.
+    // Orders, numbered from 1 in the order they were added. A new order is built at once and
+    // does not become active; one with the name of an existing order replaces it in its place.
+    // The reference stays valid while the area is open.
     Order& addOrder(std::string name, KeyFunction key);
     void setOrder(std::string_view name);   // "" = record order; unknown name throws Error(InvalidValue)
     void setOrder(int number);              // 0 = record order
     const Order* activeOrder() const;
     int activeOrderNumber() const { return active_; }
-    const std::vector<Order>& orders() const { return orders_; }
+    const std::deque<Order>& orders() const { return orders_; }
     void rebuildOrders();
 
     // Seek in the active order (Error(InvalidValue) when none); on a miss the cursor is at eof.
     bool seek(std::string_view key, SeekMode mode = SeekMode::Prefix);
     bool found() const { return found_; }
 
-    // Locate from the top in the current order; continueLocate() goes on after the current record.
+    // Locate from the top in the current order; continueLocate() goes on after the current record
+    // (Error(InvalidValue) when nothing was located before). A miss leaves the cursor at eof.
     bool locate(std::function<bool(const Record&)> condition);
     bool continueLocate();
-    // Every visible record from the top, in the current order; the cursor ends at eof.
+    // Every visible record from the top, in the current order; the cursor ends at eof. The
+    // cursor stands on each record while it is visited, so `visit` may write through the
+    // area; the scan goes on after wherever the cursor then is.
     void scan(const std::function<void(const Record&)>& visit);
     void scan(const std::function<bool(const Record&)>& condition, const std::function<void(const Record&)>& visit);
 
@@ -91,28 +102,44 @@ public:
     // show in record order only), as the rebuilt-at-open index files did.
     void refresh();
 
-    // Called by WorkAreas so that other areas on the same table keep their orders current.
+    // Called by WorkAreas so that other areas on the same table keep their orders current;
+    // the area re-reads its source, so it sees the write (and the count) at once.
     void setWriteListener(WriteListener listener) { listener_ = std::move(listener); }
     void noteWriteElsewhere(std::uint32_t recno, const Record& record);
 
 private:
+    // Where the cursor is in the current sequence (the active order, or record order):
+    // at `at` when `held`, else just before `at` (eof, or a record the order does not hold).
+    struct Place {
+        std::size_t at;
+        bool held;
+    };
+    static constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
+
     bool visible(std::uint32_t recno) const;
+    std::size_t length() const;                       // positions in the current sequence
+    std::uint32_t recnoAt(std::size_t position) const;
+    Place place() const;
+    std::size_t firstVisibleFrom(std::size_t position) const;   // kNowhere when none
+    std::size_t lastVisibleBefore(std::size_t position) const;
+    void moveTo(std::size_t position);
     void load(std::uint32_t recno);
     void setEof();
+    void setBof();   // before the first visible record: stands on it, bof() true
+    bool locateFrom(std::size_t position);
     void wrote(std::uint32_t recno, const Record& record);
 
     int number_;
     std::string alias_;
     std::unique_ptr<RecordSource> source_;
     const bool* hideDeleted_;
-    std::vector<Order> orders_;
+    std::deque<Order> orders_;
     int active_ = 0;
     std::uint32_t recno_ = 1;
     bool eof_ = true;
     bool bof_ = true;
     bool found_ = false;
     Record current_;
-    std::size_t position_ = 0;   // position in the active order
     std::function<bool(const Record&)> locateCondition_;
     WriteListener listener_;
 };

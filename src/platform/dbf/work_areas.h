@@ -21,8 +21,10 @@ public:
     WorkAreas(const WorkAreas&) = delete;
     WorkAreas& operator=(const WorkAreas&) = delete;
 
-    // Opens `source` in `area`, closing what the area held. An alias in use in another
-    // area throws Error(AliasInUse); an empty alias takes the source's name.
+    // Opens `source` in `area` (1 to kMaxArea, else Error(InvalidValue)), closing what the
+    // area held; when the table cannot be opened the area stays closed. An alias in use in
+    // another area throws Error(AliasInUse) before the area is touched; an empty alias takes
+    // the source's name (without a .DBF extension).
     WorkArea& open(int area, std::unique_ptr<RecordSource> source, std::string alias = {});
     WorkArea& openTable(int area, const std::filesystem::path& path, std::string alias = {},
                         OpenMode mode = OpenMode::Shared);
@@ -35,6 +37,7 @@ public:
     WorkArea& at(int area);
     WorkArea& at(std::string_view alias);
     bool isOpen(int area) const;
+    // The lowest closed area from `from` on; Error(InvalidValue) when every one is open.
     int lowestFree(int from = 1) const;
     std::vector<int> openAreas() const;
 
@@ -45,6 +48,8 @@ public:
     LockPolicy lockPolicy;
 
 private:
+    static void checkNumber(int area);
+    void checkAlias(int area, const std::string& alias) const;
     void broadcast(const WorkArea& writer, std::uint32_t recno, const Record& record);
 
     std::map<int, std::unique_ptr<WorkArea>> areas_;

@@ -1,0 +1,162 @@
+#include "order.h"
+
+#include "platform/text/cp949.h"
+
+#include <algorithm>
+
+namespace dbf {
+
+namespace {
+
+// std::string compares through char_traits<char>, which orders bytes as unsigned char,
+// so code page 949 bytes sort after ASCII.
+bool before(std::string_view keyA, std::uint32_t recnoA, std::string_view keyB, std::uint32_t recnoB)
+{
+    const int c = keyA.compare(keyB);
+    return c < 0 || (c == 0 && recnoA < recnoB);
+}
+
+std::string_view trimmedRight(std::string_view s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0'))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+Order::Order(std::string name, KeyFunction key) : name_(std::move(name)), key_(std::move(key)) {}
+
+void Order::build(const RecordSource& source)
+{
+    const std::uint32_t count = source.recordCount();
+    std::vector<Entry> entries;
+    entries.reserve(count);
+    for (std::uint32_t r = 1; r <= count; ++r)
+        entries.push_back({key_(source.read(r)), r});
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return before(a.key, a.recno, b.key, b.recno); });
+    entries_ = std::move(entries);
+    position_.assign(static_cast<std::size_t>(count) + 1, 0);
+    renumber(0, entries_.size());
+}
+
+void Order::update(std::uint32_t recno, const Record& record)
+{
+    std::string key = key_(record);
+    const std::size_t old = positionOf(recno);
+    if (old < entries_.size()) {
+        if (entries_[old].key == key)
+            return;
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(old));
+    }
+    const std::size_t now = lowerBound(key, recno);
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(now), Entry{std::move(key), recno});
+    if (recno >= position_.size())
+        position_.resize(static_cast<std::size_t>(recno) + 1, 0);
+    if (old < entries_.size())
+        renumber(std::min(old, now), std::max(old, now) + 1);
+    else
+        renumber(now, entries_.size());
+}
+
+void Order::renumber(std::size_t from, std::size_t to)
+{
+    for (std::size_t p = from; p < to; ++p)
+        position_[entries_[p].recno] = static_cast<std::uint32_t>(p + 1);
+}
+
+std::size_t Order::positionOf(std::uint32_t recno) const
+{
+    if (recno >= position_.size() || position_[recno] == 0)
+        return entries_.size();
+    return position_[recno] - 1;
+}
+
+std::size_t Order::lowerBound(std::string_view key) const
+{
+    return lowerBound(key, 0);
+}
+
+std::size_t Order::lowerBound(std::string_view key, std::uint32_t recno) const
+{
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), key, [recno](const Entry& e, std::string_view k) {
+        return before(e.key, e.recno, k, recno);
+    });
+    return static_cast<std::size_t>(it - entries_.begin());
+}
+
+bool Order::matches(std::size_t position, std::string_view key, SeekMode mode) const
+{
+    const std::string_view entry = entries_[position].key;
+    if (mode == SeekMode::Prefix)
+        return entry.substr(0, key.size()) == key;
+    return trimmedRight(entry) == trimmedRight(key);
+}
+
+namespace keys {
+
+std::string field(const Record& record, std::string_view name)
+{
+    return std::string(record.fieldBytes(record.structure().require(name)));
+}
+
+std::string upper(const Record& record, std::string_view name)
+{
+    std::string s = field(record, name);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (text::isLeadByte(c))
+            ++i;   // the trail byte may look like an ASCII letter
+        else if (c >= 'a' && c <= 'z')
+            s[i] = static_cast<char>(c - 'a' + 'A');
+    }
+    return s;
+}
+
+std::string number(const text::Decimal& value)
+{
+    constexpr int kIntegerDigits = 20;
+    constexpr int kFractionDigits = 18;
+    const std::int64_t m = value.mantissa();
+    // |m| as unsigned, also for the most negative mantissa.
+    const std::uint64_t magnitude = m < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(m) : static_cast<std::uint64_t>(m);
+    std::uint64_t pow = 1;
+    for (int i = 0; i < value.scale(); ++i)
+        pow *= 10;
+    std::uint64_t whole = magnitude / pow;
+    std::uint64_t fraction = magnitude % pow;
+    for (int i = value.scale(); i < kFractionDigits; ++i)
+        fraction *= 10;
+
+    std::string key(1 + kIntegerDigits + kFractionDigits, '0');
+    const bool negative = m < 0;
+    key[0] = negative ? 'N' : 'P';
+    for (int i = kIntegerDigits; i >= 1; --i, whole /= 10)
+        key[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
+    for (int i = kIntegerDigits + kFractionDigits; i > kIntegerDigits; --i, fraction /= 10)
+        key[static_cast<std::size_t>(i)] = static_cast<char>('0' + fraction % 10);
+    if (negative)   // a larger magnitude must sort first
+        for (std::size_t i = 1; i < key.size(); ++i)
+            key[i] = static_cast<char>('9' - (key[i] - '0'));
+    return key;
+}
+
+std::string numberField(const Record& record, std::string_view name)
+{
+    return number(record.number(name));
+}
+
+std::string date(const text::Date& value)
+{
+    return value.ymd();   // eight blanks for a blank date, and a blank sorts before any digit
+}
+
+std::string dateField(const Record& record, std::string_view name)
+{
+    return date(record.date(name));
+}
+
+} // namespace keys
+
+} // namespace dbf
