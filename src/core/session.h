@@ -22,6 +22,8 @@ struct Services {
 };
 
 class Session {
+    files::PathResolver paths_;   // first: the members below are made after it
+
 public:
     Session(files::PathResolver paths, Services services)
         : paths_(std::move(paths)), dialogs(services.dialogs), clock(services.clock), shareMapper(services.shareMapper)
@@ -42,9 +44,6 @@ public:
     // A path as the system writes it ("G:\VONTA\MADBF\GER.DBF", "idx\A_IDX") on this machine.
     std::filesystem::path resolve(std::string_view windowsPath) const { return paths_.resolve(windowsPath); }
     const files::PathResolver& paths() const { return paths_; }
-
-private:
-    files::PathResolver paths_;
 };
 
 } // namespace core

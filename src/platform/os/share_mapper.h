@@ -24,8 +24,9 @@ public:
 };
 
 // Runs the configured commands. `mapCommand` and `unmapCommand` are argument vectors in
-// which the elements "{drive}", "{computer}" and "{share}" are replaced whole; empty
-// vectors mean no command (the share is expected to be mounted already).
+// which "{drive}", "{computer}" and "{share}" are replaced wherever they stand inside an
+// element, in one pass (a value is never searched again); an element stays one argument.
+// Empty vectors mean no command (the share is expected to be mounted already).
 class CommandShareMapper final : public ShareMapper {
 public:
     CommandShareMapper(std::vector<std::string> mapCommand, std::vector<std::string> unmapCommand);

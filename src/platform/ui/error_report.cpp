@@ -1,0 +1,58 @@
+#include "error_report.h"
+
+#include "platform/dbf/error.h"
+
+#include <filesystem>
+
+namespace ui {
+
+namespace {
+std::string trimmed(std::string s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    const auto last = s.find_last_not_of(' ');
+    return s.substr(first, last - first + 1);
+}
+} // namespace
+
+ErrorReport reportOf(const std::exception& error, std::string statement, std::source_location where)
+{
+    ErrorReport r;
+    if (const auto* e = dynamic_cast<const dbf::Error*>(&error)) {
+        r.number = e->number();
+        r.text = e->text();
+    } else {
+        r.number = 1098;
+        r.text = error.what();
+    }
+    r.statement = std::move(statement);
+    r.line = static_cast<int>(where.line());
+    r.module = std::filesystem::path(where.file_name()).stem().string();
+    return r;
+}
+
+Message errorDialog(const ErrorReport& report)
+{
+    Message m;
+    m.title = "에러 발생";
+    m.buttons = Buttons::YesNo;
+    m.icon = Icon::Question;
+    m.defaultButton = 1;
+    m.text = "이 상  번 호: " + std::to_string(report.number) + "\r" +
+             "이 상  내 용: " + report.text + "\r" +
+             "발 생  라 인: " + trimmed(report.statement) + "\r" +
+             "행   번   호: " + std::to_string(report.line) + "\r" +
+             "프로그램이름: " + report.module + "\r" +
+             "\r" +
+             "계속 하시겠습니까?";
+    return m;
+}
+
+bool err_chk(Dialogs& dialogs, const ErrorReport& report)
+{
+    return dialogs.ask(errorDialog(report)) == Answer::Yes;
+}
+
+} // namespace ui

@@ -1,0 +1,176 @@
+#include "sample_installation.h"
+
+#include "core/day_file_layouts.h"
+#include "core/day_files.h"
+#include "core/master_layouts.h"
+#include "sample_days.h"
+#include "sample_masters.h"
+#include "table_writer.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
+
+namespace sample {
+namespace fs = std::filesystem;
+namespace {
+
+void writeFile(const fs::path& file, std::string_view bytes)
+{
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error("파일을 쓰지 못했습니다: " + file.string());
+}
+
+// The share data folder: masters, queues and the two templates.
+void writeVonta(const Masters& masters, const fs::path& vonta)
+{
+    for (const char* dir : {"MADBF", "YEDBF", "SODBF"})
+        fs::create_directories(vonta / dir);
+    writeMasters(masters, vonta / "MADBF");
+    writeEmpty(vonta / "YEDBF" / core::templateFileName(core::DayFileKind::Schedule), core::scheduleLayout());
+    writeEmpty(vonta / "SODBF" / core::templateFileName(core::DayFileKind::Slips), core::slipLayout());
+}
+
+void writeSettingsRecord(const fs::path& file)
+{
+    TableWriter table(file, core::settingsRecordLayout());
+    dbf::Record r = table.row();
+    r.setText("name_tel", k("배차실 1번 PC  (내선 201)"));
+    r.setText("edit1", "Y");
+    r.setText("yejung", "Y");
+    r.setText("dong", "Y");
+    r.setText("fdrv_name", k("출하실"));
+    r.setText("sdrv_name", k("판넬"));
+    r.setText("com_name", "CHULHA");
+    r.setText("sha_name", "C");
+    table.add(r);
+}
+
+// Plant unit 1's settings: the unit configuration in record 1, ten time bands.
+void writePlantUnitSettings(const fs::path& file)
+{
+    TableWriter table(file, core::plantUnitSettingsLayout());
+    const char* times[] = {"0600", "0700", "0800", "0900", "1000", "1100", "1300", "1500", "1700", "1900"};
+    int band = 0;
+    for (const char* time : times) {
+        dbf::Record r = table.row();
+        r.setText("sx", "1");
+        r.setText("time", time);
+        const text::Decimal moisture = text::Decimal::fromMantissa(250 + 10 * (band % 4), 2);
+        for (const char* field : {"smg1", "smg2", "smg3", "smg4"})
+            r.setNumber(field, moisture);
+        for (const char* field : {"sms1", "sms2", "sms3"})
+            r.setNumber(field, moisture + text::Decimal(2));
+        if (band == 0) {
+            int position = 5;
+            for (const char* field : {"g1", "g2", "g3", "g4", "sand", "sand2", "cement", "cement2", "water",
+                                      "water2", "adm", "adm1"})
+                r.setNumber(field, position++);
+            r.setText("wqc", "W1");
+            r.setText("W1W2", "W1/W2");
+            r.setNumber("lq1", 70);
+            r.setNumber("lq2", 30);
+            r.setNumber("spc_time", 47);
+            r.setText("gg_drv", k("출하실 송장"));
+            r.setText("hh_drv", k("판넬 일보"));
+        }
+        table.add(r);
+        ++band;
+    }
+}
+
+void writeStation(const fs::path& station)
+{
+    for (const char* dir : {"idx", "madbf", "GRDBF", "SODBF", "YEDBF", "TDBF", "SUPER1/SDBF", "print", "bmpico"})
+        fs::create_directories(station / dir);
+
+    writeFile(station / "config.lis", sampleConfigLis());
+    writeFile(station / "station.ini",
+              "; Drive letters of the sample installation, relative to this folder.\n"
+              "[drives]\n"
+              "G=../share\n"
+              "D=../local\n");
+    writeSettingsRecord(station / "madbf" / "etc.dbf");
+
+    for (const char* chart : {"GRAPH", "GRAPH1", "GRAPH2"}) {
+        TableWriter table(station / "GRDBF" / (std::string(chart) + ".DBF"), core::chartLayout(),
+                          dbf::HeaderType::PlainMemo);
+        table.addBlank();
+    }
+    for (int buffer = 1; buffer <= 3; ++buffer) {
+        const std::string name = buffer == 1 ? "SONG_PRT" : "SONG" + std::to_string(buffer) + "_PRT";
+        TableWriter table(station / "SODBF" / (name + ".DBF"), core::printBufferLayout(buffer));
+        table.addBlank();
+    }
+    for (const char* copy : {"IM_SONG", "O_SONGJANG"})
+        writeEmpty(station / "SODBF" / (std::string(copy) + ".DBF"), core::slipLayout());
+    for (const char* copy : {"IM_YEJUNG", "o_YEJUNG", "panyejung"})
+        writeEmpty(station / "YEDBF" / (std::string(copy) + ".DBF"), core::scheduleLayout());
+    writeEmpty(station / "YEDBF" / "MAVE.DBF", core::stationStatusLayout());
+    writeEmpty(station / "TDBF" / "SEO.DBF", core::signOffLayout());
+    writePlantUnitSettings(station / "SUPER1" / "SDBF" / "PP.DBF");
+}
+
+} // namespace
+
+std::string sampleConfigLis()
+{
+    std::string bytes;
+    bytes += "1";            // 1 config_hok
+    bytes += "1";            // 2 config_com
+    bytes += "1";            // 3 lpt
+    bytes += "C";            // 4 drv
+    bytes += "2";            // 5 BPan: two plant units
+    bytes += "   ";          // 6-8
+    bytes += "109600N81";    // 9-17 serial port 1: port, speed, parity, data, stop
+    bytes += "   ";          // 18-20
+    bytes += "209600N81";    // 21-29 serial port 2
+    bytes += "D";            // 30 ram_d: the local copy's drive
+    bytes += "0";            // 31 company: one firm
+    bytes += "MAVE";         // 32-35 ch_mave: status station
+    bytes += "0";            // 36 as_re
+    bytes += "G";            // 37 SHA_D: the share's drive
+    bytes += "00";           // 38-39 t_majin
+    bytes += "          ";   // 40-49 Def_dir: blank, the share's root
+    bytes += " ";            // 50
+    if (bytes.size() != 50)
+        throw std::logic_error("config.lis is not 50 bytes");
+    return bytes;
+}
+
+void makeInstallation(const Options& options)
+{
+    const fs::path dir = fs::absolute(options.dir).lexically_normal();
+    if (fs::exists(fs::symlink_status(dir)))
+        throw std::runtime_error("이미 있는 폴더입니다: " + dir.string());
+    fs::create_directories(dir.parent_path());
+
+    fs::path building = dir;
+    building += ".~making-" + std::to_string(::getpid());
+    fs::remove_all(building);
+    fs::create_directories(building);
+    try {
+        const Masters masters = makeMasters(options.customers);
+        writeStation(building / "station");
+        writeVonta(masters, building / "share" / "VONTA");
+        writeFile(building / "share" / "ws1.bat", "");   // the share marker: its presence counts
+        writeVonta(masters, building / "local" / "VUruzo" / "VONTA");
+
+        for (int back = options.days; back >= 1; --back)
+            writeDay(masters, building / "share" / "VONTA", options.today.addDays(-back), options.loads);
+        if (options.withToday)
+            writeDay(masters, building / "share" / "VONTA", options.today, options.loads);
+
+        fs::rename(building, dir);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(building, ignored);
+        throw;
+    }
+}
+
+} // namespace sample
