@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 
 namespace dbf {
 
@@ -154,7 +155,13 @@ text::Date Record::date(int field) const
     }
     if (f.type == FieldType::DateTime) {
         const std::int32_t jd = loadLittle<std::int32_t>(b);
-        return jd > 0 ? text::Date::fromJulianDay(jd) : text::Date();
+        if (jd <= 0)
+            return text::Date();
+        try {
+            return text::Date::fromJulianDay(jd);
+        } catch (const std::invalid_argument&) {
+            return text::Date();   // a day number no calendar has reads as blank, as bad digits read as 0
+        }
     }
     throw Error(ErrorCode::WrongType, f.name);
 }

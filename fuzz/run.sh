@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the table-file fuzz target with clang in fuzz-build/ and runs it.
+# Usage: fuzz/run.sh [SECONDS]   (default 300; FUZZ_JOBS=N runs N processes in parallel)
+# New inputs go to fuzz-build/corpus (seeded from fuzz/corpus), findings to fuzz-build/findings.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-300}"
+build="$root/fuzz-build"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER=clang++ -DREMICON_FUZZ=ON -DREMICON_SANITIZE=ON \
+      -DREMICON_TESTS=OFF -DREMICON_GUI=OFF -DREMICON_BENCH=OFF
+cmake --build "$build" --target dbf_fuzz
+
+mkdir -p "$build/corpus" "$build/findings"
+cp -n "$root"/fuzz/corpus/* "$build/corpus/" 2>/dev/null || true
+
+jobs=()
+[ "${FUZZ_JOBS:-1}" -gt 1 ] && jobs=(-fork="$FUZZ_JOBS" -ignore_crashes=1)
+cd "$build/findings"
+exec "$build/fuzz/dbf_fuzz" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
+     -artifact_prefix="$build/findings/" "${jobs[@]}" "$build/corpus"

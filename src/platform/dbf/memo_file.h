@@ -1,0 +1,73 @@
+// The memo file beside a table: .DBT (header type 0x83) or .FPT (0xF5, 0x30, 0x31).
+//
+// .DBT: 512-byte blocks; the first 4 bytes hold the next free block (LE); a text starts at a
+//       block and ends with 0x1A 0x1A (a single 0x1A ends it on reading, so a text cannot hold one).
+// .FPT: a 512-byte header with the next free block (BE uint32) at 0 and the block size (BE uint16)
+//       at 6; each memo is its type (BE uint32, 1 = text), its length (BE uint32) and the data.
+// Blocks count from the start of the file. New memos go at the next free block, which only the
+// holder of the table's header lock moves; a memo written but not yet counted in the header
+// (a killed writer) is overwritten by the next one.
+#pragma once
+
+#include "posix_io.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dbf::detail {
+
+enum class MemoKind { Dbt, Fpt };
+
+inline constexpr std::uint32_t kMemoHeaderSize = 512;
+inline constexpr std::uint32_t kDbtBlockSize = 512;
+inline constexpr std::uint32_t kDefaultFptBlockSize = 64;
+
+// The bytes of an empty memo file.
+std::string emptyMemoImage(MemoKind kind, std::uint32_t blockSize);
+
+// The block number a memo field of a record holds: 10 ASCII digits right-aligned (blank = none)
+// or, in a 4-byte field, a little-endian number (0 = none). Other bytes throw Error(TableCorrupt).
+std::uint32_t memoBlockOf(std::string_view fieldBytes);
+// The field bytes for a block number (0 = none) in a field of `width` bytes.
+std::string memoPointer(std::uint32_t block, std::size_t width);
+
+class MemoFile {
+public:
+    // Takes the descriptor and checks the header; throws Error(MemoMissing) naming `name`.
+    MemoFile(Fd fd, MemoKind kind, std::string name);
+
+    MemoKind kind() const { return kind_; }
+    std::uint32_t blockSize() const { return blockSize_; }
+    int fd() const { return fd_.get(); }
+
+    // The text at `block` (0 gives ""). A block or a length beyond the file throws Error(MemoMissing).
+    std::string read(std::uint32_t block) const;
+    // How many bytes of text fit in the space the text at `block` occupies now (0: reuse nothing).
+    std::size_t roomAt(std::uint32_t block) const;
+    // Overwrites the text at `block`; the caller has checked roomAt().
+    void writeAt(std::uint32_t block, std::string_view text);
+    // Writes the text at the next free block and moves the next free block past it; returns
+    // where it went. The caller holds the table's header lock.
+    std::uint32_t append(std::string_view text);
+    // Back to an empty memo file (the table is open exclusively).
+    void reset();
+    // Throws Error(InvalidValue) for a text this kind of memo file cannot hold.
+    void checkStorable(std::string_view text) const;
+
+private:
+    std::string encode(std::string_view text) const;   // stored bytes, padded to whole blocks
+    std::uint32_t firstBlock() const;
+    std::uint32_t nextFree() const;
+    // The file's size, asked again when `end` lies beyond what was known (another writer).
+    std::uint64_t sizeReaching(std::uint64_t end) const;
+
+    Fd fd_;
+    MemoKind kind_;
+    std::uint32_t blockSize_ = kDbtBlockSize;
+    std::string name_;
+    mutable std::uint64_t size_ = 0;
+};
+
+} // namespace dbf::detail

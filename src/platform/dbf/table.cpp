@@ -1,0 +1,786 @@
+#include "table.h"
+
+#include "block_cache.h"
+#include "dbf_header.h"
+#include "error.h"
+#include "file_lock.h"
+#include "memo_file.h"
+#include "posix_io.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dbf {
+
+using namespace detail;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kPackChunk = 1 << 20;
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string lowerAscii(std::string s)
+{
+    for (auto& c : s)
+        c = lowerAscii(c);
+    return s;
+}
+
+MemoKind memoKindOf(HeaderType type) { return usesFpt(type) ? MemoKind::Fpt : MemoKind::Dbt; }
+
+// The memo file a new table gets: the table's name with .dbt or .fpt, in the case of its extension.
+fs::path memoPathFor(const fs::path& table, HeaderType type)
+{
+    const std::string ext = table.extension().string();
+    bool upper = false;
+    for (char c : ext)
+        upper = upper || (c >= 'A' && c <= 'Z');
+    std::string memoExt = usesFpt(type) ? ".fpt" : ".dbt";
+    if (upper)
+        for (auto& c : memoExt)
+            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    fs::path memo = table;
+    memo.replace_extension(memoExt);
+    return memo;
+}
+
+// The memo file of an existing table, its name matched regardless of ASCII case (files copied
+// from other computers); empty when there is none.
+fs::path findMemo(const fs::path& table, HeaderType type)
+{
+    const fs::path wanted = memoPathFor(table, type);
+    std::error_code ec;
+    if (fs::is_regular_file(wanted, ec))
+        return wanted;
+    const std::string name = lowerAscii(wanted.filename().string());
+    const fs::path folder = table.has_parent_path() ? table.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (lowerAscii(it->path().filename().string()) == name && it->is_regular_file(ec))
+            return table.has_parent_path() ? it->path() : it->path().filename();
+    return {};
+}
+
+// Where a pack writes the new files before they take the old ones' names.
+fs::path packPath(const fs::path& file) { return fs::path(file.string() + ".packing"); }
+
+Fd openExisting(const fs::path& path, bool writable, ErrorCode missing)
+{
+    const int fd = ::open(path.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (fd >= 0)
+        return Fd(fd);
+    const int e = errno;
+    if (e == ENOENT || e == ENOTDIR)
+        throw Error(missing, path.string());
+    if (e == EISDIR)
+        throw Error(ErrorCode::NotATable, path.string());
+    if (writable && (e == EACCES || e == EPERM || e == EROFS))
+        throw Error(ErrorCode::ReadOnly, withErrno(path.string(), e));
+    throw Error(missing, withErrno(path.string(), e));
+}
+
+Fd createExclusive(const fs::path& path, mode_t mode)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) {
+        const int e = errno;
+        if (e == EEXIST)
+            throw Error(ErrorCode::FileExists, path.string());
+        throw Error(ErrorCode::WriteFailed, withErrno(path.string(), e));
+    }
+    return Fd(fd);
+}
+
+fs::path scratchName(const fs::path& target)
+{
+    static unsigned counter = 0;
+    return fs::path(target.string() + ".creating-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+}
+
+// A fresh file of `bytes` under a scratch name, synced.
+fs::path writeScratch(const fs::path& target, const std::string& bytes)
+{
+    const fs::path scratch = scratchName(target);
+    Fd fd = createExclusive(scratch, 0666);
+    try {
+        writeAt(fd.get(), bytes.data(), bytes.size(), 0, target.string());
+        syncFile(fd.get(), target.string());
+    } catch (...) {
+        ::unlink(scratch.c_str());
+        throw;
+    }
+    return scratch;
+}
+
+// Writes `target` whole or not at all, replacing what was there.
+void writeReplacing(const fs::path& target, const std::string& bytes)
+{
+    const fs::path scratch = writeScratch(target, bytes);
+    if (::rename(scratch.c_str(), target.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(scratch.c_str());
+        throw Error(ErrorCode::WriteFailed, withErrno(target.string(), e));
+    }
+    syncFolder(target.parent_path());
+}
+
+// Writes `target` whole or not at all; Error(FileExists) when it exists, even when another
+// process makes it at the same moment.
+void writeNew(const fs::path& target, const std::string& bytes)
+{
+    const fs::path scratch = writeScratch(target, bytes);
+    if (::link(scratch.c_str(), target.c_str()) == 0) {
+        ::unlink(scratch.c_str());
+        syncFolder(target.parent_path());
+        return;
+    }
+    const int e = errno;
+    ::unlink(scratch.c_str());
+    if (e == EEXIST)
+        throw Error(ErrorCode::FileExists, target.string());
+    // A file system without hard links: create the name itself and fill it.
+    Fd fd = createExclusive(target, 0666);
+    try {
+        writeAt(fd.get(), bytes.data(), bytes.size(), 0, target.string());
+        syncFile(fd.get(), target.string());
+    } catch (...) {
+        ::unlink(target.c_str());
+        throw;
+    }
+    syncFolder(target.parent_path());
+}
+
+bool sameLayout(const Structure& a, const Structure& b)
+{
+    if (a.fieldCount() != b.fieldCount() || a.recordLength() != b.recordLength())
+        return false;
+    for (int i = 0; i < a.fieldCount(); ++i)
+        if (a.field(i).type != b.field(i).type || a.field(i).width != b.field(i).width)
+            return false;
+    return true;
+}
+
+struct HeaderOnDisk {
+    HeaderInfo info;
+    std::string bytes;
+};
+
+// Reads and checks the whole header. The file's length is taken after the count: an append
+// lengthens the file before it raises the count, so the two agree even while others append.
+HeaderOnDisk readHeader(int fd, const std::string& label)
+{
+    HeaderOnDisk h;
+    std::string prefix(kPrefixSize, '\0');
+    const std::size_t got = readAt(fd, prefix.data(), prefix.size(), 0, label);
+    if (got == 0)
+        throw Error(ErrorCode::NotATable, label + ": 빈 파일입니다");
+    h.info = parsePrefix(std::string_view(prefix.data(), got), label);
+    h.bytes.resize(h.info.headerLength);
+    if (readAt(fd, h.bytes.data(), h.bytes.size(), 0, label) < h.bytes.size())
+        throw Error(ErrorCode::TableCorrupt, label + ": 파일이 머리 길이보다 짧습니다");
+    parseFields(h.bytes, h.info, label);
+    const std::uint64_t needed =
+        std::uint64_t{h.info.headerLength} + std::uint64_t{h.info.recordCount} * h.info.recordLength;
+    if (fileSize(fd, label) < needed)
+        throw Error(ErrorCode::TableCorrupt, label + ": 레코드 수가 파일 길이를 넘습니다");
+    return h;
+}
+
+// A pack that was cut off between giving the memo file and the table their new names leaves
+// the packed table under its scratch name; one left earlier belongs to a pack that never got
+// that far. Only an opening that has the table to itself finishes or undoes it.
+void finishInterruptedPack(const fs::path& table)
+{
+    const fs::path tablePack = packPath(table);
+    std::error_code ec;
+    if (!fs::exists(tablePack, ec))
+        return;
+    try {
+        Fd fd = openExisting(table, true, ErrorCode::FileNotFound);
+        if (!tryLock(fd.get(), kOpenByte, LockKind::Write))
+            return;
+        const HeaderOnDisk h = readHeader(fd.get(), table.string());
+        const Structure s(h.info.fields, h.info.type, Structure::Checked::Leniently);
+        if (!s.hasMemo()) {
+            fs::remove(tablePack, ec);
+            return;
+        }
+        fs::path memo = findMemo(table, h.info.type);
+        if (memo.empty())
+            memo = memoPathFor(table, h.info.type);
+        const fs::path memoPack = packPath(memo);
+        if (fs::exists(memoPack, ec)) {
+            fs::remove(tablePack, ec);
+            fs::remove(memoPack, ec);
+        } else if (::rename(tablePack.c_str(), table.c_str()) == 0) {
+            syncFolder(table.parent_path());
+        }
+    } catch (const Error&) {
+        // The normal opening reports what is wrong with the table.
+    }
+}
+
+} // namespace
+
+struct Table::Impl {
+    fs::path path;
+    std::string label;
+    OpenMode mode;
+    HeldLocks locks;
+    Fd fd;
+    std::string identity;
+
+    StructurePtr structure;
+    HeaderType type = HeaderType::Plain;
+    std::uint8_t codePage = 0;
+    text::Date lastUpdate;
+    std::uint32_t headerLength = 0;
+    std::uint32_t recordLength = 0;
+    std::uint32_t count = 0;
+    std::vector<int> memoFields;
+    std::vector<int> autoFields;
+
+    fs::path memoPath;
+    std::unique_ptr<MemoFile> memo;
+    mutable std::optional<BlockCache> cache;
+
+    Impl(fs::path p, OpenMode m, LockPolicy policy)
+        : path(std::move(p)), label(path.string()), mode(m), locks(policy.retries, policy.wait)
+    {
+    }
+
+    bool writable() const { return mode != OpenMode::ReadOnly; }
+
+    // A held write lock of this opening, released when it goes.
+    struct Held {
+        HeldLocks* locks;
+        std::int64_t offset;
+        Held(HeldLocks& l, std::int64_t o) : locks(&l), offset(o) {}
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held() { locks->release(offset); }
+    };
+
+    void requireWritable() const
+    {
+        if (!writable())
+            throw Error(ErrorCode::ReadOnly, label);
+    }
+    void requireExclusive() const
+    {
+        requireWritable();
+        if (mode != OpenMode::Exclusive)
+            throw Error(ErrorCode::NeedsExclusive, label);
+    }
+    void checkRange(std::uint32_t recno) const
+    {
+        if (recno == 0 || recno > count)
+            throw Error(ErrorCode::RecordOutOfRange, label + ": " + std::to_string(recno));
+    }
+    void checkLayout(const Record& record) const
+    {
+        if (record.structurePtr() != structure && !sameLayout(record.structure(), *structure))
+            throw Error(ErrorCode::InvalidValue, label + ": 레코드의 구조가 테이블과 다릅니다");
+    }
+
+    void acquireHeader()
+    {
+        if (!locks.acquire(kHeaderByte))
+            throw Error(ErrorCode::FileInUse, label + ": 머리 잠금");
+    }
+    void acquireRecord(std::uint32_t recno)
+    {
+        if (!locks.acquire(kRecordBase + recno))
+            throw Error(ErrorCode::RecordInUse, label + ": " + std::to_string(recno));
+    }
+
+    void openFile()
+    {
+        const bool exclusive = mode == OpenMode::Exclusive;
+        for (int attempt = 0;; ++attempt) {
+            Fd file = openExisting(path, writable(), ErrorCode::FileNotFound);
+            struct stat opened {};
+            if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode))
+                throw Error(ErrorCode::NotATable, label);
+            if (!tryLock(file.get(), kOpenByte, exclusive ? LockKind::Write : LockKind::Read))
+                throw Error(ErrorCode::FileInUse, label);
+            // The name may have gone to a new file (a pack elsewhere) between open and lock.
+            struct stat named {};
+            if (::stat(path.c_str(), &named) != 0)
+                throw Error(ErrorCode::FileNotFound, label);
+            if (named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+                fd = std::move(file);
+                identity = std::to_string(opened.st_dev) + ":" + std::to_string(opened.st_ino);
+                break;
+            }
+            if (attempt == 10)
+                throw Error(ErrorCode::FileInUse, label);
+        }
+        locks.setFd(fd.get());
+
+        const HeaderOnDisk h = readHeader(fd.get(), label);
+        type = h.info.type;
+        codePage = h.info.codePage;
+        lastUpdate = h.info.lastUpdate;
+        headerLength = h.info.headerLength;
+        recordLength = h.info.recordLength;
+        count = h.info.recordCount;
+        structure = std::make_shared<const Structure>(h.info.fields, type, Structure::Checked::Leniently);
+        for (int i = 0; i < structure->fieldCount(); ++i) {
+            if (structure->field(i).type == FieldType::Memo)
+                memoFields.push_back(i);
+            if (isAutoIncrement(structure->field(i), type))
+                autoFields.push_back(i);
+        }
+        cache.emplace(recordLength, headerLength);
+
+        if (!memoFields.empty()) {
+            if (type == HeaderType::Plain)
+                throw Error(ErrorCode::TableCorrupt, label + ": 메모 필드가 있으나 메모 파일이 없는 형식입니다");
+            memoPath = findMemo(path, type);
+            if (memoPath.empty())
+                throw Error(ErrorCode::MemoMissing, memoPathFor(path, type).string());
+            memo = std::make_unique<MemoFile>(openExisting(memoPath, writable(), ErrorCode::MemoMissing),
+                                              memoKindOf(type), memoPath.string());
+        }
+    }
+
+    std::string readFresh(std::uint32_t recno) const
+    {
+        std::string bytes(recordLength, '\0');
+        const std::uint64_t at = headerLength + std::uint64_t{recno - 1} * recordLength;
+        if (readAt(fd.get(), bytes.data(), bytes.size(), at, label) < bytes.size())
+            throw Error(ErrorCode::TableCorrupt, label + ": 레코드 수가 파일 길이를 넘습니다");
+        return bytes;
+    }
+
+    std::uint32_t blockOf(const Record& record, int field) const
+    {
+        try {
+            return memoBlockOf(record.fieldBytes(field));
+        } catch (const Error&) {
+            throw Error(ErrorCode::TableCorrupt, label + ": 필드 " + structure->field(field).name + "의 메모 블록 번호");
+        }
+    }
+
+    void loadMemos(Record& record) const
+    {
+        for (int f : memoFields)
+            record.loadMemo(f, memo->read(blockOf(record, f)));
+    }
+
+    // Stores the memo texts of `record` that need it and points its fields at them. `disk` is
+    // the record as it is on disk now (nullptr for an append): a text is stored when it was set,
+    // or when its field does not point where the disk record does (a record from elsewhere), so
+    // two records never share a memo. A text goes back into the space of the old one when it
+    // fits; otherwise it is appended under the header lock. New blocks are written before any
+    // old one is overwritten, so a failure leaves the record on disk as it was.
+    void storeMemos(Record& record, const std::string* disk)
+    {
+        struct Plan {
+            int field;
+            std::string text;
+            std::uint32_t block;
+            bool inPlace;
+        };
+        std::vector<Plan> plans;
+        bool appends = false;
+        for (int f : memoFields) {
+            const auto offset = static_cast<std::size_t>(structure->offset(f));
+            const auto width = static_cast<std::size_t>(structure->field(f).width);
+            std::optional<std::string_view> onDisk;
+            if (disk)
+                onDisk = std::string_view(*disk).substr(offset, width);
+            if (!record.memoDirty(f) && onDisk && record.fieldBytes(f) == *onDisk)
+                continue;
+            Plan plan{f, record.text(f), 0, false};
+            if (!plan.text.empty()) {
+                memo->checkStorable(plan.text);
+                std::uint32_t old = 0;
+                if (onDisk) {
+                    try {
+                        old = memoBlockOf(*onDisk);
+                    } catch (const Error&) {
+                        old = 0;   // an unreadable pointer: its space is not reused
+                    }
+                }
+                if (old != 0 && memo->roomAt(old) >= plan.text.size()) {
+                    plan.block = old;
+                    plan.inPlace = true;
+                } else {
+                    appends = true;
+                }
+            }
+            plans.push_back(std::move(plan));
+        }
+        if (appends) {
+            acquireHeader();
+            Held header(locks, kHeaderByte);
+            for (auto& plan : plans)
+                if (!plan.inPlace && !plan.text.empty())
+                    plan.block = memo->append(plan.text);
+        }
+        for (const auto& plan : plans)
+            if (plan.inPlace)
+                memo->writeAt(plan.block, plan.text);
+        for (const auto& plan : plans)
+            record.setFieldBytes(plan.field,
+                                 memoPointer(plan.block, static_cast<std::size_t>(structure->field(plan.field).width)));
+    }
+
+    void touchDate()
+    {
+        const text::Date today = text::Date::today();
+        if (today == lastUpdate)
+            return;
+        const std::string b = dateAndCount(today, 0).substr(0, 3);
+        writeAt(fd.get(), b.data(), b.size(), 1, label);
+        lastUpdate = today;
+    }
+
+    void writeRecord(std::uint32_t recno, const std::string& bytes)
+    {
+        writeAt(fd.get(), bytes.data(), bytes.size(), headerLength + std::uint64_t{recno - 1} * recordLength, label);
+        cache->store(recno, bytes.data());
+        touchDate();
+    }
+
+    std::uint32_t append(const Record& given)
+    {
+        requireWritable();
+        checkLayout(given);
+        Record record = given;
+        acquireHeader();
+        Held header(locks, kHeaderByte);
+
+        // The count as it is now: other processes append too.
+        const std::size_t headBytes = autoFields.empty() ? kPrefixSize : descriptorOffset(structure->fieldCount());
+        std::string head(headBytes, '\0');
+        if (readAt(fd.get(), head.data(), head.size(), 0, label) < head.size())
+            throw Error(ErrorCode::TableCorrupt, label + ": 파일 머리가 잘렸습니다");
+        const std::uint32_t onDisk = loadLe32(head.data() + kCountOffset);
+        if (onDisk == std::numeric_limits<std::uint32_t>::max())
+            throw Error(ErrorCode::WriteFailed, label + ": 레코드가 너무 많습니다");
+
+        for (int f : autoFields) {
+            char* d = head.data() + descriptorOffset(f);
+            const auto next = static_cast<std::int32_t>(loadLe32(d + kAutoNextOffset));
+            const int step = std::max(1, static_cast<int>(static_cast<unsigned char>(d[kAutoStepOffset])));
+            record.setNumber(f, text::Decimal(next));
+            storeLe32(d + kAutoNextOffset, static_cast<std::uint32_t>(next) + static_cast<std::uint32_t>(step));
+        }
+        storeMemos(record, nullptr);
+
+        // The record and the end mark first, the count last: until the count is written the
+        // record lies beyond the table, and the next append overwrites it.
+        std::string bytes = record.bytes();
+        bytes += kEndOfFile;
+        writeAt(fd.get(), bytes.data(), bytes.size(), headerLength + std::uint64_t{onDisk} * recordLength, label);
+        const text::Date today = text::Date::today();
+        head.replace(1, 7, dateAndCount(today, onDisk + 1));
+        writeAt(fd.get(), head.data() + 1, head.size() - 1, 1, label);
+
+        count = onDisk + 1;
+        lastUpdate = today;
+        cache->store(count, record.bytes().data());
+        return count;
+    }
+
+    Record update(std::uint32_t recno, const std::function<void(Record&)>& change)
+    {
+        requireWritable();
+        checkRange(recno);
+        acquireRecord(recno);
+        Held lock(locks, kRecordBase + recno);
+        const std::string disk = readFresh(recno);
+        Record record(structure, disk);
+        loadMemos(record);
+        change(record);
+        checkLayout(record);
+        storeMemos(record, &disk);
+        writeRecord(recno, record.bytes());
+        record.markMemosClean();
+        return record;
+    }
+
+    void write(std::uint32_t recno, const Record& given)
+    {
+        requireWritable();
+        checkRange(recno);
+        checkLayout(given);
+        Record record = given;
+        acquireRecord(recno);
+        Held lock(locks, kRecordBase + recno);
+        if (!memoFields.empty()) {
+            const std::string disk = readFresh(recno);
+            storeMemos(record, &disk);
+        }
+        writeRecord(recno, record.bytes());
+    }
+
+    void setDeleted(std::uint32_t recno, bool deleted)
+    {
+        requireWritable();
+        checkRange(recno);
+        acquireRecord(recno);
+        Held lock(locks, kRecordBase + recno);
+        std::string bytes = readFresh(recno);
+        bytes[0] = deleted ? '*' : ' ';
+        writeRecord(recno, bytes);
+    }
+
+    void refresh()
+    {
+        char prefix[kPrefixSize];
+        if (readAt(fd.get(), prefix, sizeof prefix, 0, label) < sizeof prefix)
+            throw Error(ErrorCode::TableCorrupt, label + ": 파일 머리가 잘렸습니다");
+        count = loadLe32(prefix + kCountOffset);
+        lastUpdate = headerDate(static_cast<std::uint8_t>(prefix[1]), static_cast<std::uint8_t>(prefix[2]),
+                                static_cast<std::uint8_t>(prefix[3]));
+        cache->clear();
+    }
+
+    void zap()
+    {
+        requireExclusive();
+        const text::Date today = text::Date::today();
+        // The count first: a zap cut off after it leaves an empty table.
+        const std::string b = dateAndCount(today, 0);
+        writeAt(fd.get(), b.data(), b.size(), 1, label);
+        truncateTo(fd.get(), headerLength, label);
+        writeAt(fd.get(), &kEndOfFile, 1, headerLength, label);
+        if (memo)
+            memo->reset();
+        count = 0;
+        lastUpdate = today;
+        cache->clear();
+    }
+
+    // Writes the kept records (and their memo texts, into a new memo file) under scratch
+    // names beside the table, syncs them, then gives the memo file and last the table their
+    // names. finishInterruptedPack() completes a pack cut off between the two renames.
+    void pack()
+    {
+        requireExclusive();
+        const fs::path tablePack = packPath(path);
+        const fs::path memoPack = memo ? packPath(memoPath) : fs::path();
+        std::error_code ec;
+        fs::remove(tablePack, ec);   // the table's scratch file first, as the recovery expects
+        if (memo)
+            fs::remove(memoPack, ec);
+        struct stat st {};
+        if (::fstat(fd.get(), &st) != 0)
+            throw Error(ErrorCode::WriteFailed, withErrno(label, errno));
+        const mode_t fileMode = st.st_mode & 0777;
+
+        std::unique_ptr<MemoFile> newMemo;
+        Fd newFd;
+        std::uint32_t kept = 0;
+        const text::Date today = text::Date::today();
+        try {
+            if (memo) {
+                Fd memoFd = createExclusive(memoPack, fileMode);
+                const std::string image = emptyMemoImage(memo->kind(), memo->blockSize());
+                writeAt(memoFd.get(), image.data(), image.size(), 0, memoPack.string());
+                newMemo = std::make_unique<MemoFile>(std::move(memoFd), memo->kind(), memoPath.string());
+            }
+            newFd = createExclusive(tablePack, fileMode);
+            std::string header(headerLength, '\0');
+            if (readAt(fd.get(), header.data(), header.size(), 0, label) < header.size())
+                throw Error(ErrorCode::TableCorrupt, label + ": 파일 머리가 잘렸습니다");
+
+            std::string buffer;
+            std::uint64_t at = headerLength;
+            for (std::uint32_t recno = 1; recno <= count; ++recno) {
+                const char* bytes = cache->record(fd.get(), recno, count, label);
+                if (bytes[0] == '*')
+                    continue;
+                if (newMemo) {
+                    Record record(structure, std::string(bytes, recordLength));
+                    for (int f : memoFields) {
+                        const std::string text = memo->read(blockOf(record, f));
+                        const std::uint32_t block = text.empty() ? 0 : newMemo->append(text);
+                        record.setFieldBytes(f, memoPointer(block, static_cast<std::size_t>(structure->field(f).width)));
+                    }
+                    buffer += record.bytes();
+                } else {
+                    buffer.append(bytes, recordLength);
+                }
+                ++kept;
+                if (buffer.size() >= kPackChunk) {
+                    writeAt(newFd.get(), buffer.data(), buffer.size(), at, tablePack.string());
+                    at += buffer.size();
+                    buffer.clear();
+                }
+            }
+            buffer += kEndOfFile;
+            writeAt(newFd.get(), buffer.data(), buffer.size(), at, tablePack.string());
+            header.replace(1, 7, dateAndCount(today, kept));
+            writeAt(newFd.get(), header.data(), header.size(), 0, tablePack.string());
+            // The new table is this opening's alone before it takes the table's name.
+            if (!tryLock(newFd.get(), kOpenByte, LockKind::Write))
+                throw Error(ErrorCode::FileInUse, tablePack.string());
+            if (newMemo)
+                syncFile(newMemo->fd(), memoPack.string());
+            syncFile(newFd.get(), tablePack.string());
+            if (newMemo && ::rename(memoPack.c_str(), memoPath.c_str()) != 0)
+                throw Error(ErrorCode::WriteFailed, withErrno(memoPath.string(), errno));
+        } catch (...) {
+            fs::remove(tablePack, ec);
+            if (memo)
+                fs::remove(memoPack, ec);
+            throw;
+        }
+        if (::rename(tablePack.c_str(), path.c_str()) != 0) {
+            // The memo file is already the new one: the next opening finishes the pack.
+            // This opening keeps working on the old files, which still agree.
+            throw Error(ErrorCode::WriteFailed, withErrno(label, errno));
+        }
+        syncFolder(path.parent_path());
+
+        struct stat packed {};
+        ::fstat(newFd.get(), &packed);
+        locks.moveTo(newFd.get());
+        fd = std::move(newFd);
+        if (newMemo)
+            memo = std::move(newMemo);
+        identity = std::to_string(packed.st_dev) + ":" + std::to_string(packed.st_ino);
+        count = kept;
+        lastUpdate = today;
+        cache->clear();
+    }
+};
+
+// ---- Table ----
+
+Table::Table(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Table::~Table() = default;
+
+std::unique_ptr<Table> Table::open(const fs::path& path, OpenMode mode, LockPolicy locks)
+{
+    finishInterruptedPack(path);
+    auto impl = std::make_unique<Impl>(path, mode, locks);
+    impl->openFile();
+    return std::unique_ptr<Table>(new Table(std::move(impl)));
+}
+
+void Table::create(const fs::path& path, const std::vector<FieldDef>& fields, HeaderType type, CreateMode mode,
+                   std::uint8_t codePage)
+{
+    const Structure structure(fields, type, Structure::Checked::Strictly);
+    std::error_code ec;
+    if (mode == CreateMode::FailIfExists && fs::exists(fs::symlink_status(path, ec)))
+        throw Error(ErrorCode::FileExists, path.string());
+    if (structure.hasMemo()) {
+        fs::path memo = findMemo(path, type);
+        if (memo.empty())
+            memo = memoPathFor(path, type);
+        writeReplacing(memo, emptyMemoImage(memoKindOf(type), usesFpt(type) ? kDefaultFptBlockSize : kDbtBlockSize));
+    }
+    std::string image = makeHeader(structure, codePage, text::Date::today());
+    image += kEndOfFile;
+    if (mode == CreateMode::Replace)
+        writeReplacing(path, image);
+    else
+        writeNew(path, image);
+}
+
+const StructurePtr& Table::structure() const { return impl_->structure; }
+std::uint32_t Table::recordCount() const { return impl_->count; }
+
+Record Table::read(std::uint32_t recno) const
+{
+    impl_->checkRange(recno);
+    const char* bytes = impl_->cache->record(impl_->fd.get(), recno, impl_->count, impl_->label);
+    Record record(impl_->structure, std::string(bytes, impl_->recordLength));
+    if (!impl_->memoFields.empty())
+        impl_->loadMemos(record);
+    return record;
+}
+
+bool Table::isDeleted(std::uint32_t recno) const
+{
+    impl_->checkRange(recno);
+    return impl_->cache->record(impl_->fd.get(), recno, impl_->count, impl_->label)[0] == '*';
+}
+
+Record Table::update(std::uint32_t recno, const std::function<void(Record&)>& change)
+{
+    return impl_->update(recno, change);
+}
+
+void Table::write(std::uint32_t recno, const Record& record) { impl_->write(recno, record); }
+std::uint32_t Table::append(const Record& record) { return impl_->append(record); }
+std::uint32_t Table::appendBlank() { return impl_->append(Record(impl_->structure)); }
+void Table::setDeleted(std::uint32_t recno, bool deleted) { impl_->setDeleted(recno, deleted); }
+void Table::refresh() { impl_->refresh(); }
+void Table::zap() { impl_->zap(); }
+void Table::pack() { impl_->pack(); }
+
+std::string Table::name() const { return impl_->path.stem().string(); }
+std::string Table::identity() const { return impl_->identity; }
+bool Table::isExclusive() const { return impl_->mode == OpenMode::Exclusive; }
+HeaderType Table::headerType() const { return impl_->type; }
+std::uint8_t Table::codePage() const { return impl_->codePage; }
+text::Date Table::lastUpdate() const { return impl_->lastUpdate; }
+const fs::path& Table::path() const { return impl_->path; }
+fs::path Table::memoPath() const { return impl_->memoPath; }
+OpenMode Table::mode() const { return impl_->mode; }
+
+std::uint32_t Table::countOnDisk() const
+{
+    char b[4];
+    if (readAt(impl_->fd.get(), b, sizeof b, kCountOffset, impl_->label) < sizeof b)
+        throw Error(ErrorCode::TableCorrupt, impl_->label + ": 파일 머리가 잘렸습니다");
+    return loadLe32(b);
+}
+
+Table::Lock Table::lockHeader() const
+{
+    impl_->requireWritable();
+    impl_->acquireHeader();
+    return Lock(this, kHeaderByte);
+}
+
+Table::Lock Table::lockRecord(std::uint32_t recno) const
+{
+    impl_->requireWritable();
+    if (recno == 0)
+        throw Error(ErrorCode::RecordOutOfRange, impl_->label + ": 0");
+    impl_->acquireRecord(recno);
+    return Lock(this, kRecordBase + recno);
+}
+
+// ---- Table::Lock ----
+
+Table::Lock::Lock(Lock&& other) noexcept : table_(other.table_), offset_(other.offset_)
+{
+    other.table_ = nullptr;
+}
+
+Table::Lock& Table::Lock::operator=(Lock&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        table_ = other.table_;
+        offset_ = other.offset_;
+        other.table_ = nullptr;
+    }
+    return *this;
+}
+
+Table::Lock::~Lock() { release(); }
+
+void Table::Lock::release()
+{
+    if (table_)
+        table_->impl_->locks.release(offset_);
+    table_ = nullptr;
+}
+
+} // namespace dbf

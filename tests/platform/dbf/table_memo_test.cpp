@@ -1,0 +1,196 @@
+// Memo texts in .DBT and .FPT files: where they go, how they are found, and what a change does.
+#include "table_fixture.h"
+
+namespace dbf {
+namespace {
+
+using testing::TableFolder;
+
+struct MemoCase {
+    HeaderType type;
+    const char* memoName;
+    std::size_t blockSize;
+    std::size_t overhead;   // bytes a memo takes beyond its text within its blocks
+};
+
+class TableMemo : public TableFolder, public ::testing::WithParamInterface<MemoCase> {
+protected:
+    void SetUp() override
+    {
+        TableFolder::SetUp();
+        Table::create(file("MEMO.DBF"), {C("KEY", 4), M("NOTE")}, GetParam().type);
+        table = Table::open(file("MEMO.DBF"));
+    }
+
+    std::uint32_t blockOf(std::uint32_t recno) const
+    {
+        const std::string b = bytesOf(file("MEMO.DBF"));
+        const std::size_t at = le16(b, 8) + (recno - 1) * le16(b, 10) + 1 + 4;
+        if (isLaterType(GetParam().type))
+            return le32(b, at);
+        const std::string digits = b.substr(at, 10);
+        return digits == std::string(10, ' ') ? 0 : static_cast<std::uint32_t>(std::stoul(digits));
+    }
+    std::string memoBytes() const { return bytesOf(file(GetParam().memoName)); }
+    std::uint32_t nextFree() const
+    {
+        const std::string m = memoBytes();
+        return GetParam().type == HeaderType::PlainMemo ? le32(m, 0) : be32(m, 0);
+    }
+    // The text at a block as the file holds it.
+    std::string storedAt(std::uint32_t block) const
+    {
+        const std::string m = memoBytes();
+        const std::size_t at = block * GetParam().blockSize;
+        if (GetParam().type == HeaderType::PlainMemo)
+            return m.substr(at, m.find("\x1A\x1A", at) - at);
+        EXPECT_EQ(be32(m, at), 1u) << "type 1 = text";
+        return m.substr(at + 8, be32(m, at + 4));
+    }
+    std::uint32_t appendWith(const std::string& note)
+    {
+        Record r(table->structure());
+        r.setText("KEY", "k");
+        r.setText("NOTE", note);
+        return table->append(r);
+    }
+
+    std::unique_ptr<Table> table;
+};
+
+TEST_P(TableMemo, TextsOfEverySizeGoToBlocksAndComeBack)
+{
+    const MemoCase c = GetParam();
+    const std::uint32_t first = nextFree();
+    const std::string shortText = text::utf8ToCp949("레미콘 메모");
+    const std::string exactBlock(c.blockSize - c.overhead, 'x');
+    std::string several;
+    for (int i = 0; i < 300; ++i)
+        several += text::utf8ToCp949("가나다") + std::to_string(i);
+
+    appendWith(shortText);
+    EXPECT_EQ(blockOf(1), first);
+    EXPECT_EQ(nextFree(), first + 1);
+    appendWith(exactBlock);
+    EXPECT_EQ(blockOf(2), first + 1);
+    EXPECT_EQ(nextFree(), first + 2) << "a text that fills a block exactly takes one block";
+    appendWith(several);
+    const std::size_t blocks = (several.size() + c.overhead + c.blockSize - 1) / c.blockSize;
+    EXPECT_EQ(nextFree(), first + 2 + blocks);
+    appendWith("");
+    EXPECT_EQ(blockOf(4), 0u) << "an empty text has no block";
+    EXPECT_EQ(memoBytes().size(), (first + 2 + blocks) * c.blockSize) << "whole blocks";
+
+    EXPECT_EQ(storedAt(blockOf(1)), shortText);
+    EXPECT_EQ(storedAt(blockOf(3)), several);
+    const auto reader = Table::open(file("MEMO.DBF"), OpenMode::ReadOnly);
+    EXPECT_EQ(reader->read(1).text("NOTE"), shortText);
+    EXPECT_EQ(reader->read(2).text("NOTE"), exactBlock);
+    EXPECT_EQ(reader->read(3).text("NOTE"), several);
+    EXPECT_EQ(reader->read(4).text("NOTE"), "");
+}
+
+TEST_P(TableMemo, AChangedTextStaysInItsBlocksWhenItFitsAndMovesWhenItGrows)
+{
+    const MemoCase c = GetParam();
+    const std::string twoBlocks(2 * c.blockSize - c.overhead - 5, 'a');
+    appendWith(twoBlocks);
+    appendWith("neighbour");
+    const std::uint32_t block = blockOf(1);
+    const std::uint32_t next = nextFree();
+
+    table->update(1, [&](Record& r) { r.setText("NOTE", std::string(2 * c.blockSize - c.overhead, 'b')); });
+    EXPECT_EQ(blockOf(1), block) << "a text that fits the space the old one occupied is written in place";
+    EXPECT_EQ(nextFree(), next);
+    table->update(1, [](Record& r) { r.setText("NOTE", "shrunk"); });
+    EXPECT_EQ(blockOf(1), block);
+    EXPECT_EQ(nextFree(), next);
+    EXPECT_EQ(storedAt(block), "shrunk");
+
+    const std::string grown(3 * c.blockSize, 'c');
+    table->update(1, [&](Record& r) { r.setText("NOTE", grown); });
+    EXPECT_EQ(blockOf(1), next) << "a longer text goes to the next free block";
+    EXPECT_GT(nextFree(), next);
+    EXPECT_EQ(storedAt(blockOf(2)), "neighbour") << "the neighbour is untouched";
+
+    table->update(1, [](Record& r) { r.setText("NOTE", ""); });
+    EXPECT_EQ(blockOf(1), 0u);
+
+    const auto other = Table::open(file("MEMO.DBF"));
+    EXPECT_EQ(other->read(1).text("NOTE"), "");
+    EXPECT_EQ(other->read(2).text("NOTE"), "neighbour");
+}
+
+TEST_P(TableMemo, ARecordWrittenElsewhereGetsItsOwnCopyOfTheText)
+{
+    appendWith("original");
+    const Record first = table->read(1);
+    const std::uint32_t copy = table->append(first);
+    EXPECT_NE(blockOf(copy), blockOf(1)) << "two records never share a block";
+    table->update(copy, [](Record& r) { r.setText("NOTE", "changed"); });
+    EXPECT_EQ(table->read(1).text("NOTE"), "original");
+
+    table->write(1, table->read(copy));   // a whole record over another one
+    EXPECT_NE(blockOf(1), blockOf(copy));
+    table->update(1, [](Record& r) { r.setText("NOTE", "again"); });
+    EXPECT_EQ(table->read(copy).text("NOTE"), "changed");
+    EXPECT_EQ(table->read(1).text("NOTE"), "again");
+}
+
+TEST_P(TableMemo, AnUntouchedMemoKeepsItsBlockWhenOtherFieldsChange)
+{
+    appendWith("keep me");
+    const std::uint32_t block = blockOf(1);
+    const std::uint32_t next = nextFree();
+    table->update(1, [](Record& r) { r.setText("KEY", "new"); });
+    table->setDeleted(1, true);
+    EXPECT_EQ(blockOf(1), block);
+    EXPECT_EQ(nextFree(), next);
+    EXPECT_EQ(table->read(1).text("NOTE"), "keep me");
+    EXPECT_TRUE(table->isDeleted(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(MemoFiles, TableMemo,
+                         ::testing::Values(MemoCase{HeaderType::PlainMemo, "MEMO.DBT", 512, 2},
+                                           MemoCase{HeaderType::MemoFpt, "MEMO.FPT", 64, 8},
+                                           MemoCase{HeaderType::Later, "MEMO.FPT", 64, 8}),
+                         [](const auto& param) {
+                             return std::string(param.param.type == HeaderType::PlainMemo ? "Dbt"
+                                                : param.param.type == HeaderType::MemoFpt ? "Fpt"
+                                                                                         : "FptLater");
+                         });
+
+using TableMemoFile = TableFolder;
+
+TEST_F(TableMemoFile, ADbtTextCannotHoldTheEndMarkAndNothingIsWritten)
+{
+    Table::create(file("d.dbf"), {M("NOTE")}, HeaderType::PlainMemo);
+    const auto table = Table::open(file("d.dbf"));
+    Record r(table->structure());
+    r.setText("NOTE", std::string("a\x1A" "b"));
+    const std::string before = bytesOf(file("d.dbf")) + bytesOf(file("d.dbt"));
+    expectError(ErrorCode::InvalidValue, [&] { table->append(r); });
+    EXPECT_EQ(bytesOf(file("d.dbf")) + bytesOf(file("d.dbt")), before);
+}
+
+TEST_F(TableMemoFile, AnFptBlockSizeOfAnotherWriterIsHonoured)
+{
+    Table::create(file("f.dbf"), {M("NOTE")}, HeaderType::MemoFpt);
+    // A memo file made with 512-byte blocks: the first free block is 1.
+    std::string m(512, '\0');
+    m[3] = 1;
+    m[6] = 0x02;
+    putBytes(file("f.fpt"), m);
+    const auto table = Table::open(file("f.dbf"));
+    Record r(table->structure());
+    r.setText("NOTE", "big blocks");
+    table->append(r);
+    const std::string after = bytesOf(file("f.fpt"));
+    EXPECT_EQ(after.size(), 1024u);
+    EXPECT_EQ(be32(after, 0), 2u);
+    EXPECT_EQ(after.substr(512 + 8, 10), "big blocks");
+    EXPECT_EQ(Table::open(file("f.dbf"))->read(1).text("NOTE"), "big blocks");
+}
+
+} // namespace
+} // namespace dbf

@@ -1,0 +1,204 @@
+#include "sample_installation.h"
+
+#include "../../platform/files/temp_folder.h"
+#include "core/config_lis.h"
+#include "core/dbf_file.h"
+#include "core/session.h"
+#include "core/slip_status.h"
+#include "core/work_area_map.h"
+#include "platform/dbf/table.h"
+#include "platform/text/cp949.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace sample {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SampleInstallation : public files::testing::TempFolderTest {
+protected:
+    Options options(int days = 0, int loads = 0)
+    {
+        Options o;
+        o.dir = root() / "sample";
+        o.today = text::Date(2009, 3, 5);
+        o.days = days;
+        o.loads = loads;
+        return o;
+    }
+
+    // Starts a station on the installation as Com_Ini leaves the share drive and folder.
+    std::unique_ptr<core::Session> stationOn(const fs::path& dir, const std::string& drive, const std::string& folder)
+    {
+        auto session = std::make_unique<core::Session>(files::PathResolver::fromStationIni(dir / "station"),
+                                                       core::Services{dialogs, clock, mapper});
+        session->g.SHA_D = drive;
+        session->g.Def_dir = folder;
+        return session;
+    }
+
+    static std::vector<dbf::Record> rows(const fs::path& file)
+    {
+        auto table = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
+        std::vector<dbf::Record> all;
+        for (std::uint32_t n = 1; n <= table->recordCount(); ++n)
+            all.push_back(table->read(n));
+        return all;
+    }
+
+    ui::ScriptedDialogs dialogs;
+    os::FakeClock clock{text::Date(2009, 3, 5)};
+    os::FakeShareMapper mapper;
+};
+
+TEST_F(SampleInstallation, StartsOnTheShareAndOnTheLocalCopy)
+{
+    makeInstallation(options());
+
+    struct Place {
+        const char* drive;
+        const char* folder;
+        fs::path dayFolder;
+    };
+    const Place places[] = {
+        {"G:", "", root() / "sample" / "share" / "VONTA" / "YEDBF"},
+        {"D:", "VUruzo\\", root() / "sample" / "local" / "VUruzo" / "VONTA" / "YEDBF"},
+    };
+    for (const Place& place : places) {
+        auto session = stationOn(root() / "sample", place.drive, place.folder);
+        std::vector<std::string> failures;
+        EXPECT_TRUE(core::dbf_file(*session, {}, [&](const core::StepFailure& failure) {
+            failures.push_back(failure.step.caption + ": " + failure.error.what());
+            return true;
+        }));
+        EXPECT_TRUE(failures.empty()) << failures.front();
+        EXPECT_TRUE(fs::exists(place.dayFolder / "YE090305.DBF"));
+        EXPECT_EQ(session->areas.at(core::area::kSchedule.number).recordCount(), 1u);
+        EXPECT_EQ(session->areas.at(core::area::kQueue1.number).recordCount(), 6u);
+        EXPECT_EQ(session->areas.at(core::area::kQueue2.number).recordCount(), 6u);
+        EXPECT_EQ(text::cp949ToUtf8(session->areas.at(core::area::kShipper.number).trimmed("출하자")), "박정호");
+        EXPECT_EQ(text::cp949ToUtf8(session->g.Def_drv), "출하실 송장 ");
+    }
+}
+
+TEST_F(SampleInstallation, StationFilesAndMarkers)
+{
+    makeInstallation(options());
+    const fs::path station = root() / "sample" / "station";
+
+    const std::string config = read(station / "config.lis");
+    ASSERT_EQ(config.size(), 50u);
+    core::Globals g;
+    core::takeConfigLis(config, g);
+    EXPECT_EQ(g.BPan, "2");
+    EXPECT_EQ(g.ram_d, "D");
+    EXPECT_EQ(g.ch_mave, "MAVE");
+    EXPECT_EQ(g.SHA_D, "G:");
+    EXPECT_EQ(g.Def_dir, "");
+
+    EXPECT_TRUE(fs::exists(root() / "sample" / "share" / "ws1.bat"));
+    EXPECT_FALSE(fs::exists(station / "config.etc"));
+    EXPECT_FALSE(fs::exists(station / "ws2.bat"));
+    EXPECT_FALSE(fs::exists(root() / "sample" / "share" / "VONTA" / "CHUL.$$$"));
+
+    const auto settings = rows(station / "madbf" / "etc.dbf");
+    ASSERT_EQ(settings.size(), 1u);
+    EXPECT_EQ(settings[0].trimmed("yejung"), "Y");
+    EXPECT_EQ(settings[0].trimmed("dong"), "Y");
+    EXPECT_FALSE(settings[0].isBlank("name_tel"));
+
+    for (const char* buffer : {"SONG_PRT", "SONG2_PRT", "SONG3_PRT"})
+        EXPECT_EQ(rows(station / "SODBF" / (std::string(buffer) + ".DBF")).size(), 1u) << buffer;
+}
+
+TEST_F(SampleInstallation, MasterRowsHoldCodesOfTheirForm)
+{
+    Options o = options();
+    o.customers = 120;
+    makeInstallation(o);
+    const fs::path madbf = root() / "sample" / "share" / "VONTA" / "MADBF";
+
+    std::set<std::string> codes;
+    int government = 0;
+    for (const dbf::Record& r : rows(madbf / "GER.DBF")) {
+        const std::string code = r.trimmed("GCODE");
+        EXPECT_EQ(code.size(), 6u);
+        EXPECT_TRUE(codes.insert(code).second) << code;
+        government += code[0] == '2';
+    }
+    EXPECT_EQ(codes.size(), 120u);
+    EXPECT_GT(government, 0);
+
+    for (const dbf::Record& r : rows(madbf / "HYUN.DBF"))
+        EXPECT_EQ(r.text("HCODE").find_first_not_of("0123456789"), std::string::npos);
+    for (const dbf::Record& r : rows(madbf / "CARNO.DBF")) {
+        EXPECT_EQ(r.text("CNO").find_first_not_of("0123456789"), std::string::npos);
+        EXPECT_FALSE(r.isBlank("NAME"));
+    }
+    for (const dbf::Record& r : rows(madbf / "BAEHAP.DBF")) {
+        const std::string code = r.text("BCODE");
+        EXPECT_EQ(code[1], '-') << code;
+        EXPECT_EQ(r.text("TYPE").substr(2, 1), "-");
+    }
+}
+
+// Every past day's entries agree with their slips: shipped volume and load count over the
+// valid slips, remaining volume, and the running count and volume on each valid slip.
+TEST_F(SampleInstallation, PastDaysAgreeWithTheirSlips)
+{
+    makeInstallation(options(3, 80));
+    const fs::path vonta = root() / "sample" / "share" / "VONTA";
+
+    int deleted = 0, returned = 0;
+    for (int back = 1; back <= 3; ++back) {
+        const std::string stamp = text::Date(2009, 3, 5).addDays(-back).dayStamp();
+        const auto entries = rows(vonta / "YEDBF" / ("YE" + stamp + ".DBF"));
+        const auto slips = rows(vonta / "SODBF" / ("SO" + stamp + ".DBF"));
+        ASSERT_EQ(slips.size(), 80u);
+
+        struct Sum {
+            text::Decimal volume;
+            int loads = 0;
+        };
+        std::map<int, Sum> byEntry;
+        int cono = 0;
+        for (const dbf::Record& slip : slips) {
+            EXPECT_EQ(slip.number("CONO"), text::Decimal(++cono));
+            EXPECT_EQ(slip.date("DATE"), text::Date(2009, 3, 5).addDays(-back));
+            const int chek = static_cast<int>(slip.number("CHEK").toInt());
+            deleted += chek == 1;
+            returned += chek == 5;
+            Sum& sum = byEntry[static_cast<int>(slip.number("CODE").toInt())];
+            if (core::isValidSlip(chek)) {
+                sum.volume += slip.number("LUBE");
+                sum.loads += 1;
+                EXPECT_EQ(slip.number("NUGE1"), text::Decimal(sum.loads));
+                EXPECT_EQ(slip.number("NUGE2"), sum.volume);
+            }
+        }
+        for (const dbf::Record& entry : entries) {
+            const Sum& sum = byEntry[static_cast<int>(entry.number("CODE").toInt())];
+            EXPECT_EQ(entry.number("CH"), sum.volume);
+            EXPECT_EQ(entry.number("NUGE"), text::Decimal(sum.loads));
+            EXPECT_EQ(entry.number("JAN"), entry.number("YE") - entry.number("CH"));
+            EXPECT_GE(entry.number("JAN"), text::Decimal(0));
+        }
+    }
+    EXPECT_GT(deleted, 0);
+    EXPECT_GT(returned, 0);
+}
+
+TEST_F(SampleInstallation, AnExistingFolderIsLeftAlone)
+{
+    put("sample/keep.txt", "mine");
+    EXPECT_THROW(makeInstallation(options()), std::runtime_error);
+    EXPECT_EQ(names(root() / "sample"), (std::set<std::string>{"keep.txt"}));
+    EXPECT_EQ(names(root()), (std::set<std::string>{"sample"}));
+}
+
+} // namespace
+} // namespace sample
