@@ -1,0 +1,140 @@
+// The start-up sequence over a whole sample installation: captions, the error dialog's two
+// answers, and shut-down.
+#include "sample_installation.h"
+
+#include "../platform/files/temp_folder.h"
+#include "core/session.h"
+#include "core/startup.h"
+#include "core/work_area_map.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingWindow final : public core::StartupWindow {
+public:
+    void setCaption(const std::string& utf8) override { captions.push_back(utf8); }
+    void setMenuBarVisible(bool visible) override { menuBar = visible; }
+    void setSize(int w, int h) override { width = w, height = h; }
+
+    std::vector<std::string> captions;
+    bool menuBar = true;
+    int width = 0, height = 0;
+};
+
+class Startup : public files::testing::TempFolderTest {
+protected:
+    void SetUp() override
+    {
+        TempFolderTest::SetUp();
+        sample::Options options;
+        options.dir = root() / "sample";
+        options.today = clock.today();
+        sample::makeInstallation(options);
+        station = options.dir / "station";
+    }
+
+    core::StartupOutcome start()
+    {
+        session = std::make_unique<core::Session>(files::PathResolver::fromStationIni(station),
+                                                  core::Services{dialogs, clock, mapper});
+        startup = std::make_unique<core::Startup>(*session, window);
+        return startup->run([this] { consoleOpened = true; });
+    }
+
+    fs::path station;
+    ui::ScriptedDialogs dialogs;
+    os::FakeClock clock{text::Date(2009, 3, 5)};
+    os::FakeShareMapper mapper;
+    RecordingWindow window;
+    std::unique_ptr<core::Session> session;
+    std::unique_ptr<core::Startup> startup;
+    bool consoleOpened = false;
+};
+
+TEST_F(Startup, AnOrdinaryStartAnnouncesEveryStepAndOpensTheConsole)
+{
+    ASSERT_EQ(start(), core::StartupOutcome::Running);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(consoleOpened);
+    EXPECT_EQ(window.width, 1024);
+    EXPECT_EQ(window.height, 768);
+    EXPECT_FALSE(window.menuBar);
+
+    const std::vector<std::string> expected = {
+        "기초 자료 정리중", "출하실 연결작업중", "기초자료 검증중",
+        "예정 자료 초기화 작업중", "금일 예정 자료 초기화 작업중", "송장 자료 초기화 작업중",
+        "금일 송장 자료 초기화 작업중", "1호기입력 자료 초기화 작업중", "2호기입력 자료 초기화 작업중",
+        "차량 자료 초기화 작업중", "규격 자료 초기화 작업중", "거래처 자료 초기화 작업중",
+        "현장 자료 초기화 작업중", "기초 자료 초기화 작업중", "골재 자료 초기화 작업중",
+        "시멘트 자료 초기화 작업중", "그래프 자료 초기화 작업중", "송장인쇄 자료 초기화 작업중",
+        "임시 예정 자료 초기화 작업중", "현황 자료 초기화 작업중", "실행 작업방 확인중",
+        "레미콘 출하현황 시스템",
+    };
+    EXPECT_EQ(window.captions, expected);
+
+    EXPECT_TRUE(session->areas.isOpen(core::area::kSchedule.number));
+    EXPECT_TRUE(session->areas.isOpen(core::area::kSlips.number));
+    startup->shutDown();
+    EXPECT_TRUE(session->areas.openAreas().empty());
+    EXPECT_TRUE(mapper.calls.empty());   // no ws2.bat: nothing was mapped, nothing is unmapped
+}
+
+TEST_F(Startup, YesInTheErrorDialogGoesOnWithTheNextStep)
+{
+    fs::remove(station / "madbf" / "etc.dbf");
+    dialogs.script({ui::Answer::Yes});
+    ASSERT_EQ(start(), core::StartupOutcome::Running);
+
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    const ui::Message& shown = dialogs.shown()[0];
+    EXPECT_EQ(shown.title, "에러 발생");
+    EXPECT_EQ(shown.buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(shown.text.rfind("이 상  번 호: 1\r", 0), 0u) << shown.text;
+    EXPECT_NE(shown.text.find("\r\r계속 하시겠습니까?"), std::string::npos);
+    EXPECT_TRUE(consoleOpened);
+    EXPECT_TRUE(session->g.YYEJUNG.empty());   // the settings stay unset
+}
+
+TEST_F(Startup, NoInTheErrorDialogClosesEverythingAndEnds)
+{
+    fs::remove(station / "SUPER1" / "SDBF" / "PP.DBF");
+    dialogs.script({ui::Answer::No});
+    EXPECT_EQ(start(), core::StartupOutcome::Abandoned);
+    EXPECT_FALSE(consoleOpened);
+    EXPECT_TRUE(session->areas.openAreas().empty());
+    EXPECT_TRUE(window.menuBar);   // the default menu is back
+}
+
+TEST_F(Startup, AfterTheLocalFallbackShutDownUnmapsNothing)
+{
+    fs::remove(root() / "sample" / "share" / "ws1.bat");
+    { std::ofstream(station / "ws2.bat") << "net use\n"; }
+    dialogs.script({ui::Answer::Ignore});
+    ASSERT_EQ(start(), core::StartupOutcome::Running);
+
+    ASSERT_EQ(mapper.calls.size(), 1u);
+    EXPECT_EQ(mapper.calls[0].what, "map");
+    EXPECT_EQ(session->g.SHA_D, session->g.ram_d + ":");
+    EXPECT_EQ(session->g.PATH_MADBF, session->g.ram_d + ":\\VUruzo\\VONTA\\MADBF\\");
+    startup->shutDown();
+    EXPECT_EQ(mapper.calls.size(), 1u);
+}
+
+TEST_F(Startup, AbortInTheConnectionDialogEndsBeforeAnyTableOpens)
+{
+    fs::remove(root() / "sample" / "share" / "ws1.bat");
+    dialogs.script({ui::Answer::Abort});
+    EXPECT_EQ(start(), core::StartupOutcome::Ended);
+    EXPECT_FALSE(consoleOpened);
+    EXPECT_TRUE(session->areas.openAreas().empty());
+}
+
+} // namespace
