@@ -96,6 +96,19 @@ Fd createExclusive(const fs::path& path, mode_t mode)
     return Fd(fd);
 }
 
+// A file that takes the place of `original`, with its permissions whatever the umask says
+// (a shared folder: the other stations must still write it).
+Fd createReplacement(const fs::path& path, int original)
+{
+    struct stat st {};
+    if (::fstat(original, &st) != 0)
+        throw Error(ErrorCode::WriteFailed, withErrno(path.string(), errno));
+    const mode_t mode = st.st_mode & 07777;
+    Fd fd = createExclusive(path, mode);
+    ::fchmod(fd.get(), mode);
+    return fd;
+}
+
 fs::path scratchName(const fs::path& target)
 {
     static unsigned counter = 0;
@@ -477,7 +490,8 @@ struct Table::Impl {
         storeMemos(record, nullptr);
 
         // The record and the end mark first, the count last: until the count is written the
-        // record lies beyond the table, and the next append overwrites it.
+        // record lies beyond the table, and the next append overwrites it. There is no fsync:
+        // this holds against a process that dies, not against the power going.
         std::string bytes = record.bytes();
         bytes += kEndOfFile;
         writeAt(fd.get(), bytes.data(), bytes.size(), headerLength + std::uint64_t{onDisk} * recordLength, label);
@@ -573,23 +587,18 @@ struct Table::Impl {
         fs::remove(tablePack, ec);   // the table's scratch file first, as the recovery expects
         if (memo)
             fs::remove(memoPack, ec);
-        struct stat st {};
-        if (::fstat(fd.get(), &st) != 0)
-            throw Error(ErrorCode::WriteFailed, withErrno(label, errno));
-        const mode_t fileMode = st.st_mode & 0777;
-
         std::unique_ptr<MemoFile> newMemo;
         Fd newFd;
         std::uint32_t kept = 0;
         const text::Date today = text::Date::today();
         try {
             if (memo) {
-                Fd memoFd = createExclusive(memoPack, fileMode);
+                Fd memoFd = createReplacement(memoPack, memo->fd());
                 const std::string image = emptyMemoImage(memo->kind(), memo->blockSize());
                 writeAt(memoFd.get(), image.data(), image.size(), 0, memoPack.string());
                 newMemo = std::make_unique<MemoFile>(std::move(memoFd), memo->kind(), memoPath.string());
             }
-            newFd = createExclusive(tablePack, fileMode);
+            newFd = createReplacement(tablePack, fd.get());
             std::string header(headerLength, '\0');
             if (readAt(fd.get(), header.data(), header.size(), 0, label) < header.size())
                 throw Error(ErrorCode::TableCorrupt, label + ": 파일 머리가 잘렸습니다");

@@ -5,6 +5,7 @@
 // a record lock for an update, the header lock for an append. An append writes the
 // record and the end-of-file mark first and the record count last, so a reader never
 // sees a torn record and a process killed between the two leaves the file as it was.
+// Appends and updates are not synced to the disk: a power failure may lose the last ones.
 #pragma once
 
 #include "record_source.h"
@@ -73,7 +74,8 @@ public:
 
     // Explicit locks for callers that keep a record or the header locked across several
     // steps (numbering under the header lock). Each throws Error(RecordInUse) /
-    // Error(FileInUse) when the retries run out. Locks are released by the RAII guard.
+    // Error(FileInUse) when the retries run out. Locks are released by the RAII guard, which
+    // must not outlive its table. A lock taken again by the same table nests.
     class Lock {
     public:
         Lock() = default;

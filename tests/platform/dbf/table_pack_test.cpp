@@ -3,6 +3,7 @@
 #include "table_fixture.h"
 
 #include <set>
+#include <sys/stat.h>
 
 namespace dbf {
 namespace {
@@ -73,6 +74,22 @@ TEST_P(TablePack, PackKeepsTheUndeletedRecordsWithTheirMemosInAFreshMemoFile)
     const std::string b = bytesOf(path);
     EXPECT_EQ(b.size(), le16(b, 8) + 4u * le16(b, 10) + 1u);
     EXPECT_EQ(le32(b, 4), 4u);
+}
+
+TEST_P(TablePack, PackKeepsThePermissionsOfTheFilesWhateverTheUmask)
+{
+    using std::filesystem::perms;
+    std::filesystem::permissions(path, perms::owner_read | perms::owner_write | perms::group_read | perms::group_write);
+    std::filesystem::permissions(memo, perms::owner_read | perms::owner_write | perms::group_write);
+    const mode_t old = ::umask(077);
+    {
+        const auto t = Table::open(path, OpenMode::Exclusive);
+        t->pack();
+    }
+    ::umask(old);
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              perms::owner_read | perms::owner_write | perms::group_read | perms::group_write);
+    EXPECT_EQ(std::filesystem::status(memo).permissions(), perms::owner_read | perms::owner_write | perms::group_write);
 }
 
 TEST_P(TablePack, PackKeepsHeldLocksOnTheNewFile)
