@@ -1,6 +1,7 @@
 #include "structure.h"
 
 #include "error.h"
+#include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 
 #include <cctype>
@@ -10,16 +11,6 @@ namespace dbf {
 namespace {
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i]))
-            return false;
-    return true;
-}
 
 void checkName(const std::string& name)
 {
@@ -152,7 +143,7 @@ Structure::Structure(std::vector<FieldDef> fields, HeaderType type, Checked chec
             checkRead(f);
         }
         for (size_t j = 0; j < i; ++j)
-            if (sameName(fields_[j].name, f.name))
+            if (text::equalIgnoringAsciiCase(fields_[j].name, f.name))
                 throw Error(ErrorCode::InvalidValue, "필드 이름이 겹칩니다: " + f.name);
         offsets_.push_back(recordLength_);
         recordLength_ += f.width;
@@ -164,7 +155,7 @@ Structure::Structure(std::vector<FieldDef> fields, HeaderType type, Checked chec
 int Structure::indexOf(std::string_view name) const
 {
     for (size_t i = 0; i < fields_.size(); ++i)
-        if (sameName(fields_[i].name, name))
+        if (text::equalIgnoringAsciiCase(fields_[i].name, name))
             return static_cast<int>(i);
     return -1;
 }

@@ -1,22 +1,12 @@
 #include "work_area.h"
 
 #include "error.h"
+#include "platform/text/bytes.h"
 #include "table.h"
 
 namespace dbf {
 
 namespace {
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    const auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (up(a[i]) != up(b[i]))
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -280,7 +270,7 @@ Order& WorkArea::addOrder(std::string name, KeyFunction key)
     Order order(std::move(name), std::move(key));
     order.build(*source_);
     for (Order& existing : orders_)
-        if (sameName(existing.name(), order.name()))
+        if (text::equalIgnoringAsciiCase(existing.name(), order.name()))
             return existing = std::move(order);
     orders_.push_back(std::move(order));
     return orders_.back();
@@ -293,7 +283,7 @@ void WorkArea::setOrder(std::string_view name)
         return;
     }
     for (std::size_t i = 0; i < orders_.size(); ++i)
-        if (sameName(orders_[i].name(), name)) {
+        if (text::equalIgnoringAsciiCase(orders_[i].name(), name)) {
             active_ = static_cast<int>(i) + 1;
             return;
         }

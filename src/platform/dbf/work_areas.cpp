@@ -1,26 +1,16 @@
 #include "work_areas.h"
 
 #include "error.h"
+#include "platform/text/bytes.h"
 
 namespace dbf {
 
 namespace {
 
-bool sameAlias(std::string_view a, std::string_view b)
-{
-    const auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (up(a[i]) != up(b[i]))
-            return false;
-    return true;
-}
-
 std::string withoutExtension(const std::string& name)
 {
     const std::size_t n = name.size();
-    if (n > 4 && sameAlias(std::string_view(name).substr(n - 4), ".DBF"))
+    if (n > 4 && text::equalIgnoringAsciiCase(std::string_view(name).substr(n - 4), ".DBF"))
         return name.substr(0, n - 4);
     return name;
 }
@@ -41,7 +31,7 @@ void WorkAreas::checkNumber(int area)
 void WorkAreas::checkAlias(int area, const std::string& alias) const
 {
     for (const auto& [number, open] : areas_)
-        if (number != area && sameAlias(open->alias(), alias))
+        if (number != area && text::equalIgnoringAsciiCase(open->alias(), alias))
             throw Error(ErrorCode::AliasInUse, alias + " (" + areaText(number) + ")");
 }
 
@@ -92,7 +82,7 @@ WorkArea* WorkAreas::find(int area)
 WorkArea* WorkAreas::find(std::string_view alias)
 {
     for (auto& [number, open] : areas_)
-        if (sameAlias(open->alias(), alias))
+        if (text::equalIgnoringAsciiCase(open->alias(), alias))
             return open.get();
     return nullptr;
 }

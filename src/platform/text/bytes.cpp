@@ -44,4 +44,15 @@ std::string upperAscii(std::string_view bytes)
     return out;
 }
 
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    const auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (up(a[i]) != up(b[i]))
+            return false;
+    return true;
+}
+
 } // namespace text

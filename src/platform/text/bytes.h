@@ -21,4 +21,7 @@ std::string padLeft(std::string_view bytes, std::size_t width);
 // are left alone.
 std::string upperAscii(std::string_view bytes);
 
+// Equal but for the case of ASCII letters (names of fields, orders and aliases).
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 } // namespace text
