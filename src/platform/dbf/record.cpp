@@ -126,6 +126,16 @@ std::string Record::trimmed(int field) const
 
 text::Decimal Record::number(int field) const
 {
+    try {
+        return numberOf(field);
+    } catch (const text::DecimalError&) {
+        // A value of more than 18 digits (a huge currency or double written elsewhere).
+        throw Error(ErrorCode::NumericOverflow, structure_->field(field).name);
+    }
+}
+
+text::Decimal Record::numberOf(int field) const
+{
     const FieldDef& f = structure_->field(field);
     const std::string_view b = fieldBytes(field);
     switch (f.type) {

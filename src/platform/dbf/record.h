@@ -29,7 +29,8 @@ public:
     std::string text(int field) const;
     // As text(), trailing blanks removed.
     std::string trimmed(int field) const;
-    // N, F, I, Y, B (B rounded to the field's decimals). Blank or unreadable digits read as 0.
+    // N, F, I, Y, B (B rounded to the field's decimals). Blank or unreadable digits read as 0;
+    // a value of more than 18 digits throws Error(NumericOverflow).
     text::Decimal number(int field) const;
     text::Date date(int field) const;     // D; T gives its date
     bool logical(int field) const;        // T, t, Y, y are true
@@ -77,6 +78,8 @@ public:
     void markMemosClean();
 
 private:
+    text::Decimal numberOf(int field) const;
+
     StructurePtr structure_;
     std::string bytes_;
     std::map<int, std::string> memos_;
