@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QTableView>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,10 +48,12 @@ public:
 
     // Show the visible records of `area` in its current order (hidden deleted ones left out),
     // or every record of `source` in record order. Neither is owned; both must outlive the model
-    // or be replaced first. nullptr shows nothing.
+    // or be replaced first. nullptr shows nothing. No row is current afterwards. A column whose
+    // field the table lacks throws Error(FieldNotFound), and nothing is shown.
     void setWorkArea(dbf::WorkArea* area);
     void setSource(const dbf::RecordSource* source);
-    // Re-read the rows (after writes, refreshes, order changes).
+    // Re-read the rows (after writes, refreshes, order changes). The current row follows its
+    // record; when that is no longer shown, the row that took its place (or the last) is current.
     void reload();
 
     std::uint32_t recnoAt(int row) const;      // 0 for no such row
@@ -60,19 +63,29 @@ public:
     void setCurrentRow(int row);
     int currentRow() const { return currentRow_; }
 
-    // Styles: the row callback first, the cell callback over it, the sort mark over both.
+    // Styles: the row callback first, the cell callback over it, the sort mark over both, and
+    // on the current row the current-row style over all of them (a style sets only what it
+    // names; bold adds up). Cells without a colour are black on white.
     void setRowStyle(std::function<CellStyle(const dbf::Record&, int row, bool current)> style);
     void setCellStyle(std::function<CellStyle(const dbf::Record&, int row, int column, bool current)> style);
-    void setCurrentRowStyle(CellStyle style);   // default: the highlight of the selection
+    // Default: the selection highlight, but only while no row callback is set (a screen with
+    // its own row colours colours its current row itself).
+    void setCurrentRowStyle(CellStyle style);
 
     void markSortColumn(int column, SortMark mark);   // -1 clears
     int sortColumn() const { return sortColumn_; }
 
     // An edit of a writable cell goes through WorkArea::replace (record lock, orders kept);
     // a failure is passed to the handler (the error dialog) and the cell keeps its old value.
+    // The area's cursor then stands on the edited record and the rows follow the order. An
+    // unchanged value writes nothing. Reading rows leaves the cursor where it stood.
     void setWriteFailureHandler(std::function<void(const std::exception&)> handler);
 
     const std::vector<Column>& columns() const { return columns_; }
+    // The field a column shows, or nullptr (a computed column, or nothing bound).
+    const dbf::FieldDef* fieldAt(int column) const;
+    // Whether a cell of the column can be edited: a writable field column over a work area.
+    bool isWritable(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -83,9 +96,23 @@ public:
 
     // The display text of a cell (UTF-8), as data() shows it.
     std::string displayText(int row, int column) const;
+    // The style a cell is drawn with, every layer applied.
+    CellStyle styleOf(int row, int column) const;
+
+signals:
+    // The current row moved: set by setCurrentRow, or followed its record through reload().
+    void currentRowChanged(int row);
 
 private:
+    void bind();
+    void readRows(std::vector<dbf::Record>& rows, std::vector<std::uint32_t>& recnos) const;
+    void takeRows(std::vector<dbf::Record> rows, std::vector<std::uint32_t> recnos);
+    void moveCurrent(int row, std::uint32_t recnoBefore);
+    void writeCell(int row, int column, const QString& typed);
+    void emitRowChanged(int row);
+
     std::vector<Column> columns_;
+    std::vector<int> fields_;   // field index per column, -1 for none
     dbf::WorkArea* area_ = nullptr;
     const dbf::RecordSource* source_ = nullptr;
     std::vector<dbf::Record> rows_;
@@ -107,6 +134,10 @@ struct GridOptions {
     bool resizable = false;         // headers and rows
 };
 
+// Whole-row selection; the view's cursor and the model's current row follow each other. The
+// grid does not move a work area's cursor: a screen that wants it to follow the current row
+// does so with recnoAt() on currentRowChanged. Keys the grid does not use (Esc among them)
+// go on to its parent, as Qt's do.
 class RecordGrid : public QTableView {
     Q_OBJECT
 public:
@@ -118,8 +149,11 @@ signals:
     void currentRowChanged(int row);
     void cellDoubleClicked(int row, int column);
     void cellRightClicked(int row, int column);
+    // The cell with the cursor moved (row or column).
+    void currentCellChanged(int row, int column);
 
 private:
+    void followModel(int row);
     RecordTableModel* model_;
 };
 

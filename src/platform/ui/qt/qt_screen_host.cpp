@@ -1,0 +1,106 @@
+#include "platform/ui/qt/qt_screen_host.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+#include <utility>
+
+namespace ui {
+
+QtScreenHost::QtScreenHost(Dialogs& dialogs, QMdiArea* area) : dialogs_(dialogs), area_(area) {}
+
+void QtScreenHost::registerScreen(const std::string& name, Factory factory)
+{
+    factories_[name] = std::move(factory);
+}
+
+void QtScreenHost::registerOpener(const std::string& referenceName, QWidget* widget)
+{
+    openers_[referenceName] = widget;
+}
+
+bool QtScreenHost::open(const std::string& screen, const std::string& opener)
+{
+    const auto factory = factories_.find(screen);
+    if (factory == factories_.end()) {
+        dialogs_.inform("아직 준비되지 않은 화면입니다: " + screen, {}, Icon::Information);
+        return false;
+    }
+    const auto registered = openers_.find(opener);
+    QPointer<QWidget> by = registered == openers_.end() ? nullptr : registered->second;
+
+    auto already = open_.find(screen);
+    if (already != open_.end() && already->second.widget) {
+        Open& o = already->second;
+        if (by && std::find(o.openers.begin(), o.openers.end(), by) == o.openers.end())
+            o.openers.push_back(by);
+        if (by)
+            by->setEnabled(false);
+        if (o.frame) {
+            o.frame->raise();
+            o.frame->activateWindow();
+        }
+        return true;
+    }
+
+    QWidget* widget = factory->second();
+    if (!widget)
+        return false;
+    widget->setAttribute(Qt::WA_DeleteOnClose);
+    QWidget* frame = widget;
+    if (area_) {
+        QMdiSubWindow* sub = area_->addSubWindow(widget);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        frame = sub;
+    }
+    Open& o = open_[screen];
+    o = Open{widget, frame, {}};
+    if (by)
+        o.openers.push_back(by);
+    QObject::connect(widget, &QObject::destroyed, &context_, [this, screen] { closed(screen); });
+    if (by)
+        by->setEnabled(false);
+    frame->show();
+    frame->raise();
+    frame->activateWindow();
+    return true;
+}
+
+// The screen's widget is gone: its sub-window goes too, and each opener that opened nothing
+// else still open is enabled again.
+void QtScreenHost::closed(const std::string& screen)
+{
+    const auto at = open_.find(screen);
+    if (at == open_.end())
+        return;
+    Open o = std::move(at->second);
+    open_.erase(at);
+    // Later: the sub-window may be what is being destroyed (a deferred delete dies with it).
+    if (o.frame && o.frame != o.widget)
+        o.frame->deleteLater();
+    for (const QPointer<QWidget>& by : o.openers)
+        if (by && !opensAnother(by))
+            by->setEnabled(true);
+}
+
+bool QtScreenHost::opensAnother(const QWidget* opener) const
+{
+    for (const auto& [name, o] : open_)
+        if (o.widget && std::find(o.openers.begin(), o.openers.end(), opener) != o.openers.end())
+            return true;
+    return false;
+}
+
+bool QtScreenHost::isOpen(const std::string& screen) const
+{
+    return widget(screen) != nullptr;
+}
+
+QWidget* QtScreenHost::widget(const std::string& screen) const
+{
+    const auto at = open_.find(screen);
+    return at == open_.end() ? nullptr : at->second.widget.data();
+}
+
+} // namespace ui

@@ -1,0 +1,59 @@
+// The screen host of the program: makes screens from their factories, as windows of their own
+// or inside the main window's MDI area, and keeps their openers disabled while they are open.
+#pragma once
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/screen_host.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class QMdiArea;
+
+namespace ui {
+
+class QtScreenHost final : public ScreenHost {
+public:
+    // Makes a screen's widget, without a parent; the host shows it and deletes it on close.
+    using Factory = std::function<QWidget*()>;
+
+    // `area`: screens open as its sub-windows; nullptr: as top-level windows.
+    explicit QtScreenHost(Dialogs& dialogs, QMdiArea* area = nullptr);
+
+    void registerScreen(const std::string& name, Factory factory);
+    // The widget a screen stands for when it opens others ("vonta": the console). A widget
+    // that is destroyed is forgotten.
+    void registerOpener(const std::string& referenceName, QWidget* widget);
+
+    // An unknown screen: the message, nothing opened, false. A screen already open is brought
+    // to the front. The opener (when registered) is disabled until every screen it opened has
+    // closed. A factory's exception passes to the caller with nothing disabled.
+    bool open(const std::string& screen, const std::string& opener) override;
+    bool isOpen(const std::string& screen) const override;
+    // The open screen's widget (as the factory made it), or nullptr.
+    QWidget* widget(const std::string& screen) const;
+
+private:
+    struct Open {
+        QPointer<QWidget> widget;
+        QPointer<QWidget> frame;   // the sub-window, or the widget itself
+        std::vector<QPointer<QWidget>> openers;
+    };
+    void closed(const std::string& screen);
+    bool opensAnother(const QWidget* opener) const;
+
+    Dialogs& dialogs_;
+    QPointer<QMdiArea> area_;
+    QObject context_;   // the host's connections end with it
+    std::map<std::string, Factory> factories_;
+    std::map<std::string, QPointer<QWidget>> openers_;
+    std::map<std::string, Open> open_;
+};
+
+} // namespace ui

@@ -1,0 +1,136 @@
+#include "platform/ui/qt/record_grid.h"
+
+#include "platform/text/cp949.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+constexpr int kMarkerWidth = 14;
+
+// Text that fits a field of `width` bytes in code page 949.
+class ByteWidthValidator final : public QValidator {
+public:
+    ByteWidthValidator(int width, QObject* parent) : QValidator(parent), width_(width) {}
+    State validate(QString& input, int&) const override
+    {
+        const auto bytes = text::utf8ToCp949(input.toStdString()).size();
+        return bytes <= static_cast<std::size_t>(width_) ? Acceptable : Invalid;
+    }
+
+private:
+    int width_;
+};
+
+// Cells are drawn in the model's colours, the selected row too: the model colours the
+// current row itself. Editors take no more than the field holds.
+class RecordGridDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_Selected;
+        if (!(index.flags() & Qt::ItemIsEditable))
+            plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        const auto* model = qobject_cast<const RecordTableModel*>(index.model());
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        const dbf::FieldDef* field = model ? model->fieldAt(index.column()) : nullptr;
+        if (line && field) {
+            if (field->type == dbf::FieldType::Character)
+                line->setValidator(new ByteWidthValidator(field->width, line));
+            else if (field->type == dbf::FieldType::Date)
+                line->setMaxLength(10);
+            else if (field->type == dbf::FieldType::Numeric || field->type == dbf::FieldType::Float)
+                line->setMaxLength(field->width);
+        }
+        return editor;
+    }
+};
+
+} // namespace
+
+RecordGrid::RecordGrid(RecordTableModel* model, GridOptions options, QWidget* parent)
+    : QTableView(parent), model_(model)
+{
+    setModel(model_);
+    setItemDelegate(new RecordGridDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setVerticalScrollBarPolicy(options.verticalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(options.horizontalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+
+    const auto resize = options.resizable ? QHeaderView::Interactive : QHeaderView::Fixed;
+    QHeaderView* columns = horizontalHeader();
+    columns->setSectionsClickable(true);
+    columns->setHighlightSections(false);
+    columns->setStretchLastSection(false);
+    columns->setSectionResizeMode(resize);
+    for (int c = 0; c < static_cast<int>(model_->columns().size()); ++c)
+        setColumnWidth(c, model_->columns()[static_cast<std::size_t>(c)].width);
+
+    QHeaderView* rows = verticalHeader();
+    rows->setHighlightSections(false);
+    rows->setMinimumSectionSize(std::min(options.rowHeight, rows->minimumSectionSize()));
+    rows->setDefaultSectionSize(options.rowHeight);
+    rows->setSectionResizeMode(resize);
+    rows->setFixedWidth(kMarkerWidth);
+    rows->setVisible(options.recordMarker);
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex index = indexAt(at);
+        if (index.isValid())
+            emit cellRightClicked(index.row(), index.column());
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit cellDoubleClicked(index.row(), index.column()); });
+    connect(columns, &QHeaderView::sectionClicked, this, &RecordGrid::headerClicked);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex& before) {
+                const int row = now.isValid() ? now.row() : -1;
+                if (row != (before.isValid() ? before.row() : -1) || row != model_->currentRow()) {
+                    model_->setCurrentRow(row);
+                    emit currentRowChanged(row);
+                }
+                emit currentCellChanged(row, now.isValid() ? now.column() : -1);
+            });
+    connect(model_, &RecordTableModel::currentRowChanged, this, &RecordGrid::followModel);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { followModel(model_->currentRow()); });
+}
+
+// The view's cursor goes where the model's current row is, keeping its column.
+void RecordGrid::followModel(int row)
+{
+    const QModelIndex at = currentIndex();
+    if (row < 0) {
+        if (at.isValid())
+            selectionModel()->clear();
+        return;
+    }
+    if (at.isValid() && at.row() == row)
+        return;
+    const int column = at.isValid() ? at.column() : 0;
+    selectionModel()->setCurrentIndex(model_->index(row, column),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+} // namespace ui

@@ -1,0 +1,98 @@
+#include "platform/ui/qt/table_browse_window.h"
+
+#include "platform/ui/qt/qt_dialogs.h"
+#include "platform/ui/qt/record_grid.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+bool isNumber(dbf::FieldType type)
+{
+    using dbf::FieldType;
+    return type == FieldType::Numeric || type == FieldType::Float || type == FieldType::Integer ||
+           type == FieldType::Currency || type == FieldType::Double;
+}
+
+// Wide enough for the caption and for the field's bytes (a byte is about one digit).
+int columnWidth(const dbf::FieldDef& field, const QFontMetrics& metrics)
+{
+    const int shown = field.type == dbf::FieldType::Date ? 10 : field.type == dbf::FieldType::Memo ? 4 : field.width;
+    const int chars = std::max(shown, static_cast<int>(field.name.size()));
+    return std::clamp(chars * metrics.horizontalAdvance(QLatin1Char('0')) + 12, 40, 400);
+}
+
+} // namespace
+
+QDialog* makeTableBrowseWindow(dbf::WorkArea& area, const QString& title, QWidget* parent,
+                               WriteFailureHandler onWriteFailure)
+{
+    auto* window = new QDialog(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(title);
+    window->setSizeGripEnabled(true);
+
+    const QFontMetrics metrics(window->font());
+    std::vector<Column> columns;
+    for (const dbf::FieldDef& field : area.structure().fields()) {
+        if (field.type == dbf::FieldType::NullFlags)
+            continue;
+        Column c;
+        c.caption = field.name;
+        c.field = field.name;
+        c.width = columnWidth(field, metrics);
+        c.align = isNumber(field.type) ? Align::Right : Align::Left;
+        c.readOnly = false;
+        columns.push_back(std::move(c));
+    }
+    auto* model = new RecordTableModel(std::move(columns), window);
+    model->setWorkArea(&area);
+    if (!onWriteFailure) {
+        onWriteFailure = [window](const std::exception& error) {
+            QtDialogs dialogs;
+            dialogs.setParentWindow(window);
+            dialogs.inform(std::string("저장하지 못했습니다.\r") + error.what(), {}, Icon::Exclamation);
+        };
+    }
+    model->setWriteFailureHandler(std::move(onWriteFailure));
+
+    GridOptions options;
+    options.horizontalScrollBar = true;
+    options.resizable = true;
+    auto* grid = new RecordGrid(model, options, window);
+    QObject::connect(grid, &RecordGrid::currentRowChanged, window, [model, &area](int row) {
+        if (const std::uint32_t recno = model->recnoAt(row))
+            area.go(recno);
+    });
+    model->setCurrentRow(area.eof() ? 0 : std::max(model->rowOf(area.recno()), 0));
+
+    auto* buttons = new QDialogButtonBox(window);
+    buttons->addButton(QStringLiteral("닫기"), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(grid);
+    layout->addWidget(buttons);
+
+    int width = grid->verticalHeader()->width() + 40;
+    for (int c = 0; c < model->columnCount(); ++c)
+        width += grid->columnWidth(c);
+    window->resize(std::clamp(width, 320, 1000), 480);
+    return window;
+}
+
+void browseTable(dbf::WorkArea& area, QWidget* parent, const QString& title, WriteFailureHandler onWriteFailure)
+{
+    QDialog* window = makeTableBrowseWindow(area, title, parent, std::move(onWriteFailure));
+    window->exec();
+}
+
+} // namespace ui

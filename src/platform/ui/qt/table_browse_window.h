@@ -1,0 +1,30 @@
+// The editable table browse window: every field of a work area's table as a column, cells
+// edited in place and written through the work area.
+#pragma once
+
+#include "platform/dbf/work_area.h"
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace ui {
+
+using WriteFailureHandler = std::function<void(const std::exception&)>;
+
+// The window, not yet shown: captions are the field names, widths follow the field widths,
+// the visible records in the area's order. The area's cursor follows the current row. A failed
+// edit goes to `onWriteFailure` (none: a message box with the error's text) and the cell
+// keeps its value. Deleted when closed.
+QDialog* makeTableBrowseWindow(dbf::WorkArea& area, const QString& title, QWidget* parent,
+                               WriteFailureHandler onWriteFailure = {});
+
+// Shows the window modally; returns when the user has closed it. An edit still open when the
+// window closes is written, as leaving the cell would.
+void browseTable(dbf::WorkArea& area, QWidget* parent, const QString& title, WriteFailureHandler onWriteFailure = {});
+
+} // namespace ui
