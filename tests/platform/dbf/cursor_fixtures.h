@@ -5,6 +5,8 @@
 #include "platform/dbf/work_area.h"
 #include "platform/text/cp949.h"
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,29 +82,10 @@ inline KeyFunction byCode()
     return [](const Record& r) { return keys::numberField(r, "CODE"); };
 }
 
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempDir {
+// A fresh folder for the test, removed afterwards.
+class TempDir : public testsupport::TempDir {
 public:
-    TempDir()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("dbf-cursor-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
+    TempDir() : testsupport::TempDir("dbf-cursor") {}
 };
 
 } // namespace dbf::testing

@@ -5,34 +5,26 @@
 #include "platform/dbf/table.h"
 #include "platform/text/cp949.h"
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 
 namespace dbf::testing {
 
 class TableFolder : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::random_device random;
-        root_ = std::filesystem::temp_directory_path() /
-                ("dbf_table_tests-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(root_);
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
+    void SetUp() override { folder_ = std::make_unique<testsupport::TempDir>("dbf_table_tests"); }
+    void TearDown() override { folder_.reset(); }
 
-    std::filesystem::path file(const std::string& name) const { return root_ / name; }
-    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path file(const std::string& name) const { return folder_->path() / name; }
+    const std::filesystem::path& root() const { return folder_->path(); }
 
     static std::string bytesOf(const std::filesystem::path& path)
     {
@@ -87,7 +79,7 @@ protected:
     }
 
 private:
-    std::filesystem::path root_;
+    std::unique_ptr<testsupport::TempDir> folder_;
 };
 
 } // namespace dbf::testing

@@ -1,12 +1,14 @@
 // A fresh folder per test, removed afterwards, with small helpers to lay out files in it.
 #pragma once
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,31 +17,21 @@ namespace files::testing {
 
 class TempFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::random_device random;
-        root_ = std::filesystem::temp_directory_path()
-                / ("files_tests-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(root_);
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
+    void SetUp() override { folder_ = std::make_unique<testsupport::TempDir>("files_tests"); }
+    void TearDown() override { folder_.reset(); }
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_->path(); }
 
     std::filesystem::path put(const std::filesystem::path& relative, std::string_view content = "")
     {
-        const auto file = root_ / relative;
+        const auto file = folder_->path() / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;
         return file;
     }
     std::filesystem::path folder(const std::filesystem::path& relative)
     {
-        const auto dir = root_ / relative;
+        const auto dir = folder_->path() / relative;
         std::filesystem::create_directories(dir);
         return dir;
     }
@@ -57,7 +49,7 @@ protected:
     }
 
 private:
-    std::filesystem::path root_;
+    std::unique_ptr<testsupport::TempDir> folder_;
 };
 
 } // namespace files::testing

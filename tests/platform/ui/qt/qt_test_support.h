@@ -3,6 +3,8 @@
 
 #include <QColor>
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,29 +14,10 @@
 
 namespace ui::testing {
 
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempDir {
+// A fresh folder for the test, removed afterwards.
+class TempDir : public testsupport::TempDir {
 public:
-    TempDir()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("ui-qt-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
+    TempDir() : testsupport::TempDir("ui-qt") {}
 };
 
 // Runs the deletes that closed windows asked for.
