@@ -1,5 +1,7 @@
 #include "platform/text/decimal.h"
 
+#include "decimal_literal.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -10,17 +12,7 @@
 using text::Decimal;
 using text::DecimalError;
 
-namespace {
-
-Decimal dec(std::string_view s)
-{
-    auto d = Decimal::parse(s);
-    if (!d)
-        throw std::runtime_error("bad test number: " + std::string(s));
-    return *d;
-}
-
-} // namespace
+using text::testing::dec;
 
 TEST(DecimalParse, AcceptsNumbersAndKeepsTheirScale)
 {

@@ -1,22 +1,14 @@
 #include "platform/text/number_format.h"
 
+#include "decimal_literal.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 using text::Decimal;
 
-namespace {
-
-Decimal dec(std::string_view s)
-{
-    auto d = Decimal::parse(s);
-    if (!d)
-        throw std::runtime_error("bad test number: " + std::string(s));
-    return *d;
-}
-
-} // namespace
+using text::testing::dec;
 
 TEST(Str, RightAlignsRoundedNumbers)
 {
