@@ -9,6 +9,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/share_mapper_config.h"
 #include "platform/ui/qt/qt_dialogs.h"
+#include "platform/ui/qt/qt_screen_host.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -41,16 +42,33 @@ int main(int argc, char** argv)
         core::Session session(std::move(paths), {dialogs, clock, mapper});
         app::MainWindow window;
         dialogs.setParentWindow(&window);
+        ui::QtScreenHost screens(dialogs, window.screenArea());
 
         core::Startup startup(session, window);
-        switch (startup.run([&window] { window.openStatusConsole(); })) {
+        // The error dialog for failures in the console's timers and buttons: No closes every
+        // table and ends the program at once, without the shut-down steps.
+        bool abandoned = false;
+        const core::StepErrorHandler onFailure = [&startup, &abandoned](const core::StepFailure& failure) {
+            if (startup.handleFailure(failure.error, failure.step.statement, std::string(failure.module),
+                                      failure.line))
+                return true;
+            abandoned = true;
+            QApplication::exit(0);
+            return false;
+        };
+
+        switch (startup.run([&] { window.openStatusConsole(session, screens, onFailure); })) {
         case core::StartupOutcome::Ended:
         case core::StartupOutcome::Abandoned:
             return 0;
         case core::StartupOutcome::Running:
             break;
         }
+        if (abandoned)
+            return 0;
         const int status = QApplication::exec();
+        if (abandoned)
+            return 0;
         startup.shutDown();
         return status;
     } catch (const std::exception& error) {

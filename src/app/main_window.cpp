@@ -1,5 +1,9 @@
 #include "main_window.h"
 
+#include "core/status_console.h"
+#include "core/views/status_console_view.h"
+#include "platform/ui/qt/qt_screen_host.h"
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,12 +35,25 @@ void MainWindow::setSize(int width, int height)
     show();
 }
 
-void MainWindow::openStatusConsole()
+core::StatusConsoleView* MainWindow::openStatusConsole(core::Session& session, ui::QtScreenHost& host,
+                                                       core::StepErrorHandler onFailure)
 {
-    auto* console = new QWidget;
-    console->setWindowTitle(QStringLiteral("레미콘 출하 현황"));
-    auto* frame = screens_->addSubWindow(console, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    frame->showMaximized();
+    auto* console = new core::StatusConsoleView(session, host);
+    console->setFailureHandler(std::move(onFailure));
+    // No close box and no window menu: the console is left through its quit button or Esc.
+    consoleFrame_ = screens_->addSubWindow(console, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    host.registerOpener(core::kConsoleReferenceName, console);
+    console->setEndProgram([this, console] {
+        setMenuBarVisible(true);
+        console->allowClose();
+        consoleFrame_->close();
+        QApplication::quit();
+    });
+    consoleFrame_->showMaximized();
+    if (!console->open())
+        return nullptr;
+    console->setFocus();
+    return console;
 }
 
 } // namespace app

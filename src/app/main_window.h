@@ -1,11 +1,24 @@
 // The program's main window: 1024 x 768, start-up's captions in its title, the screens inside.
 #pragma once
 
+#include "core/start_steps.h"
 #include "core/startup.h"
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QMdiArea;
+class QMdiSubWindow;
+
+namespace core {
+class Session;
+class StatusConsoleView;
+} // namespace core
+
+namespace ui {
+class QtScreenHost;
+} // namespace ui
 
 namespace app {
 
@@ -18,11 +31,19 @@ public:
     void setMenuBarVisible(bool visible) override;
     void setSize(int width, int height) override;
 
-    // The status console's frame; its content comes with the console itself.
-    void openStatusConsole();
+    // Where the screens open.
+    QMdiArea* screenArea() const { return screens_; }
+
+    // Opens the status console `vonta` in the screen area, without a close box, as the opener of
+    // the screens it opens through `host`. Failures of its steps and handlers go to `onFailure`.
+    // A confirmed quit closes it, gives the menu bar back and ends the event loop. Returns the
+    // console, or nullptr when a failure while it opened was answered with "end the program".
+    core::StatusConsoleView* openStatusConsole(core::Session& session, ui::QtScreenHost& host,
+                                               core::StepErrorHandler onFailure);
 
 private:
     QMdiArea* screens_;
+    QMdiSubWindow* consoleFrame_ = nullptr;
 };
 
 } // namespace app

@@ -1,0 +1,155 @@
+// The 30-second refresh: its steps in order, what work 1 leaves alone, and failures that go
+// to the error dialog one step at a time.
+#include "console_fixture.h"
+
+#include "platform/dbf/error.h"
+#include "platform/dbf/table.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::ConsoleChange;
+using core::TotalBox;
+
+class ConsoleRefresh : public core::testing::ConsoleTest {
+protected:
+    // Another station adds an entry to today's schedule and a slip to today's slips.
+    void anotherStationShips()
+    {
+        auto schedule = dbf::Table::open(scheduleFile());
+        dbf::Record entry(schedule->structure());
+        entry.setNumber("CODE", 9);
+        entry.setNumber("YE", 30);
+        entry.setNumber("CH", 6);
+        entry.setNumber("NUGE", 1);
+        schedule->append(entry);
+        auto slips = dbf::Table::open(slipFile());
+        dbf::Record slip(slips->structure());
+        slip.setText("CNO", "0707");
+        slip.setNumber("CHEK", 0);
+        slips->append(slip);
+    }
+};
+
+TEST_F(ConsoleRefresh, DuringScheduleWorkOnlyTheQueuesAreRefreshed)
+{
+    addEntry("12.00", "6.00", 1);
+    auto& console = openConsole();
+    setFile(runningFlag(), true);
+    console.linkCheck();   // "출하관리 시스템이 작동중(자료확인중...)"
+    listener.count.clear();
+    session->g.work = 1;
+    anotherStationShips();
+
+    ASSERT_TRUE(console.refresh());
+    EXPECT_EQ(console.statusLine().text(), std::string(core::kLinkComingOn) + core::kScheduleWorkMark);
+    EXPECT_EQ(listener.of(ConsoleChange::Queues), 1);
+    EXPECT_EQ(listener.of(ConsoleChange::Totals), 0);
+    EXPECT_EQ(listener.of(ConsoleChange::Trips), 0);
+    EXPECT_EQ(listener.of(ConsoleChange::ScheduleGrid), 0);
+    EXPECT_EQ(listener.of(ConsoleChange::Everything), 0);
+    EXPECT_EQ(console.totals().text(TotalBox::Ordered), "  12.00");
+    EXPECT_TRUE(console.trips().rows().empty());
+}
+
+TEST_F(ConsoleRefresh, RecomputesTotalsAndTripsFromWhatOtherStationsWrote)
+{
+    addEntry("12.00", "6.00", 1);
+    auto& console = openConsole();
+    EXPECT_EQ(console.totals().text(TotalBox::Ordered), "  12.00");
+    session->g.EXT_CNT = 0;
+    anotherStationShips();
+    console.setStatus("메세지");
+
+    ASSERT_TRUE(console.refresh());
+    EXPECT_EQ(console.statusLine().text(), std::string("메세지") + core::kRefreshedMark);
+    EXPECT_EQ(console.statusLine().colour(), core::kBlue);
+    EXPECT_EQ(console.totals().text(TotalBox::Ordered), "  42.00");
+    EXPECT_EQ(console.totals().text(TotalBox::Shipped), "  12.00");
+    EXPECT_EQ(console.totals().text(TotalBox::Loads), "   2");
+    ASSERT_EQ(console.trips().rows().size(), 1u);
+    EXPECT_EQ(console.trips().rows().front().truck, "0707");
+    EXPECT_EQ(console.selectedArea(), 10);
+    // Unbound before the new result, bound after it; the whole console redrawn at the end.
+    EXPECT_EQ(listener.of(ConsoleChange::TripsUnbound), 1);
+    EXPECT_EQ(listener.of(ConsoleChange::Trips), 1);
+    EXPECT_EQ(listener.of(ConsoleChange::ScheduleGrid), 0);
+    EXPECT_EQ(listener.of(ConsoleChange::Everything), 1);
+}
+
+TEST_F(ConsoleRefresh, TheFirstRefreshAfterTheLinkCameOnInitializesTheScheduleGrid)
+{
+    auto& console = openConsole();
+    area(core::area::kSchedule).setOrder("B_IDX");
+    session->g.EXT_CNT = 1;
+    ASSERT_TRUE(console.refresh());
+    EXPECT_EQ(session->g.EXT_CNT, 0);
+    EXPECT_EQ(listener.of(ConsoleChange::ScheduleGrid), 1);
+    EXPECT_EQ(listener.of(ConsoleChange::Everything), 0);
+    EXPECT_EQ(area(core::area::kSchedule).activeOrderNumber(), 0);   // record order again
+    EXPECT_FALSE(console.scheduleShowsCodeColumns());
+}
+
+TEST_F(ConsoleRefresh, TheUnit2QueueIsRefreshedOnlyOnAPlantWithTwoUnits)
+{
+    session->g.BPan = "1";
+    auto& console = openConsole();
+    EXPECT_FALSE(console.showsUnit2Queue());
+    EXPECT_EQ(console.queueArea(2), nullptr);
+    EXPECT_NE(console.queueArea(1), nullptr);
+
+    session->g.BPan = "2";
+    openConsole();
+    EXPECT_TRUE(opened->showsUnit2Queue());
+    EXPECT_NE(opened->queueArea(2), nullptr);
+}
+
+TEST_F(ConsoleRefresh, AFailedStepGoesToTheErrorDialogAndTheNextStepRuns)
+{
+    auto& console = openConsole();
+    session->areas.close(core::area::kSchedule.number);   // the schedule could not be opened
+    std::vector<std::string> failed;
+    console.setFailureHandler([&failed](const core::StepFailure& f) {
+        failed.push_back(f.step.statement + " @" + std::string(f.module) + ":" + std::to_string(f.line));
+        return true;
+    });
+    session->g.EXT_CNT = 0;
+    ASSERT_TRUE(console.refresh());
+    EXPECT_EQ(failed, std::vector<std::string>{"tot_yejung() @mave.Timer1:3"});
+    EXPECT_EQ(listener.of(ConsoleChange::Trips), 1);
+    EXPECT_EQ(listener.of(ConsoleChange::Everything), 1);
+}
+
+TEST_F(ConsoleRefresh, NoInTheErrorDialogStopsTheRefresh)
+{
+    auto& console = openConsole();
+    session->areas.close(core::area::kSchedule.number);
+    console.setFailureHandler([](const core::StepFailure&) { return false; });
+    EXPECT_FALSE(console.refresh());
+    EXPECT_EQ(listener.of(ConsoleChange::Trips), 0);
+}
+
+TEST_F(ConsoleRefresh, WithoutAHandlerAFailurePropagates)
+{
+    auto& console = openConsole();
+    session->areas.close(core::area::kSlips.number);
+    session->g.EXT_CNT = 0;
+    EXPECT_THROW(console.refresh(), dbf::Error);
+}
+
+TEST_F(ConsoleRefresh, TotYejungLeavesTheScheduleSelectedAndCountsDeletedEntriesInRestoreMode)
+{
+    addEntry("120.00", "45.50", 9);
+    addEntry("30.00", "0", 0, true);
+    auto& console = openConsole();
+    EXPECT_EQ(console.totals().text(TotalBox::Remaining), "  74.50");
+    EXPECT_EQ(console.totals().text(TotalBox::Rate), " 37.92");
+    console.setRestoreMode(true);
+    console.tot_yejung();
+    EXPECT_EQ(console.totals().text(TotalBox::Ordered), " 150.00");
+    EXPECT_EQ(console.selectedArea(), 10);
+    EXPECT_EQ(listener.of(ConsoleChange::Totals), 1);
+}
+
+} // namespace
