@@ -1,9 +1,11 @@
 // The office program's entry point: one station, its session, start-up, the event loop and
 // shut-down.
+#include "first_paint_probe.h"
 #include "main_window.h"
 
 #include "core/session.h"
 #include "core/startup.h"
+#include "core/views/status_console_view.h"
 #include "platform/files/ini_file.h"
 #include "platform/files/path_resolver.h"
 #include "platform/os/clock.h"
@@ -57,7 +59,10 @@ int main(int argc, char** argv)
             return false;
         };
 
-        switch (startup.run([&] { window.openStatusConsole(session, screens, onFailure); })) {
+        const auto openConsole = [&] {
+            app::FirstPaintProbe::watchIfAsked(window.openStatusConsole(session, screens, onFailure));
+        };
+        switch (startup.run(openConsole)) {
         case core::StartupOutcome::Ended:
         case core::StartupOutcome::Abandoned:
             return 0;

@@ -1,0 +1,34 @@
+#include "first_paint_probe.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace app {
+
+void FirstPaintProbe::watchIfAsked(QWidget* window)
+{
+    if (window == nullptr || std::getenv("REMICON_QUIT_AT_FIRST_PAINT") == nullptr)
+        return;
+    window->installEventFilter(new FirstPaintProbe(window));
+}
+
+bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !reported_) {
+        reported_ = true;
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("first paint %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stdout);
+        QTimer::singleShot(0, qApp, &QApplication::quit);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace app

@@ -1,0 +1,24 @@
+// For the start-up benchmark: with REMICON_QUIT_AT_FIRST_PAINT set, the first paint of the
+// watched window prints "first paint <wall clock in ns>" and ends the event loop.
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace app {
+
+class FirstPaintProbe final : public QObject {
+public:
+    // Watches `window` when the environment asks for it; otherwise does nothing.
+    static void watchIfAsked(QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+    bool reported_ = false;
+};
+
+} // namespace app
