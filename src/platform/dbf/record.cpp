@@ -42,26 +42,33 @@ void storeLittle(char* p, T v)
 }
 
 // Digits of an N or F field: blanks, an optional sign, digits with at most one point.
-// Anything else (asterisks of an overflow, stray bytes) reads as 0, as the old VAL() did.
+// Anything else (asterisks of an overflow, stray bytes) ends the number, and a field without
+// digits reads as 0, as the old VAL() did. Leading zeros are no value digits; beyond 18 digits
+// the fraction is rounded off, and a whole part that long throws text::DecimalError.
 text::Decimal parseNumeric(std::string_view b)
 {
     size_t i = 0;
     while (i < b.size() && (b[i] == ' ' || b[i] == '\0'))
         ++i;
+    const size_t start = i;
     bool negative = false;
     if (i < b.size() && (b[i] == '-' || b[i] == '+'))
         negative = b[i++] == '-';
     std::int64_t mantissa = 0;
     int scale = 0;
     bool point = false;
-    int digits = 0;
+    int digits = 0;   // from the first one that is not a leading zero
+    bool tooLong = false;
     for (; i < b.size(); ++i) {
         const char c = b[i];
         if (c >= '0' && c <= '9') {
-            if (digits == 18)
-                return {};
+            if (digits == 18 || (point && scale == text::Decimal::kMaxScale)) {
+                tooLong = true;
+                continue;
+            }
             mantissa = mantissa * 10 + (c - '0');
-            ++digits;
+            if (mantissa != 0)
+                ++digits;
             if (point)
                 ++scale;
         } else if (c == '.' && !point) {
@@ -69,6 +76,12 @@ text::Decimal parseNumeric(std::string_view b)
         } else {
             break;
         }
+    }
+    if (tooLong) {
+        const auto rounded = text::Decimal::parse(b.substr(start, i - start));
+        if (!rounded)
+            throw text::DecimalError("decimal overflow");
+        return *rounded;
     }
     if (negative)
         mantissa = -mantissa;
@@ -240,6 +253,16 @@ void Record::setText(int field, std::string_view bytes)
 }
 
 void Record::setNumber(int field, const text::Decimal& value)
+{
+    try {
+        storeNumber(field, value);
+    } catch (const text::DecimalError&) {
+        // The value at the field's scale needs more than 18 digits.
+        throw Error(ErrorCode::NumericOverflow, structure_->field(field).name + " = " + value.toString());
+    }
+}
+
+void Record::storeNumber(int field, const text::Decimal& value)
 {
     const FieldDef& f = structure_->field(field);
     char* p = bytes_.data() + structure_->offset(field);

@@ -79,6 +79,7 @@ public:
 
 private:
     text::Decimal numberOf(int field) const;
+    void storeNumber(int field, const text::Decimal& value);
 
     StructurePtr structure_;
     std::string bytes_;

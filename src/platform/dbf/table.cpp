@@ -389,8 +389,9 @@ struct Table::Impl {
 
     // Stores the memo texts of `record` that need it and points its fields at them. `disk` is
     // the record as it is on disk now (nullptr for an append): a text is stored when it was set,
-    // or when its field does not point where the disk record does (a record from elsewhere), so
-    // two records never share a memo. A text goes back into the space of the old one when it
+    // when its field does not point where the disk record does (another record's), or when the
+    // record is not of this opening (its block numbers count in another memo file), so two
+    // records never share a memo. A text goes back into the space of the old one when it
     // fits; otherwise it is appended under the header lock. New blocks are written before any
     // old one is overwritten, so a failure leaves the record on disk as it was.
     void storeMemos(Record& record, const std::string* disk)
@@ -403,13 +404,14 @@ struct Table::Impl {
         };
         std::vector<Plan> plans;
         bool appends = false;
+        const bool ours = record.structurePtr() == structure;
         for (int f : memoFields) {
             const auto offset = static_cast<std::size_t>(structure->offset(f));
             const auto width = static_cast<std::size_t>(structure->field(f).width);
             std::optional<std::string_view> onDisk;
             if (disk)
                 onDisk = std::string_view(*disk).substr(offset, width);
-            if (!record.memoDirty(f) && onDisk && record.fieldBytes(f) == *onDisk)
+            if (ours && !record.memoDirty(f) && onDisk && record.fieldBytes(f) == *onDisk)
                 continue;
             Plan plan{f, record.text(f), 0, false};
             if (!plan.text.empty()) {
@@ -685,18 +687,21 @@ void Table::create(const fs::path& path, const std::vector<FieldDef>& fields, He
     std::error_code ec;
     if (mode == CreateMode::FailIfExists && fs::exists(fs::symlink_status(path, ec)))
         throw Error(ErrorCode::FileExists, path.string());
-    if (structure.hasMemo()) {
-        fs::path memo = findMemo(path, type);
-        if (memo.empty())
-            memo = memoPathFor(path, type);
-        writeReplacing(memo, emptyMemoImage(memoKindOf(type), usesFpt(type) ? kDefaultFptBlockSize : kDbtBlockSize));
-    }
+    // The table first: a creator that loses the race for the name stops before it touches the
+    // memo file, and a crash between the two leaves an empty table beside the old memo file,
+    // never old records pointing into an empty one.
     std::string image = makeHeader(structure, codePage, text::Date::today());
     image += kEndOfFile;
     if (mode == CreateMode::Replace)
         writeReplacing(path, image);
     else
         writeNew(path, image);
+    if (structure.hasMemo()) {
+        fs::path memo = findMemo(path, type);
+        if (memo.empty())
+            memo = memoPathFor(path, type);
+        writeReplacing(memo, emptyMemoImage(memoKindOf(type), usesFpt(type) ? kDefaultFptBlockSize : kDbtBlockSize));
+    }
 }
 
 const StructurePtr& Table::structure() const { return impl_->structure; }

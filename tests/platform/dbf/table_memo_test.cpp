@@ -137,6 +137,44 @@ TEST_P(TableMemo, ARecordWrittenElsewhereGetsItsOwnCopyOfTheText)
     EXPECT_EQ(table->read(1).text("NOTE"), "again");
 }
 
+// A second creator of the same table (another station a moment later) is refused before it
+// touches the memo file the first one is already writing notes into.
+TEST_P(TableMemo, ACreatorThatFindsTheTableLeavesItsMemoFileAlone)
+{
+    appendWith("first station's note");
+    const std::string memoBefore = memoBytes();
+    try {
+        Table::create(file("MEMO.DBF"), {C("KEY", 4), M("NOTE")}, GetParam().type);
+        FAIL() << "a second create succeeded";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.code(), ErrorCode::FileExists);
+    }
+    EXPECT_EQ(memoBytes(), memoBefore);
+    EXPECT_EQ(table->read(1).text("NOTE"), "first station's note");
+}
+
+// A record of another table points into that table's memo file; its block number may happen to
+// be the one the record it overwrites holds here, and its text must still be what is written.
+TEST_P(TableMemo, ARecordOfAnotherTableBringsItsTextEvenWhereTheBlockNumbersAgree)
+{
+    Table::create(file("OTHER.DBF"), {C("KEY", 4), M("NOTE")}, GetParam().type);
+    const auto other = Table::open(file("OTHER.DBF"));
+    Record r(other->structure());
+    r.setText("NOTE", "from the other table");
+    other->append(r);
+    appendWith("here");
+    appendWith("here too");
+    ASSERT_EQ(other->read(1).fieldBytes(1), table->read(1).fieldBytes(1)) << "the first block of each memo file";
+
+    table->write(1, other->read(1));
+    table->update(2, [&](Record& mine) { mine = other->read(1); });
+    EXPECT_EQ(table->read(1).text("NOTE"), "from the other table");
+    EXPECT_EQ(table->read(2).text("NOTE"), "from the other table");
+    EXPECT_NE(blockOf(1), blockOf(2)) << "two records never share a block";
+    const auto reader = Table::open(file("MEMO.DBF"), OpenMode::ReadOnly);
+    EXPECT_EQ(reader->read(1).text("NOTE"), "from the other table");
+}
+
 TEST_P(TableMemo, AnUntouchedMemoKeepsItsBlockWhenOtherFieldsChange)
 {
     appendWith("keep me");
