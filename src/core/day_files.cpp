@@ -1,6 +1,7 @@
 #include "core/day_files.h"
 
 #include "core/work_area_map.h"
+#include "platform/dbf/error.h"
 #include "platform/dbf/table.h"
 #include "platform/files/errors.h"
 #include "platform/files/file_copy.h"
@@ -103,6 +104,21 @@ bool placeWithoutReplacing(const fs::path& from, const fs::path& to)
     throw files::FileError("일자 파일을 만들지 못했습니다: " + to.string() + " (" + systemMessage(error) + ")");
 }
 
+void requireNumber(const dbf::Structure& structure, std::string_view name)
+{
+    const dbf::FieldDef& field = structure.field(structure.require(name));
+    switch (field.type) {
+    case dbf::FieldType::Numeric:
+    case dbf::FieldType::Float:
+    case dbf::FieldType::Integer:
+    case dbf::FieldType::Currency:
+    case dbf::FieldType::Double:
+        return;
+    default:
+        throw dbf::Error(dbf::ErrorCode::WrongType, field.name);
+    }
+}
+
 fs::path dayFilePath(const Session& session, DayFileKind kind, const std::string& fileName)
 {
     return session.resolve(dayFolder(session.g, kind) + fileName);
@@ -166,6 +182,9 @@ void openScheduleFile(Session& session, const std::string& fileName)
                                   session.areas.lockPolicy);
     for (const char* key : {"CODE", "SCODE", "SAHO", "BCODE", "BHAP"})
         table->structure()->require(key);
+    // The entry-number order reads CODE as a number: a file where it is not one is refused
+    // here, before the area is touched, not half-way through building the orders.
+    requireNumber(*table->structure(), "CODE");
 
     dbf::WorkArea& schedule = session.areas.open(area::kSchedule.number, std::move(table),
                                                  std::string(area::kSchedule.alias));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -85,6 +86,45 @@ TEST_F(Startup, AnOrdinaryStartAnnouncesEveryStepAndOpensTheConsole)
     startup->shutDown();
     EXPECT_TRUE(session->areas.openAreas().empty());
     EXPECT_TRUE(mapper.calls.empty());   // no ws2.bat: nothing was mapped, nothing is unmapped
+}
+
+// A run starts from a clean state: what an earlier run left is released, then the initial
+// values are set; the day-file step sets PANNO and the report kind.
+TEST_F(Startup, EveryVariableStartsFromItsInitialValue)
+{
+    ASSERT_EQ(start(), core::StartupOutcome::Running);
+    core::Globals& left = session->g;
+    left.work = 1, left.EXT_CNT = 0, left.HHON = 2, left.bp1_on = 1, left.MOLTAL_IP = 1, left.MOLTAL1 = 1;
+    left.임의발행 = left.수정발행 = left.회차발행 = left.재발행 = 1;
+    left.송장인쇄 = 0, left.HOGI = "2", left.amsx[3] = "X", left.isEditing = true;
+    left.sj1_prt.fill(true), left.sj2_prt.fill(true), left.bInSong1 = left.bInSong2 = true;
+    left.HEAD = 10, left.LOOK_CODE = "0001", left.START_DATE = "2009.03.04", left.old_colm = "SAHO";
+    startup->shutDown();
+    ASSERT_EQ(startup->run([] {}), core::StartupOutcome::Running);
+
+    const core::Globals& g = session->g;
+    EXPECT_EQ(g.work, 0);
+    EXPECT_EQ(g.EXT_CNT, 3);
+    EXPECT_EQ(g.HHON, 1);
+    EXPECT_EQ(g.bp1_on, 0);
+    EXPECT_EQ(g.MOLTAL_IP, 0);
+    EXPECT_EQ(g.MOLTAL1, 0);
+    EXPECT_EQ(g.임의발행 + g.수정발행 + g.회차발행 + g.재발행, 0);
+    EXPECT_EQ(g.송장인쇄, 1);
+    EXPECT_EQ(g.HOGI, "1");
+    const std::array<std::string, 10> digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    EXPECT_EQ(g.amsx, digits);
+    EXPECT_FALSE(g.isEditing);
+    EXPECT_EQ(g.sj1_prt, (std::array<bool, 6>{}));
+    EXPECT_EQ(g.sj2_prt, (std::array<bool, 6>{}));
+    EXPECT_FALSE(g.bInSong1 || g.bInSong2);
+    EXPECT_EQ(g.PANNO, "1");
+    EXPECT_EQ(g.prt_chk, 1);
+    // Unset until the screen that owns them sets them.
+    EXPECT_EQ(g.HEAD, 0);
+    EXPECT_EQ(g.LOOK_CODE, "");
+    EXPECT_EQ(g.START_DATE, "");
+    EXPECT_EQ(g.old_colm, "");
 }
 
 TEST_F(Startup, YesInTheErrorDialogGoesOnWithTheNextStep)

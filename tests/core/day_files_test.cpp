@@ -1,6 +1,7 @@
 #include "core/day_files.h"
 
 #include "installation_fixture.h"
+#include "core/day_file_layouts.h"
 #include "core/work_area_map.h"
 #include "platform/dbf/error.h"
 #include "platform/files/errors.h"
@@ -249,6 +250,19 @@ TEST_F(DayFiles, ReopeningADayThatFailsKeepsTheOpenDay)
     ASSERT_TRUE(createDayFile(scheduleTemplate(), scheduleFile("YE090308.DBF"), FirstEntry::None));
     auto otherStation = dbf::Table::open(scheduleFile("YE090308.DBF"), dbf::OpenMode::Exclusive);
     EXPECT_THROW(openDay(*session, DayFileKind::Schedule, text::Date(2009, 3, 8)), dbf::Error);
+    stillOnTheSixth();
+
+    // The day's file is no schedule: its CODE is text, so no entry-number order can be built.
+    std::vector<dbf::FieldDef> wrongLayout = scheduleLayout();
+    wrongLayout.front() = dbf::C("CODE", 2);
+    dbf::Table::create(scheduleFile("YE090309.DBF"), wrongLayout);
+    {
+        auto wrong = dbf::Table::open(scheduleFile("YE090309.DBF"), dbf::OpenMode::Exclusive);
+        dbf::Record entry(wrong->structure());
+        entry.setText("CODE", " 1");
+        wrong->append(entry);
+    }
+    EXPECT_THROW(openDay(*session, DayFileKind::Schedule, text::Date(2009, 3, 9)), dbf::Error);
     stillOnTheSixth();
 
     // The day's file is missing and so is the template.
