@@ -79,7 +79,7 @@ void StatusConsole::tot_yejung()
     dbf::WorkArea& schedule = session_.areas.at(area::kSchedule.number);
     schedule.refresh();   // what other stations wrote since
     selectedArea_ = area::kSchedule.number;
-    totals_ = sumSchedule(schedule, restoreMode_);
+    totals_ = sumSchedule(schedule, restoreMode());
     notify(ConsoleChange::Totals);
 }
 

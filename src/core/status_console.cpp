@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "core/settings_record.h"
 #include "core/work_area_map.h"
+#include "platform/dbf/record.h"
 #include "platform/dbf/table.h"
 #include "platform/text/cp949.h"
 #include "platform/ui/screen_host.h"
@@ -32,6 +33,19 @@ bool isDriveC(const std::string& drive)
 }
 
 } // namespace
+
+RowColours scheduleRowColours(const dbf::Record& entry, bool current)
+{
+    const bool government = entry.text("SCODE").starts_with('2');
+    const bool open = entry.number("JAN") > text::Decimal(0);
+    RowColours colours;
+    colours.back = current ? Rgb{0, 0, 128} : Rgb{128, 128, 128};
+    if (government)
+        colours.text = open ? Rgb{255, 255, 0} : Rgb{0, 255, 0};
+    else
+        colours.text = open ? Rgb{255, 255, 255} : Rgb{0, 255, 255};
+    return colours;
+}
 
 StatusConsole::StatusConsole(Session& session, ui::ScreenHost& screens, ConsoleTools& tools)
     : session_(session), screens_(screens), tools_(tools)
@@ -81,6 +95,16 @@ void StatusConsole::setStatus(std::string utf8)
 {
     status_.write(std::move(utf8));
     notify(ConsoleChange::Status);
+}
+
+bool StatusConsole::restoreMode() const
+{
+    return !session_.areas.hideDeleted();
+}
+
+void StatusConsole::setRestoreMode(bool on)
+{
+    session_.areas.setHideDeleted(!on);
 }
 
 // ---- what the view shows ----
@@ -192,6 +216,12 @@ void StatusConsole::openTruckLoadView(std::uint32_t recno)
         return;
     truckForLoadView_ = row;
     screens_.open(kTruckLoadViewScreen, kConsoleReferenceName);
+}
+
+void StatusConsole::tripCellRightClicked(std::uint32_t recno, int column)
+{
+    if (column == static_cast<int>(TripColumn::Truck))
+        openTruckLoadView(recno);
 }
 
 // ---- the maintenance access ----

@@ -17,6 +17,7 @@
 #include <string>
 
 namespace dbf {
+class Record;
 class Structure;
 class WorkArea;
 } // namespace dbf
@@ -63,6 +64,15 @@ public:
     // Quit was confirmed: end the event loop and give the main window its menu bar back.
     virtual void endProgram() = 0;
 };
+
+// A schedule row's colours: navy behind the current row and grey behind the others; the text
+// yellow or green for a government-supply customer (code beginning with "2"), white or cyan for
+// the others, by whether the stored remaining volume JAN is still above 0.
+struct RowColours {
+    Rgb text, back;
+    friend bool operator==(const RowColours&, const RowColours&) = default;
+};
+RowColours scheduleRowColours(const dbf::Record& entry, bool current);
 
 // What changed, for the view to redraw.
 enum class ConsoleChange {
@@ -122,9 +132,11 @@ public:
     // standing for its next three rounds (at least six seconds).
     void setStatus(std::string utf8);
 
-    // The restore mode of the schedule work (its controls come later): deleted entries count.
-    bool restoreMode() const { return restoreMode_; }
-    void setRestoreMode(bool on) { restoreMode_ = on; }
+    // The restore mode of the schedule work (its controls come later): the program-wide
+    // showing of delete-marked records, so the totals count deleted entries exactly while
+    // every table shows them.
+    bool restoreMode() const;
+    void setRestoreMode(bool on);
 
     // ---- what the view shows ----
     bool showsUnit2Queue() const { return showsUnit2Queue_; }        // BPan "2"
@@ -158,6 +170,8 @@ public:
     void openTruckMaster();
     // Right-click on the truck code cell of the trip row `recno`: the truck load view.
     void openTruckLoadView(std::uint32_t recno);
+    // A right-click on any trip grid cell: only the truck code column opens the truck load view.
+    void tripCellRightClicked(std::uint32_t recno, int column);
     // The truck and driver (code page 949, as stored) the truck load view shows.
     const std::optional<TruckTrips::Row>& truckForLoadView() const { return truckForLoadView_; }
     // Right-click on Label12: the settings record or a chosen table, by what the label shows now.
@@ -191,7 +205,6 @@ private:
     TruckTrips trips_;
     std::optional<TruckTrips::Row> truckForLoadView_;
     LabelShows label_ = LabelShows::ContactLine;
-    bool restoreMode_ = false;
     bool showsUnit2Queue_ = false;
     bool showsScheduleWork_ = false;
     bool scheduleCodeColumns_ = false;

@@ -2,6 +2,7 @@
 // opened by name, and the maintenance access of the alternating label.
 #include "console_fixture.h"
 
+#include "core/day_file_layouts.h"
 #include "platform/dbf/error.h"
 #include "platform/dbf/table.h"
 
@@ -126,6 +127,15 @@ TEST_F(ConsoleControls, TruckLoadViewGetsTheTruckOfTheClickedRow)
 
     console.openTruckLoadView(0);   // no row: nothing opens
     EXPECT_EQ(screens.opened.size(), 1u);
+
+    // A right-click opens it only from the truck code column.
+    for (const int column : {1, 2})
+        console.tripCellRightClicked(1, column);
+    EXPECT_EQ(screens.opened.size(), 1u);
+    console.tripCellRightClicked(1, 0);
+    ASSERT_EQ(screens.opened.size(), 2u);
+    EXPECT_EQ(screens.opened[1].screen, "car_disp1");
+    EXPECT_EQ(console.truckForLoadView()->truck, rows[0].truck);
 }
 
 TEST_F(ConsoleControls, SortMarksTheColumnAndTheRebuildClearsIt)
@@ -144,6 +154,29 @@ TEST_F(ConsoleControls, SortMarksTheColumnAndTheRebuildClearsIt)
     console.refresh();
     EXPECT_EQ(console.trips().sortColumn(), -1);
     EXPECT_EQ(console.trips().rows().front().truck, "0101");
+}
+
+// The schedule rows' colours, by customer kind, stored remaining volume and current row.
+TEST(ScheduleRowColours, ByCustomerKindRemainingVolumeAndCurrentRow)
+{
+    using core::Rgb;
+    struct Case {
+        const char* scode;
+        const char* jan;
+        bool current;
+        Rgb text, back;
+    };
+    const Rgb navy{0, 0, 128}, grey{128, 128, 128};
+    const Rgb yellow{255, 255, 0}, green{0, 255, 0}, white{255, 255, 255}, cyan{0, 255, 255};
+    dbf::Record entry(std::make_shared<const dbf::Structure>(core::scheduleLayout()));
+    for (const Case c : {Case{"200101", "12.00", false, yellow, grey}, Case{"200101", "0", true, green, navy},
+                         Case{"200101", "-1.50", false, green, grey}, Case{"100101", "0.01", true, white, navy},
+                         Case{"100101", "0", false, cyan, grey}, Case{"", "3.00", false, white, grey}}) {
+        entry.setText("SCODE", c.scode);
+        entry.setNumber("JAN", *text::Decimal::parse(c.jan));
+        const core::RowColours colours = core::scheduleRowColours(entry, c.current);
+        EXPECT_EQ(colours, (core::RowColours{c.text, c.back})) << c.scode << " " << c.jan << " " << c.current;
+    }
 }
 
 // ---- the maintenance access ----

@@ -152,4 +152,30 @@ TEST_F(ConsoleRefresh, TotYejungLeavesTheScheduleSelectedAndCountsDeletedEntries
     EXPECT_EQ(listener.of(ConsoleChange::Totals), 1);
 }
 
+// Restore mode is the program-wide showing of delete-marked records: the totals count deleted
+// entries exactly while the tables show them, and stop as soon as the hiding is back on (adding
+// or deleting an entry switches it on early, with the restore box still ticked).
+TEST_F(ConsoleRefresh, RestoreModeFollowsTheProgramWideShowingOfDeletedRecords)
+{
+    addEntry("120.00", "45.50", 9);
+    addEntry("30.00", "0", 0, true);
+    auto& console = openConsole();
+    EXPECT_FALSE(console.restoreMode());
+
+    session->areas.setHideDeleted(false);
+    EXPECT_TRUE(console.restoreMode());
+    console.tot_yejung();
+    EXPECT_EQ(console.totals().text(TotalBox::Ordered), " 150.00");
+
+    console.setRestoreMode(true);
+    EXPECT_FALSE(session->areas.hideDeleted());
+    session->areas.setHideDeleted(true);   // an entry was added meanwhile
+    console.tot_yejung();
+    EXPECT_FALSE(console.restoreMode());
+    EXPECT_EQ(console.totals().text(TotalBox::Ordered), " 120.00");
+
+    console.setRestoreMode(false);
+    EXPECT_TRUE(session->areas.hideDeleted());
+}
+
 } // namespace

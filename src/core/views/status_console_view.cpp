@@ -129,18 +129,12 @@ std::vector<ui::Column> tripColumns()
     };
 }
 
-// Navy for the current row and grey for the others; yellow or green text for government-supply
-// customers, white or cyan for the others, by whether the entry is fully shipped.
 ui::CellStyle scheduleRowStyle(const dbf::Record& entry, int, bool current)
 {
-    const bool government = entry.text("SCODE").starts_with('2');
-    const bool open = entry.number("JAN") > text::Decimal(0);
+    const RowColours colours = scheduleRowColours(entry, current);
     ui::CellStyle style;
-    style.background = current ? QColor(0, 0, 128) : QColor(128, 128, 128);
-    if (government)
-        style.foreground = open ? QColor(255, 255, 0) : QColor(0, 255, 0);
-    else
-        style.foreground = open ? QColor(255, 255, 255) : QColor(0, 255, 255);
+    style.background = colourOf(colours.back);
+    style.foreground = colourOf(colours.text);
     return style;
 }
 
@@ -312,10 +306,8 @@ void StatusConsoleView::build()
         });
     });
     connect(grid2_, &ui::RecordGrid::cellRightClicked, this, [this](int row, int column) {
-        if (column != static_cast<int>(TripColumn::Truck))
-            return;
-        run("Grid2.Column1.RightClick", [this, row] {
-            console_.openTruckLoadView(tripsModel_->recnoAt(row));
+        run("Grid2.Column1.RightClick", [this, row, column] {
+            console_.tripCellRightClicked(tripsModel_->recnoAt(row), column);
             return true;
         });
     });
@@ -581,22 +573,17 @@ QLineEdit* StatusConsoleView::totalBox(TotalBox box) const
     return nullptr;
 }
 
-bool StatusConsoleView::focusInGrid() const
+bool StatusConsoleView::hasOwnFocus() const
 {
     const QWidget* focus = focusWidget();
-    if (!focus)
-        return false;
-    for (const QWidget* g : {static_cast<QWidget*>(grid1_), static_cast<QWidget*>(grid2_),
-                             static_cast<QWidget*>(grid3_), static_cast<QWidget*>(grid5_)})
-        if (focus == g || g->isAncestorOf(focus))
-            return true;
-    return false;
+    return !focus || focus == this;
 }
 
-// Esc asks to quit only when no grid has the focus (a grid cell keeps its Esc).
+// Esc asks to quit only while the console itself has the focus: a grid cell or a button that
+// has it keeps its Esc, which Qt would otherwise pass on to the console.
 void StatusConsoleView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !focusInGrid()) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && hasOwnFocus()) {
         event->accept();
         run("KeyPress (Esc)", [this] {
             console_.quitByEsc();

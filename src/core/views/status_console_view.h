@@ -93,7 +93,7 @@ private:
     void bindTrips();
     void showTripOrder();
     void showClock();
-    bool focusInGrid() const;
+    bool hasOwnFocus() const;
 
     Session& session_;
     StatusConsole console_;

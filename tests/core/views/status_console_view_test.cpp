@@ -205,12 +205,17 @@ TEST_F(StatusConsoleView, EnlargeMovesTheButtonDown)
     EXPECT_EQ(view->enlargeButton()->geometry(), button);
 }
 
-TEST_F(StatusConsoleView, EscAsksOnlyWhenNoGridHasTheFocus)
+TEST_F(StatusConsoleView, EscAsksOnlyWhenTheConsoleItselfHasTheFocus)
 {
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    view->grid(3)->setFocus();
-    QApplication::sendEvent(view->grid(3), &esc);
-    EXPECT_TRUE(dialogs.shown().empty());
+    // A grid or a button with the focus keeps its Esc (Command2 has it after a slip is issued).
+    for (QWidget* focused : {static_cast<QWidget*>(view->grid(3)), static_cast<QWidget*>(view->grid(2)),
+                             static_cast<QWidget*>(view->periodReviewButton()),
+                             static_cast<QWidget*>(view->enlargeButton())}) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        focused->setFocus();
+        QApplication::sendEvent(focused, &esc);
+        EXPECT_TRUE(dialogs.shown().empty()) << focused->objectName().toStdString();
+    }
 
     view->setFocus();
     dialogs.script({ui::Answer::No});
