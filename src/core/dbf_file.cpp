@@ -88,7 +88,7 @@ std::vector<Step> dbfFileSteps(Session& session, std::function<void()> hideMenuB
     std::vector<Step> steps;
 
     steps.push_back({"", "자료 경로와 금일 일자 파일 이름 정하기", [&session, hideMenuBar = std::move(hideMenuBar)] {
-                         session.g.prt_chk = 1;
+                         session.g.prt_kind = 1;
                          setDataPaths(session.g);
                          if (hideMenuBar)
                              hideMenuBar();

@@ -96,7 +96,7 @@ struct Globals {
     std::string YY1, MM1, DD1, YY2, MM2, DD2, START_DATE, END_DATE;
     text::Decimal LUBE_TOTAL, GA_TOTAL, CNT1_TOTAL;
     std::string old_colm;
-    int prt_chk = 0;   // report kind of the daily report screen (the routine of that name is prt_chk())
+    int prt_kind = 0;   // report kind of the daily report screen (prt_chk is the unit-1 event routine)
 
     // Sign-off boxes
     std::string FINAME;

@@ -110,4 +110,14 @@ bool printsAsText(const Globals& g)
     return g.prt_use.starts_with("DOS");
 }
 
+bool mayWorkOnOtherDays(const Globals& g)
+{
+    return g.YYEJUNG.starts_with("Y");
+}
+
+bool showsPlantUnitButtons(const Globals& g)
+{
+    return g.dDONG.starts_with("Y");
+}
+
 } // namespace core

@@ -35,4 +35,11 @@ void readSettingsRecord(Session& session);
 // prt_use begins with "DOS" (upper case): slips are printed as text to the printer port.
 bool printsAsText(const Globals& g);
 
+// yejung begins with "Y": this station may switch the schedule to other days and delete and
+// restore entries. The settings fields are compared as the old program compared text, by the
+// length of "Y", so a wider field holding "Y " counts.
+bool mayWorkOnOtherDays(const Globals& g);
+// dong begins with "Y": the period review offers the plant-unit buttons.
+bool showsPlantUnitButtons(const Globals& g);
+
 } // namespace core

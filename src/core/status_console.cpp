@@ -75,7 +75,7 @@ bool StatusConsole::open()
 {
     Globals& g = session_.g;
     constexpr const char* m = "mave.Init";
-    return step(m, 1, "prt_chk = 1", [&] { g.prt_chk = 1; })
+    return step(m, 1, "prt_kind = 1", [&] { g.prt_kind = 1; })
         && step(m, 2, "Grid3 초기화", [&] { initScheduleGrid(); })
         && step(m, 3, "차량별 현황 (myResult2)", [&] { rebuildTrips(); })
         && step(m, 4, "Grid5.Visible = (BPan = \"2\")", [&] { showsUnit2Queue_ = g.BPan == "2"; })
@@ -83,7 +83,7 @@ bool StatusConsole::open()
                g.work = 0;
                tot_yejung();
            })
-        && step(m, 6, "예정 작업 단추 (YYEJUNG = \"Y\")", [&] { showsScheduleWork_ = g.YYEJUNG == "Y"; });
+        && step(m, 6, "예정 작업 단추 (YYEJUNG = \"Y\")", [&] { showsScheduleWork_ = mayWorkOnOtherDays(g); });
 }
 
 bool StatusConsole::handle(const std::string& statement, const std::function<void()>& action)

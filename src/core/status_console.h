@@ -105,7 +105,7 @@ public:
     // with the next step; false stops (the program ends). Without one a failure propagates.
     void setFailureHandler(StepErrorHandler handler) { onError_ = std::move(handler); }
 
-    // Opening: prt_chk 1, the schedule grid and the trip grid, the unit-2 queue's visibility,
+    // Opening: prt_kind 1, the schedule grid and the trip grid, the unit-2 queue's visibility,
     // work 0 and the totals, the schedule-work controls' visibility. False when a failure
     // was answered with "end the program".
     bool open();

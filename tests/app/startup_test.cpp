@@ -119,7 +119,7 @@ TEST_F(Startup, EveryVariableStartsFromItsInitialValue)
     EXPECT_EQ(g.sj2_prt, (std::array<bool, 6>{}));
     EXPECT_FALSE(g.bInSong1 || g.bInSong2);
     EXPECT_EQ(g.PANNO, "1");
-    EXPECT_EQ(g.prt_chk, 1);
+    EXPECT_EQ(g.prt_kind, 1);
     // Unset until the screen that owns them sets them.
     EXPECT_EQ(g.HEAD, 0);
     EXPECT_EQ(g.LOOK_CODE, "");

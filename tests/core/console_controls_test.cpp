@@ -44,11 +44,11 @@ TEST_F(ConsoleControls, QuitAsksFirstAndOnlyYesEndsTheProgram)
 
 TEST_F(ConsoleControls, OpeningSetsItsVariablesOnce)
 {
-    session->g.prt_chk = 0;
+    session->g.prt_kind = 0;
     session->g.work = 1;
     session->g.YYEJUNG = "Y";
     auto& console = openConsole();
-    EXPECT_EQ(session->g.prt_chk, 1);
+    EXPECT_EQ(session->g.prt_kind, 1);
     EXPECT_EQ(session->g.work, 0);
     EXPECT_TRUE(console.showsScheduleWork());
     session->g.YYEJUNG = "N";   // a changed permission takes effect at the next start

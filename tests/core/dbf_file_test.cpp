@@ -66,7 +66,7 @@ TEST_F(DbfFile, FirstStartOfTheDay)
     EXPECT_TRUE(menuHidden);
 
     const Globals& g = session->g;
-    EXPECT_EQ(g.prt_chk, 1);
+    EXPECT_EQ(g.prt_kind, 1);
     EXPECT_EQ(g.PANNO, "1");
     EXPECT_EQ(g.PATH_MADBF, "G:\\VONTA\\MADBF\\");
     EXPECT_EQ(g.PATH_YEDBF, "G:\\VONTA\\YEDBF\\");
