@@ -1,6 +1,9 @@
 #include "platform/ui/qt/qt_dialogs.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include <utility>
@@ -27,6 +30,56 @@ std::vector<Choice> choicesOf(Buttons buttons)
     return {{QMessageBox::Ok, Answer::Ok}};
 }
 
+// The plant's Korean button texts (the connection dialog's text names 『취소』 and 『무시』).
+QString buttonText(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok: return QStringLiteral("확인");
+    case Answer::Cancel: return QStringLiteral("취소");
+    case Answer::Yes: return QStringLiteral("예");
+    case Answer::No: return QStringLiteral("아니요");
+    case Answer::Abort: return QStringLiteral("취소");
+    case Answer::Retry: return QStringLiteral("다시 시도");
+    case Answer::Ignore: return QStringLiteral("무시");
+    }
+    return {};
+}
+
+// Esc and the close box answer only a box that has a Cancel button (or an OK button alone);
+// a Yes/No or Abort/Retry/Ignore box must be answered with one of its buttons, so that Esc
+// never quits the program from the error or the connection dialog.
+bool escapable(Buttons buttons)
+{
+    return buttons == Buttons::Ok || buttons == Buttons::OkCancel || buttons == Buttons::YesNoCancel ||
+           buttons == Buttons::RetryCancel;
+}
+
+class PlantMessageBox final : public QMessageBox {
+public:
+    PlantMessageBox(QWidget* parent, bool escapable) : QMessageBox(parent), escapable_(escapable) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && !escapable_) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!escapable_ && clickedButton() == nullptr) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool escapable_;
+};
+
 QMessageBox::Icon qtIcon(Icon icon)
 {
     switch (icon) {
@@ -52,7 +105,7 @@ QString messageText(const std::string& text)
 Answer QtDialogs::ask(const Message& message)
 {
     const auto choices = choicesOf(message.buttons);
-    QMessageBox box(parent_.data());
+    PlantMessageBox box(parent_.data(), escapable(message.buttons));
     box.setWindowTitle(message.title.empty() ? QString::fromUtf8(kProgramTitle) : messageText(message.title));
     box.setText(messageText(message.text));
     box.setTextFormat(Qt::PlainText);
@@ -62,6 +115,8 @@ Answer QtDialogs::ask(const Message& message)
     for (const auto& choice : choices)
         buttons |= choice.first;
     box.setStandardButtons(buttons);
+    for (const auto& choice : choices)
+        box.button(choice.first)->setText(buttonText(choice.second));
     const auto index = message.defaultButton >= 1 && static_cast<std::size_t>(message.defaultButton) <= choices.size()
                            ? static_cast<std::size_t>(message.defaultButton - 1)
                            : 0;
