@@ -5,6 +5,8 @@
 #include "platform/ui/qt/qt_screen_host.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QPushButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -14,7 +16,7 @@ namespace app {
 MainWindow::MainWindow() : screens_(new QMdiArea(this))
 {
     setCentralWidget(screens_);
-    menuBar()->addMenu(QStringLiteral("파일"))->addAction(QStringLiteral("끝내기"), qApp, &QApplication::quit);
+    menuBar()->addMenu(QStringLiteral("파일"))->addAction(QStringLiteral("끝내기"), this, &QWidget::close);
 }
 
 void MainWindow::setCaption(const std::string& utf8)
@@ -43,7 +45,9 @@ core::StatusConsoleView* MainWindow::openStatusConsole(core::Session& session, u
     // No close box and no window menu: the console is left through its quit button or Esc.
     consoleFrame_ = screens_->addSubWindow(console, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     host.registerOpener(core::kConsoleReferenceName, console);
+    console_ = console;
     console->setEndProgram([this, console] {
+        ending_ = true;
         setMenuBarVisible(true);
         console->allowClose();
         consoleFrame_->close();
@@ -54,6 +58,17 @@ core::StatusConsoleView* MainWindow::openStatusConsole(core::Session& session, u
         return nullptr;
     console->setFocus();
     return console;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (ending_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (console_ != nullptr && console_->isEnabled())
+        console_->quitButton()->click();
 }
 
 } // namespace app

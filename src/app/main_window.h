@@ -41,9 +41,16 @@ public:
     core::StatusConsoleView* openStatusConsole(core::Session& session, ui::QtScreenHost& host,
                                                core::StepErrorHandler onFailure);
 
+protected:
+    // The main window's own close box asks the console's quit question; before the console is
+    // open (during start-up) it does nothing.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QMdiArea* screens_;
     QMdiSubWindow* consoleFrame_ = nullptr;
+    core::StatusConsoleView* console_ = nullptr;
+    bool ending_ = false;
 };
 
 } // namespace app

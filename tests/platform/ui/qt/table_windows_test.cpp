@@ -96,8 +96,12 @@ TEST_F(Settings, AnEditInTheBrowseIsWrittenAndAFailureReported)
     EXPECT_EQ(r.number("prt_ini"), Decimal(1));
 }
 
-TEST_F(Settings, ClosingTheBrowseWritesTheEditInProgress)
+class ClosingTheBrowse : public Settings, public ::testing::WithParamInterface<bool> {};
+
+// Closed by its close button's reject, or by the window's close box.
+TEST_P(ClosingTheBrowse, WritesTheEditInProgress)
 {
+    const bool byCloseBox = GetParam();
     QDialog* window = makeTableBrowseWindow(*area, QStringLiteral("etc"), nullptr);
     window->show();
     window->activateWindow();
@@ -111,10 +115,14 @@ TEST_F(Settings, ClosingTheBrowseWritesTheEditInProgress)
     ASSERT_NE(editor, nullptr);
     editor->setFocus();
     editor->setText(QStringLiteral("새 이름"));
-    window->reject();
+    if (byCloseBox)
+        window->close();
+    else
+        window->reject();
     runDeferredDeletes();
     EXPECT_EQ(onDisk().trimmed("name_tel"), cp("새 이름"));
 }
+INSTANTIATE_TEST_SUITE_P(Settings, ClosingTheBrowse, ::testing::Bool());
 
 TEST_F(Settings, BrowseTableReturnsWhenTheWindowIsClosed)
 {
