@@ -1,5 +1,5 @@
-// One application object for the whole view test program, offscreen unless the environment
-// says otherwise.
+// One application object for a whole widget test program, offscreen unless the environment
+// says otherwise. Linked into every test program that makes widgets.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ public:
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
-        static char name[] = "core_views_tests";
+        static char name[] = "widget_tests";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
     }
