@@ -16,7 +16,7 @@ seed() {
     { cat "$table"; [ -n "$memo" ] && cat "$memo"; printf '%08x' "$n" | sed 's/\(..\)\(..\)\(..\)\(..\)/\\x\4\\x\3\\x\2\\x\1/' | xargs -0 printf; } > "$out"
 }
 
-for kind in db3 db3memo fpt vfp log logmemo; do
+for kind in db3 db3memo fpt later log logmemo; do
     "$dbftool" make "$kind" "$work/$kind.DBF" >/dev/null
     memo="$(ls "$work/$kind".{DBT,FPT} 2>/dev/null | head -1 || true)"
     seed "$work/$kind.DBF" "$memo" "$here/corpus/$kind"
@@ -32,12 +32,12 @@ t = dbf.Table(work + '/PFP.DBF', 'NAME C(10); AMT N(7,2); NOTE M', dbf_type='fp'
 t.open(dbf.READ_WRITE)
 t.append(('가나다', decimal.Decimal('1.25'), '메모'))
 t.close()
-t = dbf.Table(work + '/PVFP.DBF', 'NAME C(10) null; CNT I; STAMP T; RATIO B; NOTE M', dbf_type='vfp', codepage=0x79)
+t = dbf.Table(work + '/PLATER.DBF', 'NAME C(10) null; CNT I; STAMP T; RATIO B; NOTE M', dbf_type='vfp', codepage=0x79)
 t.open(dbf.READ_WRITE)
 t.append(('라마', 3, datetime.datetime(2009, 3, 5, 1, 2, 3), 0.5, '긴 메모 ' * 20))
 t.append((None, 0, None, 0.0, ''))
 t.close()
 PY
 seed "$work/PFP.DBF" "$work/PFP.FPT" "$here/corpus/python_fp"
-seed "$work/PVFP.DBF" "$work/PVFP.FPT" "$here/corpus/python_vfp"
+seed "$work/PLATER.DBF" "$work/PLATER.FPT" "$here/corpus/python_later"
 ls -l "$here/corpus"

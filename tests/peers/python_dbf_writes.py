@@ -41,7 +41,7 @@ TABLES = [
     ('PDB3.DBF', 'db3', False, False, 'cp949', 0x03),
     ('PDB3MEMO.DBF', 'db3', True, False, 'cp949', 0x83),
     ('PFP.DBF', 'fp', True, False, 0x79, 0xF5),
-    ('PVFP.DBF', 'vfp', True, True, 0x79, 0x30),
+    ('PLATER.DBF', 'vfp', True, True, 0x79, 0x30),
 ]
 
 

@@ -129,13 +129,13 @@ Fixture fixture(const std::string& kind)
         return withMemo(dbf::HeaderType::PlainMemo, 10);
     if (kind == "fpt")
         return withMemo(dbf::HeaderType::MemoFpt, 10);
-    if (kind == "vfp")
+    if (kind == "later")
         return later();
     if (kind == "log")
         return {dbf::HeaderType::Plain, logFields(false), {}};
     if (kind == "logmemo")
         return {dbf::HeaderType::MemoFpt, logFields(true), {}};
-    throw std::invalid_argument("unknown kind: " + kind + " (db3, db3memo, fpt, vfp, log, logmemo)");
+    throw std::invalid_argument("unknown kind: " + kind + " (db3, db3memo, fpt, later, log, logmemo)");
 }
 
 std::pair<text::Date, int> dateTime(const std::string& cell)

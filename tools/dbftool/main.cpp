@@ -16,7 +16,7 @@ namespace {
 int usage()
 {
     std::cerr << "usage: dbftool dump FILE\n"
-                 "       dbftool make db3|db3memo|fpt|vfp|log|logmemo FILE\n"
+                 "       dbftool make db3|db3memo|fpt|later|log|logmemo FILE\n"
                  "       dbftool append FILE WORKER COUNT\n";
     return 64;
 }
