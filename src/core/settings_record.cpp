@@ -3,6 +3,7 @@
 #include "core/session.h"
 #include "platform/dbf/table.h"
 #include "platform/files/ini_file.h"
+#include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 
 #include <algorithm>
@@ -39,18 +40,10 @@ std::string withoutBlanks(std::string_view s)
     return out;
 }
 
-std::string trimmed(std::string_view s)
-{
-    const auto begin = s.find_first_not_of(' ');
-    if (begin == std::string_view::npos)
-        return {};
-    return std::string(s.substr(begin, s.find_last_not_of(' ') - begin + 1));
-}
-
 std::string taken(const std::string& stored, Taken how)
 {
     switch (how) {
-    case Taken::Trimmed: return trimmed(stored);
+    case Taken::Trimmed: return text::trim(stored);
     case Taken::AsStored: return stored;
     case Taken::BlanksRemoved: return withoutBlanks(stored);
     }

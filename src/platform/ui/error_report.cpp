@@ -1,21 +1,11 @@
 #include "error_report.h"
 
 #include "platform/dbf/error.h"
+#include "platform/text/bytes.h"
 
 #include <filesystem>
 
 namespace ui {
-
-namespace {
-std::string trimmed(std::string s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
-} // namespace
 
 ErrorReport reportOf(const std::exception& error, std::string statement, std::source_location where)
 {
@@ -42,7 +32,7 @@ Message errorDialog(const ErrorReport& report)
     m.defaultButton = 1;
     m.text = "이 상  번 호: " + std::to_string(report.number) + "\r" +
              "이 상  내 용: " + report.text + "\r" +
-             "발 생  라 인: " + trimmed(report.statement) + "\r" +
+             "발 생  라 인: " + text::trim(report.statement) + "\r" +
              "행   번   호: " + std::to_string(report.line) + "\r" +
              "프로그램이름: " + report.module + "\r" +
              "\r" +

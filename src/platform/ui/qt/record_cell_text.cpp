@@ -69,15 +69,6 @@ std::string dateTimeText(const dbf::DateTime& t)
            twoDigits(seconds % 60);
 }
 
-std::string trimmedAscii(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
-
 dbf::Error invalid(const dbf::FieldDef& field, std::string_view typed, const char* expected)
 {
     return dbf::Error(dbf::ErrorCode::InvalidValue, field.name + " = \"" + std::string(typed) + "\" (" + expected + ")");
@@ -131,7 +122,7 @@ dbf::Value cellValue(const dbf::FieldDef& field, std::string_view utf8)
             throw invalid(field, utf8, ("최대 " + std::to_string(field.width) + "바이트").c_str());
         return bytes;
     }
-    const std::string typed = trimmedAscii(utf8);
+    const std::string typed = text::trim(utf8);
     if (isNumeric(field.type)) {
         const auto n = text::Decimal::parse(typed);
         if (!n)
