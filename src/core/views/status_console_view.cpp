@@ -476,16 +476,13 @@ void StatusConsoleView::showTotals()
 void StatusConsoleView::reloadQueues()
 {
     const auto show = [](ui::RecordTableModel* model, dbf::WorkArea*& bound, dbf::WorkArea* area) {
-        const bool onRow = area && !area->eof();
-        const std::uint32_t current = onRow ? area->recno() : 0;
         if (area != bound) {
             model->setWorkArea(area);
             bound = area;
         } else {
             model->reload();
         }
-        if (onRow)
-            model->setCurrentRow(model->rowOf(current));
+        model->followAreaCursor();
     };
     show(queue1Model_, queue1Area_, console_.queueArea(1));
     show(queue2Model_, queue2Area_, console_.queueArea(2));
@@ -493,10 +490,7 @@ void StatusConsoleView::reloadQueues()
 
 void StatusConsoleView::bindSchedule()
 {
-    dbf::WorkArea* schedule = console_.scheduleArea();
-    const bool onRow = schedule && !schedule->eof();
-    const std::uint32_t current = onRow ? schedule->recno() : 0;
-    scheduleModel_->setWorkArea(schedule);
+    scheduleModel_->setWorkArea(console_.scheduleArea());
     const bool codes = console_.scheduleShowsCodeColumns();
     grid3_->setColumnHidden(kCustomerCodeColumn, !codes);
     grid3_->setColumnHidden(kSiteCodeColumn, !codes);
@@ -505,30 +499,21 @@ void StatusConsoleView::bindSchedule()
     // The name columns take the room of the hidden code columns.
     grid3_->setColumnWidth(kCustomerColumn, widthOf(kCustomerColumn) + (codes ? 0 : widthOf(kCustomerCodeColumn)));
     grid3_->setColumnWidth(kSiteColumn, widthOf(kSiteColumn) + (codes ? 0 : widthOf(kSiteCodeColumn)));
-    if (onRow)
-        scheduleModel_->setCurrentRow(scheduleModel_->rowOf(current));
+    scheduleModel_->followAreaCursor();
 }
 
 void StatusConsoleView::bindTrips()
 {
-    dbf::WorkArea& trips = console_.trips().area();
-    const bool onRow = !trips.eof();
-    const std::uint32_t current = trips.recno();
-    tripsModel_->setWorkArea(&trips);
+    tripsModel_->setWorkArea(&console_.trips().area());
     tripsModel_->markSortColumn(-1, ui::SortMark::None);
-    if (onRow)
-        tripsModel_->setCurrentRow(tripsModel_->rowOf(current));
+    tripsModel_->followAreaCursor();
 }
 
 void StatusConsoleView::showTripOrder()
 {
-    dbf::WorkArea& trips = console_.trips().area();
-    const bool onRow = !trips.eof();
-    const std::uint32_t current = trips.recno();
     tripsModel_->reload();
     tripsModel_->markSortColumn(console_.trips().sortColumn(), ui::SortMark::ColumnAndHeader);
-    if (onRow)
-        tripsModel_->setCurrentRow(tripsModel_->rowOf(current));
+    tripsModel_->followAreaCursor();
 }
 
 void StatusConsoleView::placeTripGrid()

@@ -62,6 +62,9 @@ public:
 
     void setCurrentRow(int row);
     int currentRow() const { return currentRow_; }
+    // Makes the row of the work area's current record current; at the area's end of file the
+    // current row stays as it is.
+    void followAreaCursor();
 
     // Styles: the row callback first, the cell callback over it, the sort mark over both, and
     // on the current row the current-row style over all of them (a style sets only what it

@@ -220,6 +220,12 @@ const dbf::Record& RecordTableModel::recordAt(int row) const
     return rows_.at(static_cast<std::size_t>(row));
 }
 
+void RecordTableModel::followAreaCursor()
+{
+    if (area_ != nullptr && !area_->eof())
+        setCurrentRow(rowOf(area_->recno()));
+}
+
 void RecordTableModel::setCurrentRow(int row)
 {
     if (row < 0 || row >= rowCount())

@@ -126,6 +126,19 @@ TEST_F(AreaModel, LeavesTheCursorWhereItStood)
     EXPECT_TRUE(area->eof());
 }
 
+TEST_F(AreaModel, FollowsTheAreasCursorButNotPastItsEnd)
+{
+    area->setOrder("NAME");
+    model.reload();
+    area->go(4);
+    model.followAreaCursor();
+    EXPECT_EQ(model.currentRow(), 2);   // 다 is the third row in name order
+    area->goBottom();
+    area->skip();
+    model.followAreaCursor();
+    EXPECT_EQ(model.currentRow(), 2);   // at the end of file the current row stays
+}
+
 TEST_F(AreaModel, CellsShowTextMasksDatesAndComputedValues)
 {
     EXPECT_EQ(cell(0, 0, Qt::DisplayRole).toString(), QStringLiteral(" 10.00"));
