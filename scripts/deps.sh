@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, when missing.
+# Installs the Debian packages the build, the tests, the benchmarks and the program need, when
+# missing. Usage: scripts/deps.sh [--list]   (--list: print the package names, one a line,
+# and install nothing)
 set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-serialport-dev qt6-charts-dev libgl-dev
+    qt6-base-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+    qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-dbf python3-dbfread pgdbf
     fonts-nanum poppler-utils
 )
+
+if [ "${1:-}" = "--list" ]; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do
