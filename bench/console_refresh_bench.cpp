@@ -3,10 +3,10 @@
 // widgets: the controller's part, which runs on the event loop).
 #include "sample_installation.h"
 
-#include "core/session.h"
-#include "core/startup.h"
-#include "core/status_console.h"
-#include "core/work_area_map.h"
+#include "core/session/session.h"
+#include "core/startup/startup.h"
+#include "core/console/status_console.h"
+#include "core/startup/work_area_map.h"
 #include "platform/dbf/table.h"
 #include "platform/ui/screen_host.h"
 

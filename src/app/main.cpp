@@ -3,9 +3,9 @@
 #include "first_paint_probe.h"
 #include "main_window.h"
 
-#include "core/session.h"
-#include "core/startup.h"
-#include "core/views/status_console_view.h"
+#include "core/session/session.h"
+#include "core/startup/startup.h"
+#include "core/console/views/status_console_view.h"
 #include "platform/files/ini_file.h"
 #include "platform/files/path_resolver.h"
 #include "platform/os/clock.h"

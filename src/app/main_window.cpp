@@ -1,7 +1,7 @@
 #include "main_window.h"
 
-#include "core/status_console.h"
-#include "core/views/status_console_view.h"
+#include "core/console/status_console.h"
+#include "core/console/views/status_console_view.h"
 #include "platform/ui/qt/qt_screen_host.h"
 
 #include <QApplication>

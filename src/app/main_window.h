@@ -1,8 +1,8 @@
 // The program's main window: 1024 x 768, start-up's captions in its title, the screens inside.
 #pragma once
 
-#include "core/start_steps.h"
-#include "core/startup.h"
+#include "core/startup/start_steps.h"
+#include "core/startup/startup.h"
 
 #include <QMainWindow>
 

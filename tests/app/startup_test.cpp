@@ -3,9 +3,9 @@
 #include "sample_installation.h"
 
 #include "../platform/files/temp_folder.h"
-#include "core/session.h"
-#include "core/startup.h"
-#include "core/work_area_map.h"
+#include "core/session/session.h"
+#include "core/startup/startup.h"
+#include "core/startup/work_area_map.h"
 
 #include <gtest/gtest.h>
 

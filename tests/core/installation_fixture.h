@@ -2,11 +2,11 @@
 // plant-unit settings table; sessions on them with a fake clock set to 5 March 2009.
 #pragma once
 
-#include "../platform/files/temp_folder.h"
-#include "core/day_file_layouts.h"
-#include "core/dbf_file.h"
-#include "core/master_layouts.h"
-#include "core/session.h"
+#include "platform/files/temp_folder.h"
+#include "core/records/day_file_layouts.h"
+#include "core/startup/dbf_file.h"
+#include "core/records/master_layouts.h"
+#include "core/session/session.h"
 #include "platform/dbf/table.h"
 #include "platform/text/cp949.h"
 

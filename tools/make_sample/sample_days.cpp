@@ -1,8 +1,8 @@
 #include "sample_days.h"
 
-#include "core/day_file_layouts.h"
-#include "core/day_files.h"
-#include "core/slip_status.h"
+#include "core/records/day_file_layouts.h"
+#include "core/startup/day_files.h"
+#include "core/records/slip_status.h"
 #include "platform/dbf/table_ops.h"
 #include "platform/text/decimal.h"
 #include "table_writer.h"

@@ -1,8 +1,8 @@
 #include "sample_installation.h"
 
-#include "core/day_file_layouts.h"
-#include "core/day_files.h"
-#include "core/master_layouts.h"
+#include "core/records/day_file_layouts.h"
+#include "core/startup/day_files.h"
+#include "core/records/master_layouts.h"
 #include "sample_days.h"
 #include "sample_masters.h"
 #include "table_writer.h"

@@ -1,6 +1,6 @@
 #include "sample_masters.h"
 
-#include "core/master_layouts.h"
+#include "core/records/master_layouts.h"
 #include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 #include "table_writer.h"

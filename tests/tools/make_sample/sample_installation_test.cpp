@@ -1,11 +1,11 @@
 #include "sample_installation.h"
 
 #include "../../platform/files/temp_folder.h"
-#include "core/config_lis.h"
-#include "core/dbf_file.h"
-#include "core/session.h"
-#include "core/slip_status.h"
-#include "core/work_area_map.h"
+#include "core/startup/config_lis.h"
+#include "core/startup/dbf_file.h"
+#include "core/session/session.h"
+#include "core/records/slip_status.h"
+#include "core/startup/work_area_map.h"
 #include "platform/dbf/table.h"
 #include "platform/text/cp949.h"
 

@@ -1,0 +1,215 @@
+// The status console `mave`, opened once as `vonta`: the day's schedule with its totals, the
+// load queues, the trips per truck, the shipping office's link, the shipper, the alternating
+// label, and the buttons that leave the program or open the period review, the truck master,
+// the truck load view and the maintenance access. Plain C++: the view draws what this holds
+// and forwards its events here.
+#pragma once
+
+#include "core/console/console_totals.h"
+#include "core/session/screen.h"
+#include "core/startup/start_steps.h"
+#include "core/console/status_line.h"
+#include "core/console/truck_trips.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace dbf {
+class Record;
+class Structure;
+class WorkArea;
+} // namespace dbf
+
+namespace ui {
+class ScreenHost;
+} // namespace ui
+
+namespace core {
+
+class Session;
+
+inline constexpr const char* kConsoleReferenceName = "vonta";
+inline constexpr const char* kConsoleFormName = "mave";
+inline constexpr const char* kConsoleCaption = "레미콘 출하 현황";
+
+// Screens the console opens through the screen host.
+inline constexpr const char* kPeriodReviewScreen = "o_mave";
+inline constexpr const char* kTruckMasterScreen = "car";
+inline constexpr const char* kTruckLoadViewScreen = "car_disp1";
+
+// The quit questions (title "종료 확인", Yes/No, question icon, Yes the default).
+inline constexpr const char* kQuitTitle = "종료 확인";
+inline constexpr const char* kQuitButtonQuestion = "레미콘 출하 관리 프로그램 1.0\r종료하시겠습니까?";
+inline constexpr const char* kQuitEscQuestion = " 종료하시겠습니까?";
+
+// Marks the 30-second refresh adds to the status line.
+inline constexpr const char* kScheduleWorkMark = " --- 예정 작업중--- ";
+inline constexpr const char* kRefreshedMark = "!!! ";
+
+// The trip grid's enlarged state adds this many pixels to its height and the button's place.
+inline constexpr int kTripGridEnlargement = 400;
+
+// What the view draws, shows or asks for the console.
+class ConsoleTools {
+public:
+    virtual ~ConsoleTools() = default;
+    // An editable browse of the table in `area`, returning when the user has closed it.
+    virtual void browseTable(dbf::WorkArea& area, const std::string& title) = 0;
+    // A table file chosen in a file dialog for ".DBF" files, or nothing.
+    virtual std::optional<std::filesystem::path> chooseTableFile() = 0;
+    // The table's structure (names, types, widths, decimals), read-only, until closed.
+    virtual void showTableStructure(const dbf::Structure& structure, const std::string& title) = 0;
+    // Quit was confirmed: end the event loop and give the main window its menu bar back.
+    virtual void endProgram() = 0;
+};
+
+// A schedule row's colours: navy behind the current row and grey behind the others; the text
+// yellow or green for a government-supply customer (code beginning with "2"), white or cyan for
+// the others, by whether the stored remaining volume JAN is still above 0.
+struct RowColours {
+    Rgb text, back;
+    friend bool operator==(const RowColours&, const RowColours&) = default;
+};
+RowColours scheduleRowColours(const dbf::Record& entry, bool current);
+
+// What changed, for the view to redraw.
+enum class ConsoleChange {
+    Status,          // status line text or colour
+    Totals,          // the five totals boxes
+    Queues,          // the queue grids re-read
+    TripsUnbound,    // the trip result is about to be replaced: let go of it
+    Trips,           // a new trip result: bind it
+    TripOrder,       // the trip grid's order and sort mark
+    ScheduleGrid,    // the schedule grid initialized: bind area 10 again, record order
+    ScheduleRows,    // the schedule's rows re-read
+    Label,           // the alternating label
+    TripGridSize,    // enlarged or reduced
+    Everything,      // the whole console (the shipper box among it)
+};
+
+class ConsoleListener {
+public:
+    virtual ~ConsoleListener() = default;
+    virtual void consoleChanged(ConsoleChange change) = 0;
+};
+
+class StatusConsole final : public Screen {
+public:
+    StatusConsole(Session& session, ui::ScreenHost& screens, ConsoleTools& tools);
+    std::string_view formName() const override { return kConsoleFormName; }
+
+    void setListener(ConsoleListener* listener) { listener_ = listener; }
+    // Where a failure inside the console's steps goes (the error dialog). Its answer true goes on
+    // with the next step; false stops (the program ends). Without one a failure propagates.
+    void setFailureHandler(StepErrorHandler handler) { onError_ = std::move(handler); }
+
+    // Opening: prt_kind 1, the schedule grid and the trip grid, the unit-2 queue's visibility,
+    // work 0 and the totals, the schedule-work controls' visibility. False when a failure
+    // was answered with "end the program".
+    bool open();
+
+    // Runs an event handler of the view: a failure goes to the failure handler, as in the timers'
+    // steps. False when the program is to end.
+    bool handle(const std::string& statement, const std::function<void()>& action);
+
+    // ---- the live view ----
+    // Timer2, every 2 seconds: the link check and the label's alternation.
+    // Timer1, every 30 seconds (and at once when the link comes on): the refresh.
+    // Both go on after a failed step as the error dialog says; false when it said "end".
+    bool linkCheck();
+    bool refresh();
+    // Every 2 seconds after the link check: the tables the schedule and queue grids show are
+    // read again, so that what other stations and the shipping office wrote shows.
+    bool rereadShownTables();
+    // tot_yejung: the totals from the schedule in area 10 (restore mode counts deleted entries).
+    void tot_yejung();
+
+    const ConsoleTotals& totals() const { return totals_; }
+    const StatusLine& statusLine() const { return status_; }
+    // A message of another operation into the status line (UTF-8); the link check leaves it
+    // standing for its next three rounds (at least six seconds).
+    void setStatus(std::string utf8);
+
+    // The restore mode of the schedule work (its controls come later): the program-wide
+    // showing of delete-marked records, so the totals count deleted entries exactly while
+    // every table shows them.
+    bool restoreMode() const;
+    void setRestoreMode(bool on);
+
+    // ---- what the view shows ----
+    bool showsUnit2Queue() const { return showsUnit2Queue_; }        // BPan "2"
+    bool showsScheduleWork() const { return showsScheduleWork_; }    // YYEJUNG "Y", fixed at opening
+    // The schedule grid's table: area 10, or nothing on a share drive "C:" (or none open).
+    dbf::WorkArea* scheduleArea();
+    // The code columns of the schedule grid are shown while work was 1 at its initialization.
+    bool scheduleShowsCodeColumns() const { return scheduleCodeColumns_; }
+    void scheduleRowChanged(std::uint32_t recno);
+    dbf::WorkArea* queueArea(int unit);   // 1 or 2; nothing when not open
+    TruckTrips& trips() { return trips_; }
+    std::string shipperName() const;      // 출하자 of HOCHING (UTF-8)
+    LabelShows labelShows() const { return label_; }
+    std::string labelText() const;        // UTF-8
+    bool tripGridEnlarged() const { return enlarged_; }
+    std::string enlargeCaption() const;   // "확대" / "축소"
+
+    // ---- the controls ----
+    // Command1 and Esc: the question; Yes ends the program. True for Yes.
+    bool quitByButton();
+    bool quitByEsc();
+    // Command9.
+    void toggleTripGridSize();
+    // A click on a trip grid header (0 truck code, 1 driver name, 2 trips).
+    void sortTrips(int column);
+    // The trip grid's current row, by record number of the result.
+    void selectTrip(std::uint32_t recno);
+    // Command2: the period review.
+    void openPeriodReview();
+    // Double-click on Label10: the truck master as a maintenance screen.
+    void openTruckMaster();
+    // Right-click on the truck code cell of the trip row `recno`: the truck load view.
+    void openTruckLoadView(std::uint32_t recno);
+    // A right-click on any trip grid cell: only the truck code column opens the truck load view.
+    void tripCellRightClicked(std::uint32_t recno, int column);
+    // The truck and driver (code page 949, as stored) the truck load view shows.
+    const std::optional<TruckTrips::Row>& truckForLoadView() const { return truckForLoadView_; }
+    // Right-click on Label12: the settings record or a chosen table, by what the label shows now.
+    // A table that cannot be opened exclusively throws the engine's error (for the error
+    // dialog); either way area 62 is closed again, the selected area restored and work back to 0.
+    void maintenanceAccess();
+
+    // The work area the console last selected (10 after its own operations).
+    int selectedArea() const { return selectedArea_; }
+
+private:
+    using Action = std::function<void()>;
+    // Runs one step; a failure goes to the handler. False when the handler stops the run.
+    bool step(const char* module, int line, const std::string& statement, const Action& action);
+    void notify(ConsoleChange change);
+    void initScheduleGrid();
+    void rebuildTrips();
+    void refreshQueues();
+    bool quit(const char* question);
+    void editSettingsRecord();
+    void editChosenTable();
+
+    Session& session_;
+    ui::ScreenHost& screens_;
+    ConsoleTools& tools_;
+    ConsoleListener* listener_ = nullptr;
+    StepErrorHandler onError_;
+
+    ConsoleTotals totals_;
+    StatusLine status_;
+    TruckTrips trips_;
+    std::optional<TruckTrips::Row> truckForLoadView_;
+    LabelShows label_ = LabelShows::ContactLine;
+    bool showsUnit2Queue_ = false;
+    bool showsScheduleWork_ = false;
+    bool scheduleCodeColumns_ = false;
+    bool enlarged_ = false;
+    int selectedArea_ = 10;
+};
+
+} // namespace core

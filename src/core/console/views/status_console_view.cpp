@@ -1,0 +1,609 @@
+#include "core/console/views/status_console_view.h"
+
+#include "core/session/session.h"
+#include "platform/files/errors.h"
+#include "platform/files/flag_file.h"
+#include "platform/ui/qt/record_grid.h"
+#include "platform/ui/qt/table_browse_window.h"
+#include "platform/ui/qt/table_structure_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+namespace core {
+namespace {
+
+constexpr int kRefreshInterval = 30'000;   // Timer1
+constexpr int kLinkInterval = 2'000;       // Timer2
+constexpr int kClockInterval = 1'000;
+
+constexpr int kQueueRowHeight = 21;
+constexpr int kTripRowHeight = 25;
+
+// Places on the console (its client area is about 1000 x 700 in the main window).
+constexpr int kLeft = 6, kLeftWidth = 700;
+constexpr int kRight = 716, kRightWidth = 280;
+constexpr int kTripGridTop = 80, kTripGridHeight = 186;
+constexpr int kEnlargeButtonTop = kTripGridTop + kTripGridHeight + 4;
+constexpr int kQueueGridHeight = kQueueRowHeight * 7 + 4;   // header and six rows
+
+QString q(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QColor colourOf(Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+QLabel* label(const char* text, QWidget* parent, int x, int y, int w, int h = 20)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setGeometry(x, y, w, h);
+    return l;
+}
+
+QLineEdit* displayBox(QWidget* parent, int x, int y, int w, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setAlignment(align | Qt::AlignVCenter);
+    box->setGeometry(x, y, w, 22);
+    return box;
+}
+
+// A read-only column of one field.
+ui::Column column(const char* caption, const char* field, int width, const char* mask, ui::Align align)
+{
+    ui::Column c;
+    c.caption = caption;
+    c.field = field;
+    c.width = width;
+    c.mask = mask;
+    c.align = align;
+    c.readOnly = true;
+    return c;
+}
+
+std::vector<ui::Column> queueColumns()
+{
+    using ui::Align;
+    return {
+        column("No", "CODE", 26, "99", Align::Right),
+        column("거 래 처", "SAHO", 122, "", Align::Left),
+        column("현 장 명", "HYUN", 140, "", Align::Left),
+        column("규격No", "BCODE", 50, "9-999", Align::Left),
+        column("규  격", "TYPE", 76, "99-999-99", Align::Left),
+        column("m3", "LUBE", 44, "99.99", Align::Right),
+        column("인쇄량", "S_LUBE", 48, "99.99", Align::Right),
+        column("차번", "CNO", 40, "9999", Align::Left),
+        column("기사명", "NAME", 60, "", Align::Left),
+        column("시간", "TIME", 38, "####", Align::Left),
+        column("확인", "BNO", 32, "9", Align::Center),
+    };
+}
+
+// The schedule grid's columns; 2 and 4 (the code columns) show only in schedule work.
+std::vector<ui::Column> scheduleColumns()
+{
+    using ui::Align;
+    return {
+        column("No", "CODE", 26, "99", Align::Right),
+        column("CODE", "SCODE", 50, "999999", Align::Left),
+        column("거 래 처", "SAHO", 110, "", Align::Left),
+        column("CODE", "HCODE", 38, "XXXX", Align::Left),
+        column("현 장 명", "HYUN", 120, "", Align::Left),
+        column("골재", "GOL", 40, "", Align::Left),
+        column("시멘", "SIMEN", 40, "", Align::Left),
+        column("CODE", "BCODE", 46, "9-9999", Align::Left),
+        column("규격명", "BHAP", 90, "99-999-99XXX", Align::Left),
+        column("예정량", "YE", 56, "9999.99", Align::Right),
+        column("출하량", "CH", 56, "9999.99", Align::Right),
+        column("잔량", "JAN", 56, "9999.99", Align::Right),
+        column("차수", "NUGE", 36, "9999", Align::Right),
+        column("막차", "F_TIME", 38, "9999", Align::Left),
+        column("간격", "SPC_TIME", 34, "999", Align::Right),
+        column("송 장 ", "PRT", 34, "9", Align::Center),
+        column("차량현황", "REMK", 120, "", Align::Left),
+    };
+}
+constexpr int kCustomerCodeColumn = 1, kCustomerColumn = 2, kSiteCodeColumn = 3, kSiteColumn = 4;
+
+std::vector<ui::Column> tripColumns()
+{
+    using ui::Align;
+    return {
+        column("코드", "CNO", 50, "9999", Align::Left),
+        column("기사명", "NAME", 110, "", Align::Left),
+        column("회전수", TruckTrips::kCountField, 60, "999", Align::Right),
+    };
+}
+
+ui::CellStyle scheduleRowStyle(const dbf::Record& entry, int, bool current)
+{
+    const RowColours colours = scheduleRowColours(entry, current);
+    ui::CellStyle style;
+    style.background = colourOf(colours.back);
+    style.foreground = colourOf(colours.text);
+    return style;
+}
+
+ui::GridOptions queueGridOptions()
+{
+    ui::GridOptions o;
+    o.rowHeight = kQueueRowHeight;
+    o.recordMarker = true;
+    o.verticalScrollBar = false;
+    o.horizontalScrollBar = false;
+    return o;
+}
+
+} // namespace
+
+StatusConsoleView::StatusConsoleView(Session& session, ui::ScreenHost& screens, QWidget* parent)
+    : QWidget(parent), session_(session), console_(session, screens, *this)
+{
+    setWindowTitle(QString::fromUtf8(kConsoleCaption));
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(1000, 700);
+    build();
+    console_.setListener(this);
+}
+
+StatusConsoleView::~StatusConsoleView()
+{
+    console_.setListener(nullptr);
+}
+
+void StatusConsoleView::setFailureHandler(StepErrorHandler handler)
+{
+    console_.setFailureHandler(std::move(handler));
+}
+
+void StatusConsoleView::build()
+{
+    auto* title = label("레미콘 출하 현황", this, kLeft, 2, 400, 30);   // Label1
+    QFont big = title->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    title->setFont(big);
+
+    // The schedule and its totals
+    label("레미콘 예정현황 ", this, kLeft, 36, 300);   // Label2
+    scheduleModel_ = new ui::RecordTableModel(scheduleColumns(), this);
+    scheduleModel_->setRowStyle(scheduleRowStyle);
+    ui::GridOptions scheduleOptions;
+    scheduleOptions.rowHeight = 21;
+    scheduleOptions.horizontalScrollBar = true;
+    grid3_ = new ui::RecordGrid(scheduleModel_, scheduleOptions, this);
+    grid3_->setObjectName("Grid3");
+    grid3_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid3_->setGeometry(kLeft, 56, kLeftWidth, 262);
+
+    struct TotalPlace {
+        const char* caption;
+        QLineEdit** box;
+        int x, labelWidth, boxWidth;
+    };
+    const TotalPlace totals[] = {
+        {"총예정량", &text3_, kLeft, 56, 70},   {"총출하량", &text4_, kLeft + 132, 56, 70},
+        {"총잔량", &text6_, kLeft + 264, 44, 70}, {"출하율(%)", &text7_, kLeft + 384, 64, 60},
+        {"차대수", &text1_, kLeft + 514, 44, 50},
+    };
+    for (const TotalPlace& t : totals) {
+        label(t.caption, this, t.x, 325, t.labelWidth);
+        *t.box = displayBox(this, t.x + t.labelWidth, 324, t.boxWidth, Qt::AlignRight);
+    }
+    text3_->setObjectName("Text3");
+    text4_->setObjectName("Text4");
+    text6_->setObjectName("Text6");
+    text7_->setObjectName("Text7");
+    text1_->setObjectName("Text1");
+
+    label("메세지", this, kLeft, 353, 50);   // Label9
+    text5_ = displayBox(this, kLeft + 50, 352, kLeftWidth - 50);
+    text5_->setObjectName("Text5");
+
+    // The load queues
+    queue1Model_ = new ui::RecordTableModel(queueColumns(), this);
+    grid1_ = new ui::RecordGrid(queue1Model_, queueGridOptions(), this);
+    grid1_->setObjectName("Grid1");
+    grid1_->setGeometry(kLeft, 380, kLeftWidth, kQueueGridHeight);
+    grid1_->setEnabled(false);
+    queue2Model_ = new ui::RecordTableModel(queueColumns(), this);
+    grid5_ = new ui::RecordGrid(queue2Model_, queueGridOptions(), this);
+    grid5_->setObjectName("Grid5");
+    grid5_->setGeometry(kLeft, 380 + kQueueGridHeight + 4, kLeftWidth, kQueueGridHeight);
+    grid5_->setEnabled(false);
+    grid5_->setVisible(false);
+
+    // The shipper, the trips per truck and the buttons
+    label("출하자", this, kRight, 36, 50);   // Label24
+    text20_ = displayBox(this, kRight + 50, 35, kRightWidth - 50);
+    text20_->setObjectName("Text20");
+
+    label10_ = label("차량별 현황", this, kRight, 62, kRightWidth);
+    label10_->setObjectName("Label10");
+    label10_->installEventFilter(this);
+    tripsModel_ = new ui::RecordTableModel(tripColumns(), this);
+    ui::GridOptions tripOptions;
+    tripOptions.rowHeight = kTripRowHeight;
+    tripOptions.verticalScrollBar = true;
+    grid2_ = new ui::RecordGrid(tripsModel_, tripOptions, this);
+    grid2_->setObjectName("Grid2");
+    grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid2_->setToolTip(QStringLiteral("헤더를 클릭하면 그 순으로 정렬됩니다."));
+
+    command9_ = new QPushButton(this);
+    command9_->setObjectName("Command9");
+    command9_->setToolTip(QStringLiteral("자료를 많이 보이게함"));
+
+    clock_ = new QLabel(this);
+    clock_->setObjectName("clock");
+    clock_->setAlignment(Qt::AlignCenter);
+    clock_->setGeometry(kRight + 150, kEnlargeButtonTop, 130, 26);
+    QFont clockFont = clock_->font();
+    clockFont.setPointSize(clockFont.pointSize() + 4);
+    clockFont.setBold(true);
+    clock_->setFont(clockFont);
+
+    command2_ = new QPushButton(QStringLiteral("지난일자 출하확인"), this);
+    command2_->setObjectName("Command2");
+    command2_->setGeometry(kRight, 330, 190, 40);
+
+    command1_ = new QPushButton(this);
+    command1_->setObjectName("Command1");
+    command1_->setToolTip(QStringLiteral("출하관리 프로그램을 끝냄니다."));
+    command1_->setGeometry(kRight + 200, 320, 60, 60);
+    QIcon quitIcon;
+    try {
+        const auto icon = session_.resolve("bmpico\\quit.ico");
+        if (files::flagExists(icon))
+            quitIcon = QIcon(QString::fromStdString(icon.string()));
+    } catch (const files::PathError&) {
+    }
+    if (quitIcon.isNull())
+        quitIcon = style()->standardIcon(QStyle::SP_DialogCloseButton);
+    command1_->setIcon(quitIcon);
+    command1_->setIconSize(QSize(40, 40));
+
+    label12_ = new QLabel(this);
+    label12_->setObjectName("Label12");
+    label12_->setWordWrap(true);
+    label12_->setAlignment(Qt::AlignCenter);
+    label12_->setGeometry(kRight, 400, kRightWidth, 60);
+    label12_->installEventFilter(this);
+
+    // Over what lies below them when the trip grid is enlarged.
+    placeTripGrid();
+    grid2_->raise();
+    command9_->raise();
+
+    connect(grid3_, &ui::RecordGrid::currentRowChanged, this,
+            [this](int row) {
+                if (row >= 0)
+                    console_.scheduleRowChanged(scheduleModel_->recnoAt(row));
+            });
+    connect(grid2_, &ui::RecordGrid::currentRowChanged, this,
+            [this](int row) {
+                if (row >= 0)
+                    console_.selectTrip(tripsModel_->recnoAt(row));
+            });
+    connect(grid2_, &ui::RecordGrid::headerClicked, this, [this](int column) {
+        run("Grid2.Column.Header.Click", [this, column] {
+            console_.sortTrips(column);
+            return true;
+        });
+    });
+    connect(grid2_, &ui::RecordGrid::cellRightClicked, this, [this](int row, int column) {
+        run("Grid2.Column1.RightClick", [this, row, column] {
+            console_.tripCellRightClicked(tripsModel_->recnoAt(row), column);
+            return true;
+        });
+    });
+    connect(command9_, &QPushButton::clicked, this, [this] {
+        run("Command9.Click", [this] {
+            console_.toggleTripGridSize();
+            return true;
+        });
+    });
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        run("Command1.Click", [this] {
+            console_.quitByButton();
+            return true;
+        });
+    });
+    connect(command2_, &QPushButton::clicked, this, [this] {
+        run("Command2.Click", [this] {
+            console_.openPeriodReview();
+            return true;
+        });
+    });
+
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(kRefreshInterval);
+    connect(timer1_, &QTimer::timeout, this, &StatusConsoleView::refreshTick);
+    timer2_ = new QTimer(this);
+    timer2_->setInterval(kLinkInterval);
+    connect(timer2_, &QTimer::timeout, this, &StatusConsoleView::linkTick);
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setInterval(kClockInterval);
+    connect(clockTimer_, &QTimer::timeout, this, &StatusConsoleView::showClock);
+}
+
+bool StatusConsoleView::open()
+{
+    busy_ = true;
+    const bool opened = console_.open();
+    busy_ = false;
+    if (!opened) {
+        stop();
+        return false;
+    }
+    grid5_->setVisible(console_.showsUnit2Queue());
+    consoleChanged(ConsoleChange::Everything);
+    showClock();
+    timer1_->start();
+    timer2_->start();
+    clockTimer_->start();
+    return true;
+}
+
+void StatusConsoleView::stop()
+{
+    stopped_ = true;
+    timer1_->stop();
+    timer2_->stop();
+    clockTimer_->stop();
+    // The tables close after this; the grids keep only what they show.
+    scheduleModel_->setWorkArea(nullptr);
+    queue1Model_->setWorkArea(nullptr);
+    queue2Model_->setWorkArea(nullptr);
+    queue1Area_ = queue2Area_ = nullptr;
+    tripsModel_->setWorkArea(nullptr);
+}
+
+void StatusConsoleView::refreshTick()
+{
+    run("Timer1.Timer", [this] { return console_.refresh(); });
+}
+
+void StatusConsoleView::linkTick()
+{
+    run("Timer2.Timer", [this] { return console_.linkCheck() && console_.rereadShownTables(); });
+}
+
+void StatusConsoleView::run(const char* statement, const std::function<bool()>& action)
+{
+    if (busy_ || stopped_)
+        return;
+    busy_ = true;
+    bool goOn = true;
+    const bool handled = console_.handle(statement, [&] { goOn = action(); });
+    busy_ = false;
+    if (!handled || !goOn)
+        stop();
+}
+
+// ---- ConsoleTools ----
+
+void StatusConsoleView::browseTable(dbf::WorkArea& area, const std::string& title)
+{
+    ui::browseTable(area, this, q(title));
+}
+
+std::optional<std::filesystem::path> StatusConsoleView::chooseTableFile()
+{
+    QFileDialog dialog(this);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilter(QStringLiteral("*.DBF *.dbf"));
+    dialog.setDirectory(QString::fromStdString(session_.stationFolder().string()));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("화일이름(N)"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("확인"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+}
+
+void StatusConsoleView::showTableStructure(const dbf::Structure& structure, const std::string& title)
+{
+    ui::showTableStructure(structure, q(title), this);
+}
+
+void StatusConsoleView::endProgram()
+{
+    stop();
+    if (endProgram_)
+        endProgram_();
+}
+
+// ---- drawing what the console holds ----
+
+void StatusConsoleView::consoleChanged(ConsoleChange change)
+{
+    switch (change) {
+    case ConsoleChange::Status: showStatus(); break;
+    case ConsoleChange::Totals: showTotals(); break;
+    case ConsoleChange::Queues: reloadQueues(); break;
+    case ConsoleChange::TripsUnbound: tripsModel_->setWorkArea(nullptr); break;
+    case ConsoleChange::Trips: bindTrips(); break;
+    case ConsoleChange::TripOrder: showTripOrder(); break;
+    case ConsoleChange::ScheduleGrid: bindSchedule(); break;
+    case ConsoleChange::ScheduleRows: scheduleModel_->reload(); break;
+    case ConsoleChange::Label: label12_->setText(q(console_.labelText())); break;
+    case ConsoleChange::TripGridSize: placeTripGrid(); break;
+    case ConsoleChange::Everything:
+        showStatus();
+        showTotals();
+        reloadQueues();
+        scheduleModel_->reload();
+        tripsModel_->reload();
+        label12_->setText(q(console_.labelText()));
+        text20_->setText(q(console_.shipperName()));
+        break;
+    }
+}
+
+void StatusConsoleView::showStatus()
+{
+    const StatusLine& status = console_.statusLine();
+    text5_->setText(q(status.text()));
+    QPalette palette = text5_->palette();
+    palette.setColor(QPalette::Text, colourOf(status.colour()));
+    text5_->setPalette(palette);
+}
+
+void StatusConsoleView::showTotals()
+{
+    const ConsoleTotals& totals = console_.totals();
+    for (const TotalBox box : {TotalBox::Ordered, TotalBox::Shipped, TotalBox::Remaining, TotalBox::Rate,
+                               TotalBox::Loads})
+        totalBox(box)->setText(q(totals.text(box)));
+}
+
+void StatusConsoleView::reloadQueues()
+{
+    const auto show = [](ui::RecordTableModel* model, dbf::WorkArea*& bound, dbf::WorkArea* area) {
+        if (area != bound) {
+            model->setWorkArea(area);
+            bound = area;
+        } else {
+            model->reload();
+        }
+        model->followAreaCursor();
+    };
+    show(queue1Model_, queue1Area_, console_.queueArea(1));
+    show(queue2Model_, queue2Area_, console_.queueArea(2));
+}
+
+void StatusConsoleView::bindSchedule()
+{
+    scheduleModel_->setWorkArea(console_.scheduleArea());
+    const bool codes = console_.scheduleShowsCodeColumns();
+    grid3_->setColumnHidden(kCustomerCodeColumn, !codes);
+    grid3_->setColumnHidden(kSiteCodeColumn, !codes);
+    const auto columns = scheduleColumns();
+    const auto widthOf = [&columns](int c) { return columns[static_cast<std::size_t>(c)].width; };
+    // The name columns take the room of the hidden code columns.
+    grid3_->setColumnWidth(kCustomerColumn, widthOf(kCustomerColumn) + (codes ? 0 : widthOf(kCustomerCodeColumn)));
+    grid3_->setColumnWidth(kSiteColumn, widthOf(kSiteColumn) + (codes ? 0 : widthOf(kSiteCodeColumn)));
+    scheduleModel_->followAreaCursor();
+}
+
+void StatusConsoleView::bindTrips()
+{
+    tripsModel_->setWorkArea(&console_.trips().area());
+    tripsModel_->markSortColumn(-1, ui::SortMark::None);
+    tripsModel_->followAreaCursor();
+}
+
+void StatusConsoleView::showTripOrder()
+{
+    tripsModel_->reload();
+    tripsModel_->markSortColumn(console_.trips().sortColumn(), ui::SortMark::ColumnAndHeader);
+    tripsModel_->followAreaCursor();
+}
+
+void StatusConsoleView::placeTripGrid()
+{
+    const int extra = console_.tripGridEnlarged() ? kTripGridEnlargement : 0;
+    grid2_->setGeometry(kRight, kTripGridTop, kRightWidth, kTripGridHeight + extra);
+    command9_->setGeometry(kRight, kEnlargeButtonTop + extra, 80, 26);
+    command9_->setText(q(console_.enlargeCaption()));
+}
+
+void StatusConsoleView::showClock()
+{
+    const os::TimeOfDay now = session_.clock.now();
+    clock_->setText(QStringLiteral("%1:%2:%3")
+                        .arg(now.hour, 2, 10, QLatin1Char('0'))
+                        .arg(now.minute, 2, 10, QLatin1Char('0'))
+                        .arg(now.second, 2, 10, QLatin1Char('0')));
+}
+
+// ---- the controls ----
+
+ui::RecordGrid* StatusConsoleView::grid(int number) const
+{
+    switch (number) {
+    case 1: return grid1_;
+    case 2: return grid2_;
+    case 3: return grid3_;
+    case 5: return grid5_;
+    default: return nullptr;
+    }
+}
+
+QLineEdit* StatusConsoleView::totalBox(TotalBox box) const
+{
+    switch (box) {
+    case TotalBox::Ordered: return text3_;
+    case TotalBox::Shipped: return text4_;
+    case TotalBox::Remaining: return text6_;
+    case TotalBox::Rate: return text7_;
+    case TotalBox::Loads: return text1_;
+    }
+    return nullptr;
+}
+
+bool StatusConsoleView::hasOwnFocus() const
+{
+    const QWidget* focus = focusWidget();
+    return !focus || focus == this;
+}
+
+// Esc asks to quit only while the console itself has the focus: a grid cell or a button that
+// has it keeps its Esc, which Qt would otherwise pass on to the console.
+void StatusConsoleView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && hasOwnFocus()) {
+        event->accept();
+        run("KeyPress (Esc)", [this] {
+            console_.quitByEsc();
+            return true;
+        });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void StatusConsoleView::closeEvent(QCloseEvent* event)
+{
+    if (closeAllowed_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool StatusConsoleView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == label10_ && event->type() == QEvent::MouseButtonDblClick) {
+        run("Label10.DblClick", [this] {
+            console_.openTruckMaster();
+            return true;
+        });
+        return true;
+    }
+    if (watched == label12_ && event->type() == QEvent::ContextMenu) {
+        run("Label12.RightClick", [this] {
+            console_.maintenanceAccess();
+            return true;
+        });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace core

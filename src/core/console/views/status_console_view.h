@@ -1,0 +1,133 @@
+// The status console's window: the controls of the console laid out, the three timers, and
+// every event passed to the StatusConsole controller.
+#pragma once
+
+#include "core/console/status_console.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace ui {
+class RecordGrid;
+class RecordTableModel;
+class ScreenHost;
+} // namespace ui
+
+namespace core {
+
+class Session;
+
+class StatusConsoleView final : public QWidget, public ConsoleTools, public ConsoleListener {
+    Q_OBJECT
+public:
+    StatusConsoleView(Session& session, ui::ScreenHost& screens, QWidget* parent = nullptr);
+    ~StatusConsoleView() override;
+
+    // Failures in the console's steps and handlers (the error dialog); false ends the program.
+    void setFailureHandler(StepErrorHandler handler);
+    // What a confirmed quit does beyond stopping the console: end the event loop, give the main
+    // window its menu bar back.
+    void setEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+
+    // Opens the console (its opening steps) and starts the timers. False when a failure was
+    // answered with "end the program".
+    bool open();
+    // The timers stop and the grids let go of the tables: the program is ending.
+    void stop();
+    bool stopped() const { return stopped_; }
+
+    StatusConsole& console() { return console_; }
+
+    // What Timer1 (30 s) and Timer2 (2 s) run.
+    void refreshTick();
+    void linkTick();
+
+    // ConsoleTools
+    void browseTable(dbf::WorkArea& area, const std::string& title) override;
+    std::optional<std::filesystem::path> chooseTableFile() override;
+    void showTableStructure(const dbf::Structure& structure, const std::string& title) override;
+    void endProgram() override;
+
+    // ConsoleListener
+    void consoleChanged(ConsoleChange change) override;
+
+    // The controls, by their names on the console (for the wiring and its tests).
+    ui::RecordGrid* grid(int number) const;   // 1, 2, 3, 5
+    QLineEdit* totalBox(TotalBox box) const;
+    QLineEdit* statusBox() const { return text5_; }
+    QLineEdit* shipperBox() const { return text20_; }
+    QLabel* alternatingLabel() const { return label12_; }
+    QLabel* tripTitle() const { return label10_; }
+    QPushButton* quitButton() const { return command1_; }
+    QPushButton* periodReviewButton() const { return command2_; }
+    QPushButton* enlargeButton() const { return command9_; }
+    QLabel* clock() const { return clock_; }
+    QTimer* refreshTimer() const { return timer1_; }
+    QTimer* linkTimer() const { return timer2_; }
+
+    // Closing is refused unless the console quits (it has no close box).
+    void allowClose() { closeAllowed_ = true; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Runs a handler: no tick runs while another handler (and its dialogs) is running; a failure
+    // goes to the error dialog.
+    void run(const char* statement, const std::function<bool()>& action);
+    void build();
+    void placeTripGrid();
+    void showStatus();
+    void showTotals();
+    void reloadQueues();
+    void bindSchedule();
+    void bindTrips();
+    void showTripOrder();
+    void showClock();
+    bool hasOwnFocus() const;
+
+    Session& session_;
+    StatusConsole console_;
+    std::function<void()> endProgram_;
+    bool busy_ = false;
+    bool stopped_ = false;
+    bool closeAllowed_ = false;
+
+    ui::RecordTableModel* scheduleModel_ = nullptr;
+    ui::RecordTableModel* queue1Model_ = nullptr;
+    ui::RecordTableModel* queue2Model_ = nullptr;
+    ui::RecordTableModel* tripsModel_ = nullptr;
+    dbf::WorkArea* queue1Area_ = nullptr;   // what the queue models are bound to
+    dbf::WorkArea* queue2Area_ = nullptr;
+    ui::RecordGrid* grid3_ = nullptr;
+    ui::RecordGrid* grid1_ = nullptr;
+    ui::RecordGrid* grid5_ = nullptr;
+    ui::RecordGrid* grid2_ = nullptr;
+    QLineEdit* text3_ = nullptr;   // 총예정량
+    QLineEdit* text4_ = nullptr;   // 총출하량
+    QLineEdit* text6_ = nullptr;   // 총잔량
+    QLineEdit* text7_ = nullptr;   // 출하율(%)
+    QLineEdit* text1_ = nullptr;   // 차대수
+    QLineEdit* text5_ = nullptr;   // status line
+    QLineEdit* text20_ = nullptr;  // 출하자
+    QLabel* label10_ = nullptr;
+    QLabel* label12_ = nullptr;
+    QLabel* clock_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QPushButton* command9_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+    QTimer* clockTimer_ = nullptr;
+};
+
+} // namespace core
