@@ -4,6 +4,7 @@
 // starts "unset": empty text, 0, false.
 #pragma once
 
+#include "core/queue/plant_link_flags.h"
 #include "platform/text/decimal.h"
 
 #include <array>
@@ -88,6 +89,8 @@ struct Globals {
     int bp1_on = 0;
     int MOLTAL_IP = 0;
     int MOLTAL1 = 0;
+    // Kept by the shipping-office console and its plant link
+    PlantLinkFlags plant;
 
     // Plant-link blocks of the first three queue rows of each unit
     std::array<std::array<std::string, 8>, 3> bpdata1{}, bpdata2{};
