@@ -82,9 +82,11 @@ text::Decimal leadingNumber(std::string_view bytes)
     }
 }
 
+// Masks give numbers their width; the element's box and alignment place them, so the blanks
+// in front go.
 std::string numberText(const text::Decimal& n, const std::string& mask)
 {
-    return mask.empty() ? n.toString() : text::formatMask(n, mask);
+    return mask.empty() ? n.toString() : text::trim(text::formatMask(n, mask));
 }
 
 std::string fieldText(const Element& e, const dbf::Record& record, const std::string& name)
@@ -110,9 +112,9 @@ std::string fieldText(const Element& e, const dbf::Record& record, const std::st
 std::string valueText(const std::string& value, const std::string& mask)
 {
     if (mask.empty())
-        return value;
+        return text::trim(value);
     if (const auto n = text::Decimal::parse(value))
-        return text::formatMask(*n, mask);
+        return numberText(*n, mask);
     return text::trim(text::formatTextMask(value, mask));
 }
 

@@ -51,9 +51,9 @@ void toPdf(const Prepared& report, const ReportData& data, const std::string& fi
 void setUpPrinter(QPrinter& printer, const Layout& layout, const std::optional<std::string>& printerName)
 {
     if (printerName) {
-        printer.setPrinterName(QString::fromStdString(*printerName));
-        if (!printer.isValid())
+        if (QPrinterInfo::printerInfo(QString::fromStdString(*printerName)).isNull())
             throw Error("station.ini에 적힌 프린터 " + *printerName + "을(를) 찾을 수 없습니다");
+        printer.setPrinterName(QString::fromStdString(*printerName));
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
         throw Error("기본 프린터가 없습니다. 프린터를 설치하거나 station.ini [printer] report에 프린터를 적으십시오");
     }
@@ -66,12 +66,13 @@ void toPrinter(const Prepared& report, const ReportData& data, const std::option
 {
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, report.layout, printerName);
+    const std::string name = printer.printerName().isEmpty() ? std::string("기본 프린터") : printer.printerName().toStdString();
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Error("프린터 " + printer.printerName().toStdString() + "에 인쇄할 수 없습니다");
+        throw Error("프린터 " + name + "에 인쇄할 수 없습니다");
     paintReport(painter, printer, report.layout, report.pages, data);
     if (!painter.end())
-        throw Error("프린터 " + printer.printerName().toStdString() + "에 인쇄하지 못했습니다");
+        throw Error("프린터 " + name + "에 인쇄하지 못했습니다");
 }
 
 void toPreview(const Prepared& report, const ReportData& data, const std::optional<std::string>& printerName)
