@@ -131,7 +131,7 @@ private:
             expect(':', "항목 이름 뒤에 ':'가 있어야 합니다");
             skipBlanks();
             JsonValue member = parseValue(depth + 1);
-            value.members.emplace_back(std::move(key), std::move(member));
+            value.members.push_back({std::move(key), std::move(member)});
             skipBlanks();
             if (peek() == ',') {
                 advance();

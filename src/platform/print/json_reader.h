@@ -6,10 +6,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace print {
+
+struct JsonMember;
 
 struct JsonValue {
     enum class Kind { Null, Boolean, Number, String, Array, Object };
@@ -19,12 +20,17 @@ struct JsonValue {
     double number = 0;
     std::string string;                                    // UTF-8
     std::vector<JsonValue> items;                          // Array
-    std::vector<std::pair<std::string, JsonValue>> members;  // Object, in file order
+    std::vector<JsonMember> members;                       // Object, in file order
     int line = 1;
     int column = 1;
 
     // The member named `key`, or nullptr.
     const JsonValue* find(std::string_view key) const;
+};
+
+struct JsonMember {
+    std::string key;
+    JsonValue value;
 };
 
 // Throws print::Error: "<sourceName> <line>번째 줄 <column>번째 글자: <why>".
