@@ -16,7 +16,7 @@ constexpr std::array kNames = {
     std::string_view("결재53"), std::string_view("결재54"), std::string_view("결재55"),
     std::string_view("FINAME"), std::string_view("START_DATE"), std::string_view("END_DATE"),
     std::string_view("LCYY"), std::string_view("LUBE_TOTAL"), std::string_view("GA_TOTAL"),
-    std::string_view("PO_TOTAL"), std::string_view("TMG1"), std::string_view("TMG2"),
+    std::string_view("PO_TOTAL"), std::string_view("CNT1_TOTAL"), std::string_view("TMG1"), std::string_view("TMG2"),
     std::string_view("TCAR"), std::string_view("총회전수"), std::string_view("총삭제수"),
     std::string_view("총회차수"), std::string_view("출하자"),
 };

@@ -102,6 +102,9 @@ TEST_F(RawPorts, ACommandThatFailsIsReported)
     EXPECT_EQ(messageOf(missing, kStream),
               "인쇄 명령을 시작할 수 없습니다 (프로그램이 없거나 실행할 수 없습니다): no-such-printer-command-remicon -d SLIP");
 
+    CommandRawPort killed({"python3", "-c", "import os, signal; os.kill(os.getpid(), signal.SIGKILL)"});
+    EXPECT_EQ(messageOf(killed, kStream).rfind("인쇄 명령이 신호 9(으)로 중단되었습니다: python3 -c import os", 0), 0u);
+
     // `false` reads nothing: a stream larger than the pipe cannot be delivered, and the
     // process is not ended by SIGPIPE.
     CommandRawPort deaf({"false"});
