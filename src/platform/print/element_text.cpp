@@ -165,7 +165,9 @@ std::string valueOf(const std::map<std::string, std::string>& values, const std:
 
 } // namespace
 
-std::string elementText(const Element& e, const ReportData& data, std::optional<std::size_t> record)
+namespace {
+
+std::string shownText(const Element& e, const ReportData& data, std::optional<std::size_t> record)
 {
     switch (e.kind) {
     case Element::Kind::Label:
@@ -188,6 +190,18 @@ std::string elementText(const Element& e, const ReportData& data, std::optional<
         return totalText(e, data, record);
     default:
         return {};
+    }
+}
+
+} // namespace
+
+std::string elementText(const Element& e, const ReportData& data, std::optional<std::size_t> record)
+{
+    try {
+        return shownText(e, data, record);
+    } catch (const text::DecimalError&) {
+        // A sum or quotient past 18 digits: shown as a number that does not fit its mask is.
+        return std::string(e.mask.empty() ? 10 : e.mask.size(), '*');
     }
 }
 

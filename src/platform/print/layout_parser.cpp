@@ -158,7 +158,7 @@ public:
             {"below", Condition::Test::Below}, {"at_least", Condition::Test::AtLeast}, {"equals", Condition::Test::Equals}};
         for (const auto& [key, test] : comparisons) {
             if (value.find(key)) {
-                c.number = number(value, where, key, 0, -1e15, 1e15);
+                c.number = number(value, where, key, 0, -1e9, 1e9);
                 c.test = test;
                 ++tests;
             }
@@ -185,7 +185,7 @@ public:
             e.field = name(value, where, "field", true);
             e.otherField = name(value, where, "else_field", false);
             byteRange(value, where, e.fromByte, e.byteCount);
-            e.divideBy = number(value, where, "divide_by", 1, 1e-6, 1e12);
+            e.divideBy = number(value, where, "divide_by", 1, 0.001, 1e6);
         } else if (type == "value") {
             e.kind = Element::Kind::Value;
             own = {"name", "mask"};

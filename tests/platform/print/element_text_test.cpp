@@ -170,3 +170,26 @@ TEST(ElementText, ALayoutFieldTheRecordsLackIsNamed)
 
 } // namespace
 } // namespace print
+
+namespace print {
+namespace {
+
+TEST(ElementText, ASumPastEighteenDigitsShowsAsterisks)
+{
+    const auto fields = std::make_shared<const dbf::Structure>(std::vector<dbf::FieldDef>{dbf::N("BIG", 19)});
+    std::vector<dbf::Record> records;
+    for (int i = 0; i < 11; ++i) {
+        dbf::Record r(fields);
+        r.setNumber("BIG", *text::Decimal::parse("900000000000000000"));
+        records.push_back(r);
+    }
+    const std::map<std::string, std::string> none;
+    Element total;
+    total.kind = Element::Kind::Total;
+    total.field = "BIG";
+    total.mask = "9,999,999";
+    EXPECT_EQ(elementText(total, ReportData{records, none}, 10), "*********");
+}
+
+} // namespace
+} // namespace print
