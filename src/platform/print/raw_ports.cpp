@@ -31,6 +31,8 @@ std::string reason(int error)
         return "받는 쪽이 중간에 닫혔습니다";
     case ENOSPC:
         return "공간이 없습니다";
+    case EISDIR:
+        return "장치가 아니라 폴더입니다";
     default:
         return std::strerror(error);
     }

@@ -77,6 +77,9 @@ TEST_F(RawPorts, ADeviceThatCannotBeOpenedIsNamedAndNothingIsMade)
     EXPECT_EQ(messageOf(absent, kStream), "프린터 포트 " + missing.string() + "을(를) 열 수 없습니다: 장치가 없습니다");
     EXPECT_FALSE(fs::exists(missing));
 
+    DeviceRawPort folder(dir.path());
+    EXPECT_EQ(messageOf(folder, kStream), "프린터 포트 " + dir.path().string() + "을(를) 열 수 없습니다: 장치가 아니라 폴더입니다");
+
     const fs::path fifo = dir / "nobody.fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     DeviceRawPort unread(fifo);
