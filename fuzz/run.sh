@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the table-file fuzz target with clang in fuzz-build/ and runs it.
+# Builds a fuzz target with clang in fuzz-build/ and runs it: the table files (dbf_fuzz, the
+# default) or the report layouts (FUZZ_TARGET=layout_fuzz).
 # Usage: fuzz/run.sh [SECONDS]   (default 300; FUZZ_JOBS=N runs N processes in parallel)
-# New inputs go to fuzz-build/corpus (seeded from fuzz/corpus), findings to fuzz-build/findings.
+# New inputs go to fuzz-build/corpus (seeded from fuzz/corpus; layouts: fuzz-build/layout_corpus
+# from fuzz/layout_corpus), findings to fuzz-build/findings.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-300}"
@@ -10,13 +12,20 @@ build="$root/fuzz-build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++ -DREMICON_FUZZ=ON -DREMICON_SANITIZE=ON \
       -DREMICON_TESTS=OFF -DREMICON_GUI=OFF -DREMICON_BENCH=OFF
-cmake --build "$build" --target dbf_fuzz
+target="${FUZZ_TARGET:-dbf_fuzz}"
+corpus=corpus
+max_len=16384
+if [ "$target" = layout_fuzz ]; then
+    corpus=layout_corpus
+    max_len=65536
+fi
+cmake --build "$build" --target "$target"
 
-mkdir -p "$build/corpus" "$build/findings"
-cp -n "$root"/fuzz/corpus/* "$build/corpus/" 2>/dev/null || true
+mkdir -p "$build/$corpus" "$build/findings"
+cp -n "$root/fuzz/$corpus"/* "$build/$corpus/" 2>/dev/null || true
 
 jobs=()
 [ "${FUZZ_JOBS:-1}" -gt 1 ] && jobs=(-fork="$FUZZ_JOBS" -ignore_crashes=1)
 cd "$build/findings"
-exec "$build/fuzz/dbf_fuzz" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
-     -artifact_prefix="$build/findings/" "${jobs[@]}" "$build/corpus"
+exec "$build/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+     -artifact_prefix="$build/findings/" "${jobs[@]}" "$build/$corpus"

@@ -5,6 +5,7 @@
 #include "core/records/master_layouts.h"
 #include "sample_days.h"
 #include "sample_masters.h"
+#include "sample_layouts.h"
 #include "table_writer.h"
 
 #include <fstream>
@@ -113,6 +114,7 @@ void writeStation(const fs::path& station)
     writeEmpty(station / "YEDBF" / "MAVE.DBF", core::stationStatusLayout());
     writeEmpty(station / "TDBF" / "SEO.DBF", core::signOffLayout());
     writePlantUnitSettings(station / "SUPER1" / "SDBF" / "PP.DBF");
+    writeSampleLayouts(station / "print");
 }
 
 } // namespace

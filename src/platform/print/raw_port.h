@@ -2,6 +2,8 @@
 // command that station.ini names. Plain C++; the implementations live beside it.
 #pragma once
 
+#include "platform/print/error.h"
+
 #include <string>
 #include <string_view>
 #include <vector>

@@ -3,6 +3,8 @@
 // station's path resolver. Plain C++ interface; the Qt renderer implements it.
 #pragma once
 
+#include "platform/print/error.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -27,6 +29,8 @@ struct ReportJob {
     ReportTarget target = ReportTarget::Printer;
     std::string pdfFile;      // with ReportTarget::Pdf: where the PDF goes (a path of this machine)
     // Program-wide values a layout may show, by the name the layout uses (code page 949 text).
+    // The names are UTF-8, as the program spells them ("결재33", "LUBE_TOTAL"); a layout can name
+    // only those of report_values.h. The values are code page 949 text; a number is its digits.
     std::map<std::string, std::string> values;
 };
 
