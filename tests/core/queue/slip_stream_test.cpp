@@ -165,6 +165,16 @@ TEST_F(SlipStream, ACutNeverLeavesHalfAKoreanCharacterBeforeAControlCode)
     }
 }
 
+TEST_F(SlipStream, AStoredFieldEndingInHalfACharacterPrintsABlankThere)
+{
+    // A driver's name written by another program, cut after the first byte of its last letter.
+    dbf::Record r = slip({});
+    const std::string cut = k("김기사") + k("님").substr(0, 1);
+    r.setFieldBytes(r.structure().require("NAME"), cut + sp(10 - cut.size()));
+    const std::string stream = slipStream(r, k("홍길동") + sp(4));
+    EXPECT_NE(stream.find(W1 + k("김기사") + sp(4) + W0), std::string::npos);
+}
+
 TEST_F(SlipStream, NonStandardMarkFromStrengthAndSlump)
 {
     const struct {
