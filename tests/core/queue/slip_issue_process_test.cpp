@@ -178,6 +178,21 @@ TEST_F(SlipIssueProcesses, AnEntryChangedBeforeTheInterruptedBookingIsFinishedIs
     EXPECT_EQ(slips().size(), 2u);
 }
 
+TEST_F(SlipIssueProcesses, AJournalOfADayFileThatIsGoneIsReportedOnceAndIssueGoesOn)
+{
+    IssueJournal journal;
+    journal.scheduleFile = share / "VONTA" / "YEDBF" / "YE090304.DBF";
+    journal.slipFile = share / "VONTA" / "SODBF" / "SO090304.DBF";
+    journal.entryRecno = 2;
+    writeIssueJournal(*session, journal);
+
+    ASSERT_EQ(issue(), IssueOutcome::Issued);
+    EXPECT_EQ(console.calls.front().rfind("text8=중단된 송장 발행을 확인하지 못했습니다", 0), 0u) << console.calls.front();
+    EXPECT_FALSE(journalLeft());
+    EXPECT_EQ(day().slips, 1u);
+    EXPECT_EQ(day().loads, 1);
+}
+
 TEST_F(SlipIssueProcesses, TwoStationsIssuingSlipsOfOneEntryLoseNothing)
 {
     const auto second = root() / "station2";
