@@ -47,6 +47,27 @@ Ending waitFor(pid_t pid)
     return {WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
+// What dbfread, a reader we did not write, sees in the day's files: the slips, the sum of the
+// entries' loads and the slip numbers.
+std::string dbfreadSummary(const std::filesystem::path& slips, const std::filesystem::path& schedule)
+{
+    const std::string script =
+        "import sys, dbfread\n"
+        "s = list(dbfread.DBF(sys.argv[1], encoding='cp949'))\n"
+        "y = list(dbfread.DBF(sys.argv[2], encoding='cp949'))\n"
+        "print(len(s), sum(int(r['NUGE'] or 0) for r in y), ','.join(str(int(r['CONO'])) for r in s))\n";
+    const std::string command = "/usr/bin/python3 -c \"" + script + "\" '" + slips.string() + "' '" + schedule.string() + "'";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return "no python3";
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        out += buffer;
+    ::pclose(pipe);
+    return out;
+}
+
 class SlipIssueProcesses : public QueueTest {
 protected:
     void SetUp() override
@@ -150,6 +171,7 @@ TEST_F(SlipIssueProcesses, KilledAfterEachWriteTheDaysFilesAgree)
         slipsBefore = settled.slips;
     }
     EXPECT_EQ(slipsBefore, 7u);
+    EXPECT_EQ(dbfreadSummary(slipFile(), scheduleFile()), "7 7 1,2,3,4,5,6,7\n");
 }
 
 TEST_F(SlipIssueProcesses, AnEntryChangedBeforeTheInterruptedBookingIsFinishedIsLeftAndReported)
