@@ -71,7 +71,7 @@ TEST_P(PlantEventTable, HandlesWhatIsRaised)
     EXPECT_EQ(truckOf(c.unit, 1), c.row1Truck);
     EXPECT_EQ(state.printRequest, c.printAfter);
     EXPECT_EQ(state.nextTruckRequest, c.nextAfter);
-    EXPECT_EQ(count("data_send"), c.dataSends);
+    EXPECT_EQ(count("data_send" + std::to_string(c.unit)), c.dataSends);
     if (c.slips) {
         EXPECT_EQ(count("tot_yejung"), 2) << "the issue's and the handler's";
     }
@@ -93,7 +93,7 @@ TEST_F(PlantEvents, BothRequestsIssueTheOldRowOneThenAdvance)
     EXPECT_FALSE(session->g.sj1_prt[0]);
     EXPECT_EQ(session->g.ip_pos, 1);
     // data_send comes after the advance, with the queue standing on the new row 1.
-    EXPECT_EQ(console.calls.back(), "data_send");
+    EXPECT_EQ(console.calls.back(), "data_send1");
     EXPECT_EQ(area(area::kQueue1).recno(), 1u);
 }
 
@@ -102,7 +102,7 @@ TEST_F(PlantEvents, NoDataSendWhenTheNewRowOneHasNoVolume)
     setRow(1, 2, {{"LUBE", "0"}});
     session->g.plant.다음차1 = 1;
     prt_chk(*session, console, 1, hooks);
-    EXPECT_EQ(count("data_send"), 0);
+    EXPECT_EQ(count("data_send1"), 0);
     EXPECT_EQ(session->g.plant.다음차1, 0);
 }
 
