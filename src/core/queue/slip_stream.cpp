@@ -96,7 +96,7 @@ std::string siteText(const dbf::Record& slip)
     const std::string site = text::trim(field(slip, "HYUN"));
     std::string result = site + "-";
     if (site.size() < 30)
-        result += text::fitBytes(field(slip, "S_HYUN"), 30 - site.size());
+        result += text::substrBytes(field(slip, "S_HYUN"), 0, 30 - site.size());
     return result;
 }
 
@@ -104,7 +104,7 @@ std::string aggregateText(const dbf::Record& slip, const MixSpec& mix)
 {
     if (mix.size == "  ")
         return text::utf8ToCp949("몰  탈");
-    return text::fitBytes(field(slip, "GOL"), 6);
+    return text::substrBytes(field(slip, "GOL"), 0, 6);
 }
 
 std::string strengthText(const MixSpec& mix)
@@ -162,7 +162,7 @@ std::string slipStream(const dbf::Record& slip, std::string_view shipper)
     s.reserve(1024);
     s += std::string(kPageLength66) + times('\r', 6);
     s += W0 + sp(27) + Y1 + sp(1) + bks + Y0 + kCR;
-    s += W0 + Y1 + sp(5) + text::fitBytes(field(slip, "SAHO"), 22) + sp(1) + bks + Y0 + kCR;
+    s += W0 + Y1 + sp(5) + text::substrBytes(field(slip, "SAHO"), 0, 22) + sp(1) + bks + Y0 + kCR;
     s += W0 + sp(9) + Y1 + inWidth(slip.number("CODE"), 2) + "-" + inWidth(slip.number("NUGE1"), 3) + sp(13) + bks +
          Y0 + kCR;
     s += W0 + sp(1) + W1 + inWidth(date.year(), 4) + W0 + sp(1) + W1 + inWidth(date.month(), 2) + W0 + sp(2) + W1 +
