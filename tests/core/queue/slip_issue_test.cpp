@@ -111,6 +111,17 @@ TEST_F(SlipIssue, SlipNumbersRunOnAfterAnyStatusAndAcrossBothUnits)
     EXPECT_TRUE(session->g.sj2_prt[0]);
 }
 
+TEST_F(SlipIssue, TheSpareRowSixIssuesLikeRowOne)
+{
+    setLoad(2, 1, 2, "2001");
+    setLoad(2, 6, 2, "2006", "3.00", "1130", {{"BNO", "2"}});
+    ASSERT_EQ(issue(2, 6), IssueOutcome::Issued);
+    EXPECT_EQ(slips().at(0).trimmed("CNO"), "2006");
+    EXPECT_EQ(slips().at(0).text("TIME"), "1130");
+    EXPECT_EQ(session->g.sj2_prt, (std::array<bool, 6>{false, false, false, false, false, true}));
+    EXPECT_EQ(area(area::kQueue2).recno(), 6u);
+}
+
 TEST_F(SlipIssue, MortarOnlyRowCountsALoadButNoVolume)
 {
     setLoad(1, 1, 2, "1234", "0", "1005", {{"MOLTAL", "3"}, {"MOLLUBE", "1.50"}, {"BNO", "3"}});
