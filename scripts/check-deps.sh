@@ -53,14 +53,14 @@ for build in "${builds[@]}"; do
     # CMake package folders (Foo_DIR, holding FooConfig.cmake or foo-config.cmake): their
     # config files, which name one package where the folder may be shared. Other *_DIR
     # entries (OPENGL_INCLUDE_DIR=/usr/include) are search results, not packages.
-    sed -n 's/^[A-Za-z0-9_]*_DIR:PATH=\(\/usr\/.*\)$/\1/p' "$build/CMakeCache.txt" |
-        grep -v '^/usr/local/' | while read -r dir; do
+    sed -n '/_DIR:PATH=\/usr\/local\//d; s/^[A-Za-z0-9_]*_DIR:PATH=\(\/usr\/.*\)$/\1/p' "$build/CMakeCache.txt" |
+        while read -r dir; do
             for config in "$dir"/*Config.cmake "$dir"/*-config.cmake; do
                 if [ -f "$config" ]; then printf '%s\n' "$config"; fi
             done
         done >>"$used"
     # Headers the compiler read.
-    ninja -C "$build" -t deps | sed -n 's/^ *\(\/usr\/[^ ]*\)$/\1/p' | grep -v '^/usr/local/' >>"$used"
+    ninja -C "$build" -t deps | sed -n '/^ *\/usr\/local\//d; s/^ *\(\/usr\/[^ ]*\)$/\1/p' >>"$used"
 done
 sort -u -o "$used" "$used"
 
@@ -87,7 +87,7 @@ while read -r path; do
     other_name[$path]="$real"
     [ -n "${owned[$real]:-}" ] || other_name[$path]+=$'\n'"${real#/usr}"
 done <"$used"
-printf '%s\n' "${other_name[@]}" | grep . | ask_dpkg || true
+ask_dpkg < <(printf '%s\n' "${other_name[@]}" | sed '/^$/d')
 unowned=()
 while read -r path; do
     pkgs="${owned[$path]:-}"
@@ -126,6 +126,7 @@ resolve() {
         [ -n "${have[$p]:-}" ] && { REPLY="$p"; return; }
     done
     for p in ${provides[$1]:-}; do REPLY="$p"; return; done
+    return 0
 }
 
 queue=()
