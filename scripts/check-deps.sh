@@ -3,7 +3,8 @@
 # machine builds what this one built. A build uses a package when CMake found a package folder
 # of it (the *_DIR entries of CMakeCache.txt) or the compiler read one of its headers (ninja's
 # dependency log). Such a package must come with the list: named in it, pulled in by it as
-# apt-get install --no-install-recommends pulls in dependencies, or of priority "required".
+# apt-get install --no-install-recommends pulls in dependencies, or of priority "required"
+# (or essential), which every Debian system has.
 #
 # Usage: scripts/check-deps.sh [--packages FILE] [BUILD_DIR ...]
 #   --packages FILE   the list to check, one package a line (default: scripts/deps.sh --list)
