@@ -39,10 +39,11 @@ TEST_F(QtKoreanTranslation, StandardButtonsSpeakKorean)
     }
 }
 
-TEST_F(QtKoreanTranslation, FileDialogLabelsSpeakKorean)
+TEST_F(QtKoreanTranslation, FileAndColourChoosersSpeakKorean)
 {
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), "다음에서 찾기:");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Files of type:").toStdString(), "파일 형식:");
+    EXPECT_EQ(QCoreApplication::translate("QColorDialog", "&Basic colors").toStdString(), "기본 색상(&B)");
 }
 
 } // namespace
