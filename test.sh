@@ -8,6 +8,6 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
       -DREMICON_SANITIZE=ON -DREMICON_WERROR=ON -DREMICON_TESTS=ON
 cmake --build build-test
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0
+export ASAN_OPTIONS=detect_leaks=1
 cd build-test
 ctest --output-on-failure -j"$(nproc)" "$@"

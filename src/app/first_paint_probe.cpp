@@ -26,7 +26,9 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event)
         std::printf("first paint %lld\n",
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QApplication::quit);
+        // exit(), not quit(): quit() asks every window to close first, and the main window
+        // answers with the console's quit question.
+        QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
     }
     return QObject::eventFilter(watched, event);
 }

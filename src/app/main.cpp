@@ -2,6 +2,7 @@
 // shut-down.
 #include "first_paint_probe.h"
 #include "main_window.h"
+#include "qt_translation.h"
 
 #include "core/session/session.h"
 #include "core/startup/startup.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("레미콘 출하현황 시스템"));
+    app::installQtKoreanTranslation(application);
 
     QCommandLineParser options;
     options.addHelpOption();

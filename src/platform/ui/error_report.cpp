@@ -7,7 +7,7 @@
 
 namespace ui {
 
-ErrorReport reportOf(const std::exception& error, std::string statement, std::source_location where)
+ErrorReport reportOf(const std::exception& error, std::string statement, const char* file, int line)
 {
     ErrorReport r;
     if (const auto* e = dynamic_cast<const dbf::Error*>(&error)) {
@@ -18,8 +18,8 @@ ErrorReport reportOf(const std::exception& error, std::string statement, std::so
         r.text = error.what();
     }
     r.statement = std::move(statement);
-    r.line = static_cast<int>(where.line());
-    r.module = std::filesystem::path(where.file_name()).stem().string();
+    r.line = line;
+    r.module = std::filesystem::path(file).stem().string();
     return r;
 }
 

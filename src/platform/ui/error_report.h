@@ -4,7 +4,6 @@
 #include "dialogs.h"
 
 #include <exception>
-#include <source_location>
 #include <string>
 
 namespace ui {
@@ -18,10 +17,11 @@ struct ErrorReport {
 };
 
 // The report of a caught exception: the table engine's errors keep their number; any other
-// exception is number 1098 ("사용자 정의 오류") with its what() text. `where` names the
-// operation that failed and the place in the code that ran it.
-ErrorReport reportOf(const std::exception& error, std::string statement,
-                     std::source_location where = std::source_location::current());
+// exception is number 1098 ("사용자 정의 오류") with its what() text. `statement` names the
+// operation that failed; `file` and `line` the place in the code that ran it (the caller's, by
+// default: GCC and clang fill these defaults in where the call is written).
+ErrorReport reportOf(const std::exception& error, std::string statement, const char* file = __builtin_FILE(),
+                     int line = __builtin_LINE());
 
 // The dialog titled "에러 발생": the five labelled lines, an empty line and the question.
 Message errorDialog(const ErrorReport& report);
