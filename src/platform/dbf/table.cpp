@@ -684,8 +684,15 @@ void Table::create(const fs::path& path, const std::vector<FieldDef>& fields, He
         fs::path memo = findMemo(path, type);
         if (memo.empty())
             memo = memoPathFor(path, type);
-        writeDurably(memo, emptyMemoImage(memoKindOf(type), usesFpt(type) ? kDefaultFptBlockSize : kDbtBlockSize),
-                     files::Placing::Replacing);
+        try {
+            writeDurably(memo, emptyMemoImage(memoKindOf(type), usesFpt(type) ? kDefaultFptBlockSize : kDbtBlockSize),
+                         files::Placing::Replacing);
+        } catch (const Error&) {
+            // A new table without its memo file would not open: it goes again.
+            if (mode == CreateMode::FailIfExists)
+                ::unlink(path.c_str());
+            throw;
+        }
     }
 }
 
