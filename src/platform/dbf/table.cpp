@@ -342,6 +342,16 @@ struct Table::Impl {
                 throw Error(ErrorCode::MemoMissing, memoPathFor(path, type).string());
             memo = std::make_unique<MemoFile>(openExisting(memoPath, writable(), ErrorCode::MemoMissing),
                                               memoKindOf(type), memoPath.string());
+            // A next free block inside used space (a damaged header) is mended now when no one
+            // holds the header lock; otherwise the next text stored goes to the end anyway.
+            if (writable() && tryLock(fd.get(), kHeaderByte, LockKind::Write)) {
+                try {
+                    memo->mendNextFree();
+                } catch (const Error&) {
+                    // Mended by the next text stored; the table opens all the same.
+                }
+                unlock(fd.get(), kHeaderByte);
+            }
         }
     }
 

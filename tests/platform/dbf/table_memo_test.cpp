@@ -140,7 +140,8 @@ TEST_P(TableMemo, PackGivesBackTheSpaceOfTextsSwitchingBetweenLongAndShort)
 }
 
 // The next free block of a damaged header (or one a killed writer never moved) lies inside
-// used space: the next text goes to the end of the file and overwrites nothing.
+// used space: a writing open mends it, and the next text goes to the end of the file and
+// overwrites nothing.
 TEST_P(TableMemo, ANextFreeBlockInsideUsedSpaceIsTakenAsTheEndOfTheFile)
 {
     const MemoCase c = GetParam();
@@ -158,6 +159,7 @@ TEST_P(TableMemo, ANextFreeBlockInsideUsedSpaceIsTakenAsTheEndOfTheFile)
         }
         putBytes(file(GetParam().memoName), m);
         table = Table::open(file("MEMO.DBF"));
+        EXPECT_EQ(std::size_t{nextFree()} * c.blockSize, memoBytes().size()) << "a writing open mends the header";
         const std::uint32_t added = appendWith("added " + std::to_string(stated));
         EXPECT_GE(std::size_t{blockOf(added)} * c.blockSize, end) << "stated " << stated;
         EXPECT_EQ(table->read(1).text("NOTE"), std::string(3 * c.blockSize, 'x')) << "stated " << stated;

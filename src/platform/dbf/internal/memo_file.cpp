@@ -224,6 +224,20 @@ std::uint32_t MemoFile::append(std::string_view text)
     return block;
 }
 
+void MemoFile::mendNextFree()
+{
+    char b[4];
+    if (readAt(fd_.get(), b, 4, 0, name_) < 4)
+        throw Error(ErrorCode::MemoMissing, name_);
+    const std::uint32_t stated = kind_ == MemoKind::Fpt ? loadBe32(b) : loadLe32(b);
+    const std::uint32_t next = nextFree();
+    if (next == stated)
+        return;
+    char mended[4];
+    putNextFree(mended, kind_, next);
+    detail::writeAt(fd_.get(), mended, sizeof mended, 0, name_);
+}
+
 void MemoFile::reset()
 {
     const std::string image = emptyMemoImage(kind_, blockSize_);

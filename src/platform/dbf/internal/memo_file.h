@@ -52,6 +52,10 @@ public:
     // and moves the next free block past it; returns where it went. The caller holds the
     // table's header lock.
     std::uint32_t append(std::string_view text);
+    // Writes the next free block the file's end stands for when the header says less, so that
+    // other programs appending to the file overwrite nothing either. The caller holds the
+    // table's header lock.
+    void mendNextFree();
     // Back to an empty memo file (the table is open exclusively).
     void reset();
     // Throws Error(InvalidValue) for a text this kind of memo file cannot hold.
