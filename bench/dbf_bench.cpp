@@ -1,6 +1,6 @@
 // Table engine benchmarks over 100,000 delivery slips: scans summing LUBE over the valid
-// slips (CHEK neither 1 nor 5), an order on SAHO, 10,000 appends, and reading the file's
-// bytes as the floor a scan is measured against.
+// slips (CHEK neither 1 nor 5), an order on SAHO, 10,000 appends, 10,000 updates, 2,000 memo
+// changes, and reading the file's bytes as the floor a scan is measured against.
 #include "slip_file.h"
 
 #include "platform/dbf/order.h"
@@ -180,6 +180,48 @@ void BM_Append10k(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kAppends);
 }
 BENCHMARK(BM_Append10k)->Unit(benchmark::kMillisecond);
+
+// 10,000 updates of slips of a shared table, each under its record lock (what booking does).
+void BM_Update10k(benchmark::State& state)
+{
+    const auto path = scratch().dir() / "UPDATE.DBF";
+    dbf::Table::create(path, bench::slipFields(), dbf::HeaderType::Plain, dbf::CreateMode::Replace);
+    auto table = dbf::Table::open(path, dbf::OpenMode::Shared);
+    bench::SlipMaker maker;
+    for (std::uint32_t i = 0; i < kAppends; ++i)
+        table->append(dbf::Record(table->structure(), maker.next().bytes));
+    const int chek = table->structure()->require("CHEK");
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (std::uint32_t recno = 1; recno <= kAppends; ++recno)
+            table->update(recno, [&](dbf::Record& r) { r.setNumber(chek, text::Decimal(round % 4)); });
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kAppends);
+}
+BENCHMARK(BM_Update10k)->Unit(benchmark::kMillisecond);
+
+// 2,000 changes of one record's memo text between 2,000 and 100 bytes, on a shared table.
+void BM_MemoUpdate2k(benchmark::State& state)
+{
+    const auto path = scratch().dir() / "MEMO.DBF";
+    const std::string longText(2000, 'A');
+    const std::string shortText(100, 'B');
+    for (auto _ : state) {
+        state.PauseTiming();
+        dbf::Table::create(path, {dbf::C("KEY", 8), dbf::M("NOTE")}, dbf::HeaderType::MemoFpt, dbf::CreateMode::Replace);
+        auto table = dbf::Table::open(path, dbf::OpenMode::Shared);
+        table->appendBlank();
+        state.ResumeTiming();
+        for (int i = 0; i < 2000; ++i)
+            table->update(1, [&](dbf::Record& r) { r.setText("NOTE", i % 2 ? shortText : longText); });
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 2000);
+}
+BENCHMARK(BM_MemoUpdate2k)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // Fuzz target: a table file (and its memo file) from arbitrary bytes, opened read-only and
-// read record by record, field by field. The engine may refuse a file only with dbf::Error;
-// anything else (another exception, a crash, a sanitizer report) is a finding.
+// read record by record, field by field; then opened for writing, where a record with memo
+// texts is appended and the first one changed (a damaged memo header is met there). The
+// engine may refuse a file only with dbf::Error; anything else (another exception, a crash, a
+// sanitizer report) is a finding.
 //
 // Input: the table's bytes, then the memo file's bytes, then 4 bytes (little-endian) giving
 // the length of the table's part. When those 4 bytes give no length within the input, the
@@ -9,7 +11,9 @@
 #include "platform/dbf/table.h"
 #include "platform/text/cp949.h"
 
+#include <csignal>
 #include <cstdint>
+#include <sys/resource.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +27,11 @@ namespace fs = std::filesystem;
 struct Scratch {
     Scratch()
     {
+        // A next free block far out would make a huge sparse file: writes beyond 64 MB fail
+        // (EFBIG) as a full disk would.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit {64 << 20, 64 << 20};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
         std::string pattern = (fs::temp_directory_path() / "dbf-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             std::abort();
@@ -114,6 +123,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const dbf::Error&) {
         // refused as a damaged or foreign file: what the engine should do
+        return 0;
+    }
+
+    try {
+        const auto t = dbf::Table::open(path, dbf::OpenMode::Shared, dbf::LockPolicy{0, {}});
+        const dbf::Structure& s = *t->structure();
+        const auto fill = [&](dbf::Record& r) {
+            for (int i = 0; i < s.fieldCount(); ++i)
+                if (s.field(i).type == dbf::FieldType::Memo)
+                    r.setText(i, std::string(static_cast<std::size_t>(100 + i), 'm'));
+        };
+        const bool hadRecords = t->recordCount() > 0;
+        dbf::Record added(t->structure());
+        fill(added);
+        readEveryValue(t->read(t->append(added)));
+        if (hadRecords)
+            readEveryValue(t->update(1, fill));
+    } catch (const dbf::Error&) {
+        // a file the engine can read but not write to
     }
     return 0;
 }

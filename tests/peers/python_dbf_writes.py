@@ -13,26 +13,34 @@ import dbf
 import peerlib
 from peerlib import Decimal
 
-PLAIN_SPEC = 'NAME C(20); CODE C(6); AMT N(9,2); QTY N(5,0); RATE F(12,4); DAY D; OK L'
+PLAIN_SPEC = 'NAME C(20); CODE C(6); AMT N(9,2); QTY N(5,0); RATE F(12,4); DAY D; OK L; BIG N(19,0)'
 LATER_SPEC = '; CNT I; PRICE Y; STAMP T; RATIO B'
+# BIG is the widest N field python3-dbf makes; it writes N values through a double, so BIG's
+# values are ones a double holds exactly. PRICE takes both ends of the Y range, RATIO infinities.
 
 LONG_MEMO = '긴 메모: ' + '레미콘 출하 기록 0123456789; ' * 30
 
 # One row per record: plain fields, the memo, then I, Y, T, B; (deleted, values).
 ROWS = [
-    (False, ['대한건설(주)', '100234', Decimal('12.50'), 7, 3.1416, datetime.date(2009, 3, 5), True],
+    (False, ['대한건설(주)', '100234', Decimal('12.50'), 7, 3.1416, datetime.date(2009, 3, 5), True, Decimal('123456789012345680')],
      '배합 메모\r\n둘째 줄', [42, Decimal('1.2345'), datetime.datetime(2009, 3, 5, 13, 45, 10), 2.25]),
-    (True, ['똠방각하 레미콘', '200001', Decimal('-1234.56'), -9999, -0.001, datetime.date(1999, 12, 31), False],
+    (True, ['똠방각하 레미콘', '200001', Decimal('-1234.56'), -9999, -0.001, datetime.date(1999, 12, 31), False, Decimal('-100000000000000000')],
      LONG_MEMO, [-2147483646, Decimal('-12345678901234.5678'), datetime.datetime(1999, 12, 31, 23, 59, 59), -0.5]),
-    (False, ['', '', None, None, None, None, None],
+    (False, ['', '', None, None, None, None, None, None],
      '', [0, Decimal('0'), None, 0.0]),
-    (False, ['ABCDEFGHIJ가나다라마', '000000', Decimal('999999.99'), 0, 12345.6789, datetime.date(2024, 2, 29), True],
+    (False, ['ABCDEFGHIJ가나다라마', '000000', Decimal('999999.99'), 0, 12345.6789, datetime.date(2024, 2, 29), True, Decimal('999999999999999872')],
      'x', [2147483646, Decimal('922337203685.4775'), datetime.datetime(2024, 2, 29, 0, 0, 0), 1234.5625]),
-    (True, ['  앞 공백', 'A-1', Decimal('0.05'), 1, 0.0, datetime.date(2000, 1, 1), False],
+    (True, ['  앞 공백', 'A-1', Decimal('0.05'), 1, 0.0, datetime.date(2000, 1, 1), False, Decimal('0')],
      '삭제된 레코드의 메모', [-1, Decimal('-0.0001'), datetime.datetime(2000, 1, 1, 0, 0, 1), 0.1]),
-    (False, ['따옴표"와 \\역슬래시', '9', Decimal('-0.01'), 12345, -9999.9999, datetime.date(1899, 12, 30), False],
+    (False, ['따옴표"와 \\역슬래시', '9', Decimal('-0.01'), 12345, -9999.9999, datetime.date(1899, 12, 30), False, Decimal('-1')],
      'A' * 504, [7, Decimal('7'), datetime.datetime(2009, 3, 5, 12, 0, 0), 1e300]),
-    (False, ['쏼라쑝 뷁', 'X', Decimal('0.00'), -1, 0.5, datetime.date(2100, 12, 31), None],
+    (False, ['쏼라쑝 뷁', 'X', Decimal('0.00'), -1, 0.5, datetime.date(2100, 12, 31), None, Decimal('7')],
+     '가' * 255 + 'B', [100, Decimal('0.5'), datetime.datetime(1753, 1, 1, 0, 0, 0), -1234567.125]),
+    (False, ['Y 끝값', 'Y', Decimal('1'), 2, 3.0, datetime.date(2009, 3, 6), True, Decimal('-12345678901234568')],
+     '', [3, Decimal('-922337203685477.5807'), datetime.datetime(2009, 3, 6, 0, 0, 0), float('inf')]),
+    (False, ['B 음의 무한', 'Z', Decimal('2'), 3, 4.0, datetime.date(2009, 3, 7), False, Decimal('5')],
+     '', [4, Decimal('922337203685477.5807'), datetime.datetime(2009, 3, 7, 0, 0, 0), float('-inf')]),
+    (False, ['가' * 10, 'W', Decimal('3'), 4, 5.0, datetime.date(2009, 3, 8), True, None],
      '가' * 255 + 'B', [100, Decimal('0.5'), datetime.datetime(1753, 1, 1, 0, 0, 0), -1234567.125]),
 ]
 

@@ -1,8 +1,10 @@
 #include "commands.h"
 #include "json_line.h"
 
+#include "platform/dbf/error.h"
 #include "platform/dbf/table.h"
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 
@@ -25,7 +27,8 @@ std::string trimmedBytes(std::string s)
 }
 
 // One field's value in the dump notation: text as hex and UTF-8 (trailing blanks of C removed),
-// numbers as exact decimal text, dates yyyymmdd, null for a blank N, F, D, L or T.
+// numbers as exact decimal text, dates yyyymmdd, null for a blank N, F, D, L or T; a value the
+// engine cannot read as {"error": text}, so that one bad field does not hide the rest.
 std::string valueJson(const dbf::Record& record, int index)
 {
     using dbf::FieldType;
@@ -42,8 +45,14 @@ std::string valueJson(const dbf::Record& record, int index)
     case FieldType::Currency:
         return jsonString(record.number(index).toString());
     case FieldType::Double: {
+        // JSON has no infinities and no NaN: those go as the strings Python's float() reads.
+        const double d = std::get<double>(record.value(index));
+        if (std::isnan(d))
+            return jsonString("nan");
+        if (std::isinf(d))
+            return jsonString(d < 0 ? "-inf" : "inf");
         char buf[40];
-        std::snprintf(buf, sizeof buf, "%.17g", std::get<double>(record.value(index)));
+        std::snprintf(buf, sizeof buf, "%.17g", d);
         return buf;
     }
     case FieldType::Date: {
@@ -64,6 +73,15 @@ std::string valueJson(const dbf::Record& record, int index)
         return jsonString(hex(record.fieldBytes(index)));
     }
     return "null";
+}
+
+std::string fieldJson(const dbf::Record& record, int index)
+{
+    try {
+        return valueJson(record, index);
+    } catch (const dbf::Error& e) {
+        return JsonObject().addString("error", e.what()).str();
+    }
 }
 
 } // namespace
@@ -102,7 +120,7 @@ int dump(const std::filesystem::path& file)
         const dbf::Record record = table->read(recno);
         JsonObject values;
         for (int i = 0; i < s.fieldCount(); ++i)
-            values.add(s.field(i).name, valueJson(record, i));
+            values.add(s.field(i).name, fieldJson(record, i));
         std::cout << JsonObject()
                          .addNumber("recno", recno)
                          .addBool("deleted", record.deleted())

@@ -6,22 +6,11 @@
 #include "platform/files/errors.h"
 #include "platform/files/file_copy.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <random>
 #include <system_error>
-#include <unistd.h>
 
 namespace core {
 namespace fs = std::filesystem;
 namespace {
-
-std::string systemMessage(int error)
-{
-    return std::generic_category().message(error);
-}
 
 bool fileThere(const fs::path& file)
 {
@@ -32,76 +21,6 @@ bool fileThere(const fs::path& file)
     if (ec)
         throw files::FileError("일자 파일을 확인할 수 없습니다: " + file.string() + " (" + ec.message() + ")");
     return true;
-}
-
-// A name beside `dayFile` that no other process picks: "YE090305.DBF.~new-<pid>-<random>".
-// Removed when the guard goes, whether or not the file was put in place.
-class TemporaryCopy {
-public:
-    explicit TemporaryCopy(const fs::path& dayFile)
-    {
-        std::random_device random;
-        const unsigned long long tag = (static_cast<unsigned long long>(random()) << 32) ^ random();
-        char suffix[64];
-        std::snprintf(suffix, sizeof suffix, ".~new-%ld-%llx", static_cast<long>(::getpid()), tag);
-        path_ = dayFile;
-        path_ += suffix;
-    }
-    ~TemporaryCopy()
-    {
-        ::unlink(path_.c_str());
-    }
-    TemporaryCopy(const TemporaryCopy&) = delete;
-    TemporaryCopy& operator=(const TemporaryCopy&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-// The file's bytes on the disk before its name is published.
-void flushToDisk(const fs::path& file)
-{
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        throw files::FileError("일자 파일을 디스크에 쓰지 못했습니다: " + file.string() + " ("
-                               + systemMessage(error) + ")");
-    }
-    ::close(fd);
-}
-
-// The new directory entry on the disk; a folder that cannot be synced (some network file
-// systems) is left to the server.
-void flushFolder(const fs::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// Gives `from` the name `to` only if `to` does not exist, atomically: false when it exists.
-bool placeWithoutReplacing(const fs::path& from, const fs::path& to)
-{
-    if (::link(from.c_str(), to.c_str()) == 0)
-        return true;
-    int error = errno;
-    if (error == EEXIST)
-        return false;
-    if (error == EPERM || error == EOPNOTSUPP || error == ENOSYS) {
-        // No hard links on this file system: an exclusive rename does the same.
-        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-            return true;
-        error = errno;
-        if (error == EEXIST)
-            return false;
-    }
-    throw files::FileError("일자 파일을 만들지 못했습니다: " + to.string() + " (" + systemMessage(error) + ")");
 }
 
 void requireNumber(const dbf::Structure& structure, std::string_view name)
@@ -151,10 +70,11 @@ bool createDayFile(const fs::path& templateFile, const fs::path& dayFile, FirstE
     if (fileThere(dayFile))
         return false;
 
-    TemporaryCopy copy(dayFile);
-    files::copyFile(templateFile, copy.path());
+    // The template's copy is emptied under its temporary name and takes the day file's name
+    // only while that is free: another station may make the same day at the same moment.
+    const auto copy = files::startCopy(templateFile, dayFile);
     {
-        auto table = dbf::Table::open(copy.path(), dbf::OpenMode::Exclusive);
+        auto table = dbf::Table::open(copy->temporaryPath(), dbf::OpenMode::Exclusive);
         table->zap();
         if (first == FirstEntry::NumberedOne) {
             dbf::Record entry(table->structure());
@@ -162,11 +82,11 @@ bool createDayFile(const fs::path& templateFile, const fs::path& dayFile, FirstE
             table->append(entry);
         }
     }
-    flushToDisk(copy.path());
-    const bool made = placeWithoutReplacing(copy.path(), dayFile);
-    if (made)
-        flushFolder(dayFile.parent_path());
-    return made;
+    try {
+        return copy->place(files::Placing::OnlyIfFree);
+    } catch (const files::FileError& error) {
+        throw files::FileError(std::string("일자 파일을 만들지 못했습니다: ") + error.what());
+    }
 }
 
 bool ensureDayFile(Session& session, DayFileKind kind, const std::string& fileName, FirstEntry first)

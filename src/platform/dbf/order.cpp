@@ -116,26 +116,21 @@ std::string upper(const Record& record, std::string_view name)
 
 std::string number(const text::Decimal& value)
 {
-    constexpr int kIntegerDigits = 20;
-    constexpr int kFractionDigits = 18;
-    const std::int64_t m = value.mantissa();
-    // |m| as unsigned, also for the most negative mantissa.
-    const std::uint64_t magnitude = m < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(m) : static_cast<std::uint64_t>(m);
-    std::uint64_t pow = 1;
-    for (int i = 0; i < value.scale(); ++i)
-        pow *= 10;
-    std::uint64_t whole = magnitude / pow;
-    std::uint64_t fraction = magnitude % pow;
-    for (int i = value.scale(); i < kFractionDigits; ++i)
-        fraction *= 10;
+    constexpr std::size_t kIntegerDigits = text::Decimal::kMaxHeldDigits;
+    constexpr std::size_t kFractionDigits = text::Decimal::kMaxScale;
+    std::string digits = value.toString();   // "-12.50": sign, whole digits, point, fraction
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (negative)
+        digits.erase(0, 1);
+    const std::size_t point = digits.find('.');
+    const std::string whole = digits.substr(0, point);
+    const std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
 
-    std::string key(1 + kIntegerDigits + kFractionDigits, '0');
-    const bool negative = m < 0;
-    key[0] = negative ? 'N' : 'P';
-    for (int i = kIntegerDigits; i >= 1; --i, whole /= 10)
-        key[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
-    for (int i = kIntegerDigits + kFractionDigits; i > kIntegerDigits; --i, fraction /= 10)
-        key[static_cast<std::size_t>(i)] = static_cast<char>('0' + fraction % 10);
+    std::string key(1, negative ? 'N' : 'P');
+    key.append(kIntegerDigits - whole.size(), '0');
+    key += whole;
+    key += fraction;
+    key.append(kFractionDigits - fraction.size(), '0');
     if (negative)   // a larger magnitude must sort first
         for (std::size_t i = 1; i < key.size(); ++i)
             key[i] = static_cast<char>('9' - (key[i] - '0'));

@@ -3,8 +3,11 @@
 #include "error.h"
 #include "platform/text/cp949.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace dbf {
@@ -41,10 +44,65 @@ void storeLittle(char* p, T v)
     std::memcpy(p, &v, sizeof v);
 }
 
-// Digits of an N or F field: blanks, an optional sign, digits with at most one point.
-// Anything else (asterisks of an overflow, stray bytes) ends the number, and a field without
-// digits reads as 0, as the old VAL() did. Leading zeros are no value digits; beyond 18 digits
-// the fraction is rounded off, and a whole part that long throws text::DecimalError.
+text::Decimal parseNumeric(std::string_view b);
+
+// `digits` (sign, digits, point) times ten to the power `exponent` (sign and digits; anything
+// after them ends it). The point is moved in the text, so the value stays exact.
+text::Decimal withExponent(std::string_view digits, std::string_view exponent)
+{
+    std::size_t e = 0;
+    bool negativeExponent = false;
+    if (e < exponent.size() && (exponent[e] == '+' || exponent[e] == '-'))
+        negativeExponent = exponent[e++] == '-';
+    int power = 0;
+    bool any = false;
+    for (; e < exponent.size() && exponent[e] >= '0' && exponent[e] <= '9'; ++e) {
+        any = true;
+        power = std::min(power * 10 + (exponent[e] - '0'), 1000);
+    }
+    if (!any)
+        power = 0;   // "1.5E" reads as 1.5, as the digits before a stray letter do
+    if (negativeExponent)
+        power = -power;
+
+    std::string sign;
+    if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
+        if (digits[0] == '-')
+            sign = "-";
+        digits.remove_prefix(1);
+    }
+    std::string all;
+    long point = -1;
+    for (char c : digits) {
+        if (c == '.')
+            point = static_cast<long>(all.size());
+        else
+            all += c;
+    }
+    if (all.empty())
+        return text::Decimal();
+    if (point < 0)
+        point = static_cast<long>(all.size());
+    point += power;
+    if (point <= 0) {
+        if (-point > 2 * text::Decimal::kMaxScale)
+            return text::Decimal();   // below the smallest fraction any field keeps
+        all.insert(0, static_cast<std::size_t>(-point) + 1, '0');
+        point = 1;
+    } else if (point > static_cast<long>(all.size())) {
+        if (point > 100)
+            throw text::DecimalError("decimal overflow");
+        all.append(static_cast<std::size_t>(point) - all.size(), '0');
+    }
+    all.insert(static_cast<std::size_t>(point), 1, '.');
+    return parseNumeric(sign + all);
+}
+
+// Digits of an N or F field: blanks, an optional sign, digits with at most one point, and an
+// exponent. Anything else (asterisks of an overflow, stray bytes) ends the number, and a field
+// without digits reads as 0, as the old VAL() did. Leading zeros are no value digits; up to 36
+// digits (the widest fields other programs write) read exactly, a fraction beyond them is
+// rounded off, and a whole part longer than that throws text::DecimalError.
 text::Decimal parseNumeric(std::string_view b)
 {
     size_t i = 0;
@@ -54,7 +112,7 @@ text::Decimal parseNumeric(std::string_view b)
     bool negative = false;
     if (i < b.size() && (b[i] == '-' || b[i] == '+'))
         negative = b[i++] == '-';
-    std::int64_t mantissa = 0;
+    text::DecimalMantissa mantissa = 0;
     int scale = 0;
     bool point = false;
     int digits = 0;   // from the first one that is not a leading zero
@@ -62,7 +120,7 @@ text::Decimal parseNumeric(std::string_view b)
     for (; i < b.size(); ++i) {
         const char c = b[i];
         if (c >= '0' && c <= '9') {
-            if (digits == 18 || (point && scale == text::Decimal::kMaxScale)) {
+            if (digits == text::Decimal::kMaxHeldDigits || (point && scale == text::Decimal::kMaxScale)) {
                 tooLong = true;
                 continue;
             }
@@ -77,6 +135,10 @@ text::Decimal parseNumeric(std::string_view b)
             break;
         }
     }
+    // Exponent form ("1.0E+01", "1.5E+03"), which other programs write for values that do
+    // not fit their field otherwise.
+    if (i < b.size() && (b[i] == 'e' || b[i] == 'E') && i > start)
+        return withExponent(b.substr(start, i - start), b.substr(i + 1));
     if (tooLong) {
         const auto rounded = text::Decimal::parse(b.substr(start, i - start));
         if (!rounded)
@@ -85,7 +147,37 @@ text::Decimal parseNumeric(std::string_view b)
     }
     if (negative)
         mantissa = -mantissa;
-    return text::Decimal::fromMantissa(mantissa, scale);
+    return text::Decimal::fromWideMantissa(mantissa, scale);
+}
+
+// The value with exactly `decimals` after the point, rounded or with zeros added; exact for
+// every value a Decimal holds.
+std::string fixedText(const text::Decimal& value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, text::Decimal::kMaxScale);
+    const text::Decimal v = value.scale() > decimals ? value.rounded(decimals) : value;
+    std::string s = v.toString();
+    if (v.scale() < decimals) {
+        if (v.scale() == 0)
+            s += '.';
+        s.append(static_cast<std::size_t>(decimals - v.scale()), '0');
+    }
+    return s;
+}
+
+// A Y value: ten-thousandths in 64 bits, over the whole range.
+std::int64_t currencyUnits(const text::Decimal& value)
+{
+    const text::Decimal v = value.scale() > 4 ? value.rounded(4) : value;
+    text::DecimalMantissa m = v.wideMantissa();
+    for (int i = v.scale(); i < 4; ++i) {
+        if (m > std::numeric_limits<std::int64_t>::max() / 10 || m < std::numeric_limits<std::int64_t>::min() / 10)
+            throw text::DecimalError("decimal overflow");
+        m *= 10;
+    }
+    if (m > std::numeric_limits<std::int64_t>::max() || m < std::numeric_limits<std::int64_t>::min())
+        throw text::DecimalError("decimal overflow");
+    return static_cast<std::int64_t>(m);
 }
 
 } // namespace
@@ -158,10 +250,10 @@ text::Decimal Record::numberOf(int field) const
     case FieldType::Integer:
         return text::Decimal(loadLittle<std::int32_t>(b));
     case FieldType::Currency:
-        return text::Decimal::fromMantissa(loadLittle<std::int64_t>(b), 4);
+        return text::Decimal::fromWideMantissa(loadLittle<std::int64_t>(b), 4);
     case FieldType::Double: {
         const double d = loadLittle<double>(b);
-        return std::isfinite(d) ? text::Decimal::fromDouble(d, f.decimals) : text::Decimal();
+        return std::isfinite(d) ? text::Decimal::fromDouble(d, std::clamp(f.decimals, 0, text::Decimal::kMaxScale)) : text::Decimal();
     }
     default:
         throw Error(ErrorCode::WrongType, f.name);
@@ -269,7 +361,7 @@ void Record::storeNumber(int field, const text::Decimal& value)
     switch (f.type) {
     case FieldType::Numeric:
     case FieldType::Float: {
-        const std::string digits = value.withScale(f.decimals).toString();
+        const std::string digits = fixedText(value, f.decimals);
         if (digits.size() > static_cast<size_t>(f.width))
             throw Error(ErrorCode::NumericOverflow, f.name + " = " + value.toString());
         std::string stored(static_cast<size_t>(f.width) - digits.size(), ' ');
@@ -286,7 +378,7 @@ void Record::storeNumber(int field, const text::Decimal& value)
         return;
     }
     case FieldType::Currency:
-        storeLittle(p, value.withScale(4).mantissa());
+        storeLittle(p, currencyUnits(value));
         return;
     case FieldType::Double:
         storeLittle(p, value.toDouble());
@@ -319,6 +411,25 @@ void Record::setLogical(int field, bool value)
         throw Error(ErrorCode::WrongType, f.name);
     setFieldBytes(field, value ? "T" : "F");
 }
+
+namespace {
+
+// A double for a number field that is not B, at the field's decimals; the engine's error for
+// one that no field can hold.
+text::Decimal fromDouble(const FieldDef& f, double x)
+{
+    if (std::isnan(x))
+        throw Error(ErrorCode::InvalidValue, f.name + " = NaN");
+    try {
+        return text::Decimal::fromDouble(x, f.type == FieldType::Integer ? 0 : std::clamp(f.decimals, 0, text::Decimal::kMaxScale));
+    } catch (const text::DecimalError&) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", x);
+        throw Error(ErrorCode::NumericOverflow, f.name + " = " + shown);
+    }
+}
+
+} // namespace
 
 void Record::setValue(int field, const Value& value)
 {
@@ -362,7 +473,7 @@ void Record::setValue(int field, const Value& value)
         if (f.type == FieldType::Double)
             storeLittle(bytes_.data() + structure_->offset(field), *x);
         else if (numeric)
-            setNumber(field, text::Decimal::fromDouble(*x, f.type == FieldType::Integer ? 0 : std::max(f.decimals, 0)));
+            setNumber(field, fromDouble(f, *x));
         else
             throw wrong();
     } else if (const auto* dt = std::get_if<text::Date>(&value)) {

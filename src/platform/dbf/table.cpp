@@ -1,11 +1,13 @@
 #include "table.h"
 
-#include "block_cache.h"
-#include "dbf_header.h"
+#include "platform/dbf/internal/block_cache.h"
+#include "platform/dbf/internal/dbf_header.h"
 #include "error.h"
-#include "file_lock.h"
-#include "memo_file.h"
-#include "posix_io.h"
+#include "platform/dbf/internal/file_lock.h"
+#include "platform/dbf/internal/memo_file.h"
+#include "platform/dbf/internal/posix_io.h"
+#include "platform/files/durable_file.h"
+#include "platform/files/errors.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -109,63 +111,19 @@ Fd createReplacement(const fs::path& path, int original)
     return fd;
 }
 
-fs::path scratchName(const fs::path& target)
-{
-    static unsigned counter = 0;
-    return fs::path(target.string() + ".creating-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-}
-
-// A fresh file of `bytes` under a scratch name, synced.
-fs::path writeScratch(const fs::path& target, const std::string& bytes)
-{
-    const fs::path scratch = scratchName(target);
-    Fd fd = createExclusive(scratch, 0666);
-    try {
-        writeAt(fd.get(), bytes.data(), bytes.size(), 0, target.string());
-        syncFile(fd.get(), target.string());
-    } catch (...) {
-        ::unlink(scratch.c_str());
-        throw;
-    }
-    return scratch;
-}
-
-// Writes `target` whole or not at all, replacing what was there.
-void writeReplacing(const fs::path& target, const std::string& bytes)
-{
-    const fs::path scratch = writeScratch(target, bytes);
-    if (::rename(scratch.c_str(), target.c_str()) != 0) {
-        const int e = errno;
-        ::unlink(scratch.c_str());
-        throw Error(ErrorCode::WriteFailed, withErrno(target.string(), e));
-    }
-    syncFolder(target.parent_path());
-}
-
-// Writes `target` whole or not at all; Error(FileExists) when it exists, even when another
+// Writes `target` whole or not at all, through the one durable create of the files layer.
+// Error(FileExists) when `placing` asks for a free name and the target exists, even when another
 // process makes it at the same moment.
-void writeNew(const fs::path& target, const std::string& bytes)
+void writeDurably(const fs::path& target, const std::string& bytes, files::Placing placing)
 {
-    const fs::path scratch = writeScratch(target, bytes);
-    if (::link(scratch.c_str(), target.c_str()) == 0) {
-        ::unlink(scratch.c_str());
-        syncFolder(target.parent_path());
-        return;
-    }
-    const int e = errno;
-    ::unlink(scratch.c_str());
-    if (e == EEXIST)
-        throw Error(ErrorCode::FileExists, target.string());
-    // A file system without hard links: create the name itself and fill it.
-    Fd fd = createExclusive(target, 0666);
     try {
-        writeAt(fd.get(), bytes.data(), bytes.size(), 0, target.string());
-        syncFile(fd.get(), target.string());
-    } catch (...) {
-        ::unlink(target.c_str());
-        throw;
+        files::DurableFile file(target);
+        file.write(bytes);
+        if (!file.place(placing))
+            throw Error(ErrorCode::FileExists, target.string());
+    } catch (const files::FileError& e) {
+        throw Error(ErrorCode::WriteFailed, e.what());
     }
-    syncFolder(target.parent_path());
 }
 
 bool sameLayout(const Structure& a, const Structure& b)
@@ -206,36 +164,58 @@ HeaderOnDisk readHeader(int fd, const std::string& label)
 
 // A pack that was cut off between giving the memo file and the table their new names leaves
 // the packed table under its scratch name; one left earlier belongs to a pack that never got
-// that far. Only an opening that has the table to itself finishes or undoes it.
+// that far. Only an opening that has the table to itself finishes or undoes it. An opening that
+// cannot write the table refuses it while its memo file is already the packed one: the old
+// records would be read against the new memo texts.
 void finishInterruptedPack(const fs::path& table)
 {
     const fs::path tablePack = packPath(table);
     std::error_code ec;
     if (!fs::exists(tablePack, ec))
         return;
+    Fd fd;
+    bool writable = true;
     try {
-        Fd fd = openExisting(table, true, ErrorCode::FileNotFound);
-        if (!tryLock(fd.get(), kOpenByte, LockKind::Write))
+        fd = openExisting(table, true, ErrorCode::FileNotFound);
+    } catch (const Error& e) {
+        if (e.code() != ErrorCode::ReadOnly)
+            return;   // the normal opening reports what is wrong
+        writable = false;
+    }
+    bool memoReplaced = false;
+    fs::path memoPack;
+    try {
+        if (!writable)
+            fd = openExisting(table, false, ErrorCode::FileNotFound);
+        // Another opening (a pack at work) holds the table: the normal opening says so.
+        if (!tryLock(fd.get(), kOpenByte, writable ? LockKind::Write : LockKind::Read))
             return;
         const HeaderOnDisk h = readHeader(fd.get(), table.string());
         const Structure s(h.info.fields, h.info.type, Structure::Checked::Leniently);
-        if (!s.hasMemo()) {
-            fs::remove(tablePack, ec);
-            return;
-        }
-        fs::path memo = findMemo(table, h.info.type);
-        if (memo.empty())
-            memo = memoPathFor(table, h.info.type);
-        const fs::path memoPack = packPath(memo);
-        if (fs::exists(memoPack, ec)) {
-            fs::remove(tablePack, ec);
-            fs::remove(memoPack, ec);
-        } else if (::rename(tablePack.c_str(), table.c_str()) == 0) {
-            syncFolder(table.parent_path());
+        if (s.hasMemo()) {
+            fs::path memo = findMemo(table, h.info.type);
+            if (memo.empty())
+                memo = memoPathFor(table, h.info.type);
+            memoPack = packPath(memo);
+            memoReplaced = !fs::exists(memoPack, ec);
         }
     } catch (const Error&) {
-        // The normal opening reports what is wrong with the table.
+        return;
     }
+    if (!writable) {
+        if (memoReplaced)
+            throw Error(ErrorCode::ReadOnly,
+                        table.string() + ": 압축(pack)이 끝나지 않은 테이블입니다. 쓸 수 있는 곳에서 한 번 열어야 압축이 마무리됩니다");
+        return;
+    }
+    if (!memoReplaced) {
+        fs::remove(tablePack, ec);
+        if (!memoPack.empty())
+            fs::remove(memoPack, ec);
+        return;
+    }
+    renameFile(tablePack, table, table.string() + ": 끝나지 않은 압축(pack)을 마치지 못했습니다");
+    syncFolder(table.parent_path());
 }
 
 } // namespace
@@ -245,6 +225,7 @@ struct Table::Impl {
     std::string label;
     OpenMode mode;
     HeldLocks locks;
+    RecordLatch latch;
     Fd fd;
     std::string identity;
 
@@ -263,7 +244,8 @@ struct Table::Impl {
     mutable std::optional<BlockCache> cache;
 
     Impl(fs::path p, OpenMode m, LockPolicy policy)
-        : path(std::move(p)), label(path.string()), mode(m), locks(policy.retries, policy.wait)
+        : path(std::move(p)), label(path.string()), mode(m), locks(policy.retries, policy.wait),
+          latch(policy.retries, policy.wait)
     {
     }
 
@@ -350,7 +332,7 @@ struct Table::Impl {
             if (isAutoIncrement(structure->field(i), type))
                 autoFields.push_back(i);
         }
-        cache.emplace(recordLength, headerLength);
+        cache.emplace(recordLength, headerLength, latch);
 
         if (!memoFields.empty()) {
             if (type == HeaderType::Plain)
@@ -360,6 +342,16 @@ struct Table::Impl {
                 throw Error(ErrorCode::MemoMissing, memoPathFor(path, type).string());
             memo = std::make_unique<MemoFile>(openExisting(memoPath, writable(), ErrorCode::MemoMissing),
                                               memoKindOf(type), memoPath.string());
+            // A next free block inside used space (a damaged header) is mended now when no one
+            // holds the header lock; otherwise the next text stored goes to the end anyway.
+            if (writable() && tryLock(fd.get(), kHeaderByte, LockKind::Write)) {
+                try {
+                    memo->mendNextFree();
+                } catch (const Error&) {
+                    // Mended by the next text stored; the table opens all the same.
+                }
+                unlock(fd.get(), kHeaderByte);
+            }
         }
     }
 
@@ -391,63 +383,41 @@ struct Table::Impl {
     // the record as it is on disk now (nullptr for an append): a text is stored when it was set,
     // when its field does not point where the disk record does (another record's), or when the
     // record is not of this opening (its block numbers count in another memo file), so two
-    // records never share a memo. A text goes back into the space of the old one when it
-    // fits; otherwise it is appended under the header lock. New blocks are written before any
-    // old one is overwritten, so a failure leaves the record on disk as it was.
+    // records never share a memo. Every text goes to fresh blocks, under the header lock, before
+    // the record points at it: a reader of the old record still finds the old text whole, and
+    // a failure before the record is written leaves the record on disk as it was.
     void storeMemos(Record& record, const std::string* disk)
     {
-        struct Plan {
-            int field;
-            std::string text;
-            std::uint32_t block;
-            bool inPlace;
-        };
-        std::vector<Plan> plans;
-        bool appends = false;
+        std::vector<std::pair<int, std::string>> texts;
         const bool ours = record.structurePtr() == structure;
         for (int f : memoFields) {
             const auto offset = static_cast<std::size_t>(structure->offset(f));
             const auto width = static_cast<std::size_t>(structure->field(f).width);
-            std::optional<std::string_view> onDisk;
-            if (disk)
-                onDisk = std::string_view(*disk).substr(offset, width);
-            if (ours && !record.memoDirty(f) && onDisk && record.fieldBytes(f) == *onDisk)
+            if (ours && !record.memoDirty(f) && disk && record.fieldBytes(f) == std::string_view(*disk).substr(offset, width))
                 continue;
-            Plan plan{f, record.text(f), 0, false};
-            if (!plan.text.empty()) {
-                memo->checkStorable(plan.text);
-                std::uint32_t old = 0;
-                if (onDisk) {
-                    try {
-                        old = memoBlockOf(*onDisk);
-                    } catch (const Error&) {
-                        old = 0;   // an unreadable pointer: its space is not reused
-                    }
-                }
-                if (old != 0 && memo->roomAt(old) >= plan.text.size()) {
-                    plan.block = old;
-                    plan.inPlace = true;
-                } else {
-                    appends = true;
-                }
-            }
-            plans.push_back(std::move(plan));
+            std::string text = record.text(f);
+            if (!text.empty())
+                memo->checkStorable(text);
+            texts.emplace_back(f, std::move(text));
         }
-        if (appends) {
+        if (texts.empty())
+            return;
+        std::vector<std::uint32_t> blocks(texts.size(), 0);
+        {
             acquireHeader();
             Held header(locks, kHeaderByte);
-            for (auto& plan : plans)
-                if (!plan.inPlace && !plan.text.empty())
-                    plan.block = memo->append(plan.text);
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                if (!texts[i].second.empty())
+                    blocks[i] = memo->append(texts[i].second);
         }
-        for (const auto& plan : plans)
-            if (plan.inPlace)
-                memo->writeAt(plan.block, plan.text);
-        for (const auto& plan : plans)
-            record.setFieldBytes(plan.field,
-                                 memoPointer(plan.block, static_cast<std::size_t>(structure->field(plan.field).width)));
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const int f = texts[i].first;
+            record.setFieldBytes(f, memoPointer(blocks[i], static_cast<std::size_t>(structure->field(f).width)));
+        }
     }
 
+    // The update date, written before the record it dates so that a failure leaves at most a
+    // new date on an unchanged table.
     void touchDate()
     {
         const text::Date today = text::Date::today();
@@ -458,11 +428,27 @@ struct Table::Impl {
         lastUpdate = today;
     }
 
-    void writeRecord(std::uint32_t recno, const std::string& bytes)
+    // Writes a record that the caller holds the record lock of, in one write under its latch.
+    // A write that fails part-way (a failing disk) puts `old`, the bytes there now, back.
+    void writeRecord(std::uint32_t recno, const std::string& bytes, const std::string& old)
     {
-        writeAt(fd.get(), bytes.data(), bytes.size(), headerLength + std::uint64_t{recno - 1} * recordLength, label);
-        cache->store(recno, bytes.data());
         touchDate();
+        const std::uint64_t at = headerLength + std::uint64_t{recno - 1} * recordLength;
+        if (!latch.lock(fd.get(), recno, 1, LockKind::Write))
+            throw Error(ErrorCode::RecordInUse, label + ": " + std::to_string(recno));
+        try {
+            writeAt(fd.get(), bytes.data(), bytes.size(), at, label);
+        } catch (...) {
+            try {
+                writeAt(fd.get(), old.data(), old.size(), at, label);
+            } catch (const Error&) {
+                // The first failure is the one to report.
+            }
+            latch.unlock(fd.get(), recno, 1);
+            throw;
+        }
+        latch.unlock(fd.get(), recno, 1);
+        cache->store(recno, bytes.data());
     }
 
     std::uint32_t append(const Record& given)
@@ -491,15 +477,28 @@ struct Table::Impl {
         }
         storeMemos(record, nullptr);
 
-        // The record and the end mark first, the count last: until the count is written the
-        // record lies beyond the table, and the next append overwrites it. There is no fsync:
-        // this holds against a process that dies, not against the power going.
+        // The record and the end mark first, then the next autoincrement values, the count
+        // last: until the count is written the record lies beyond the table, and the next
+        // append overwrites it. A record write that fails puts the end mark back where it was.
+        // There is no fsync: this holds against a process that dies, not against the power going.
         std::string bytes = record.bytes();
         bytes += kEndOfFile;
-        writeAt(fd.get(), bytes.data(), bytes.size(), headerLength + std::uint64_t{onDisk} * recordLength, label);
+        const std::uint64_t at = headerLength + std::uint64_t{onDisk} * recordLength;
+        try {
+            writeAt(fd.get(), bytes.data(), bytes.size(), at, label);
+        } catch (const Error&) {
+            try {
+                writeAt(fd.get(), &kEndOfFile, 1, at, label);
+            } catch (const Error&) {
+                // The bytes beyond the count are not the table's either way.
+            }
+            throw;
+        }
+        if (!autoFields.empty())
+            writeAt(fd.get(), head.data() + kPrefixSize, head.size() - kPrefixSize, kPrefixSize, label);
         const text::Date today = text::Date::today();
-        head.replace(1, 7, dateAndCount(today, onDisk + 1));
-        writeAt(fd.get(), head.data() + 1, head.size() - 1, 1, label);
+        const std::string dateCount = dateAndCount(today, onDisk + 1);
+        writeAt(fd.get(), dateCount.data(), dateCount.size(), 1, label);
 
         count = onDisk + 1;
         lastUpdate = today;
@@ -519,7 +518,7 @@ struct Table::Impl {
         change(record);
         checkLayout(record);
         storeMemos(record, &disk);
-        writeRecord(recno, record.bytes());
+        writeRecord(recno, record.bytes(), disk);
         record.markMemosClean();
         return record;
     }
@@ -532,11 +531,10 @@ struct Table::Impl {
         Record record = given;
         acquireRecord(recno);
         Held lock(locks, kRecordBase + recno);
-        if (!memoFields.empty()) {
-            const std::string disk = readFresh(recno);
+        const std::string disk = readFresh(recno);
+        if (!memoFields.empty())
             storeMemos(record, &disk);
-        }
-        writeRecord(recno, record.bytes());
+        writeRecord(recno, record.bytes(), disk);
     }
 
     void setDeleted(std::uint32_t recno, bool deleted)
@@ -545,9 +543,10 @@ struct Table::Impl {
         checkRange(recno);
         acquireRecord(recno);
         Held lock(locks, kRecordBase + recno);
-        std::string bytes = readFresh(recno);
+        const std::string disk = readFresh(recno);
+        std::string bytes = disk;
         bytes[0] = deleted ? '*' : ' ';
-        writeRecord(recno, bytes);
+        writeRecord(recno, bytes, disk);
     }
 
     void refresh()
@@ -639,19 +638,17 @@ struct Table::Impl {
             if (newMemo)
                 syncFile(newMemo->fd(), memoPack.string());
             syncFile(newFd.get(), tablePack.string());
-            if (newMemo && ::rename(memoPack.c_str(), memoPath.c_str()) != 0)
-                throw Error(ErrorCode::WriteFailed, withErrno(memoPath.string(), errno));
+            if (newMemo)
+                renameFile(memoPack, memoPath, memoPath.string());
         } catch (...) {
             fs::remove(tablePack, ec);
             if (memo)
                 fs::remove(memoPack, ec);
             throw;
         }
-        if (::rename(tablePack.c_str(), path.c_str()) != 0) {
-            // The memo file is already the new one: the next opening finishes the pack.
-            // This opening keeps working on the old files, which still agree.
-            throw Error(ErrorCode::WriteFailed, withErrno(label, errno));
-        }
+        // The memo file is already the new one when this fails: the next opening finishes the
+        // pack. This opening keeps working on the old descriptors, which still agree.
+        renameFile(tablePack, path, label);
         syncFolder(path.parent_path());
 
         struct stat packed {};
@@ -692,15 +689,20 @@ void Table::create(const fs::path& path, const std::vector<FieldDef>& fields, He
     // never old records pointing into an empty one.
     std::string image = makeHeader(structure, codePage, text::Date::today());
     image += kEndOfFile;
-    if (mode == CreateMode::Replace)
-        writeReplacing(path, image);
-    else
-        writeNew(path, image);
+    writeDurably(path, image, mode == CreateMode::Replace ? files::Placing::Replacing : files::Placing::OnlyIfFree);
     if (structure.hasMemo()) {
         fs::path memo = findMemo(path, type);
         if (memo.empty())
             memo = memoPathFor(path, type);
-        writeReplacing(memo, emptyMemoImage(memoKindOf(type), usesFpt(type) ? kDefaultFptBlockSize : kDbtBlockSize));
+        try {
+            writeDurably(memo, emptyMemoImage(memoKindOf(type), usesFpt(type) ? kDefaultFptBlockSize : kDbtBlockSize),
+                         files::Placing::Replacing);
+        } catch (const Error&) {
+            // A new table without its memo file would not open: it goes again.
+            if (mode == CreateMode::FailIfExists)
+                ::unlink(path.c_str());
+            throw;
+        }
     }
 }
 

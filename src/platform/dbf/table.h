@@ -3,8 +3,12 @@
 // Reads go through a block cache that holds until refresh() or this table's own writes,
 // so a scan costs little more than reading the file. Writes lock what they touch:
 // a record lock for an update, the header lock for an append. An append writes the
-// record and the end-of-file mark first and the record count last, so a reader never
-// sees a torn record and a process killed between the two leaves the file as it was.
+// record and the end-of-file mark first and the record count last, so a process killed
+// between the two leaves the file as it was. A record is written in one write under its
+// latch, which readers take over each block they read, so no reader sees a torn record.
+// Memo texts go to fresh blocks before the record points at them: a reader or a crash never
+// pairs a record with a memo it did not have (pack gives the old blocks back). A write that
+// fails part-way puts the record's old bytes back.
 // Appends and updates are not synced to the disk: a power failure may lose the last ones.
 #pragma once
 

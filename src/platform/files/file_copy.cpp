@@ -1,7 +1,6 @@
 #include "platform/files/file_copy.h"
 
 #include "platform/files/errors.h"
-#include "platform/files/replacement_file.h"
 
 #include <array>
 #include <cerrno>
@@ -51,7 +50,7 @@ void checkTarget(const fs::path& from, const fs::path& to)
 
 } // namespace
 
-void copyFile(const fs::path& from, const fs::path& to)
+std::unique_ptr<DurableFile> startCopy(const fs::path& from, const fs::path& to)
 {
     checkSource(from);
     checkTarget(from, to);
@@ -62,19 +61,30 @@ void copyFile(const fs::path& from, const fs::path& to)
                         + std::generic_category().message(errno) + ")");
 
     try {
-        ReplacementFile copy(to);
+        auto copy = std::make_unique<DurableFile>(to);
         std::array<char, 64 * 1024> buffer;
         for (;;) {
             const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), source.get());
             if (got > 0)
-                copy.write({buffer.data(), got});
+                copy->write({buffer.data(), got});
             if (got < buffer.size()) {
                 if (std::ferror(source.get()))
                     throw FileError("읽는 중 오류가 났습니다: " + from.string());
                 break;
             }
         }
-        copy.commit();
+        return copy;
+    } catch (const FileError& error) {
+        throw CopyError("파일을 복사하지 못했습니다: " + from.string() + " → " + to.string() + ": "
+                        + error.what());
+    }
+}
+
+void copyFile(const fs::path& from, const fs::path& to)
+{
+    const auto copy = startCopy(from, to);
+    try {
+        copy->place(Placing::Replacing);
     } catch (const FileError& error) {
         throw CopyError("파일을 복사하지 못했습니다: " + from.string() + " → " + to.string() + ": "
                         + error.what());

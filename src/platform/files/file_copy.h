@@ -1,7 +1,10 @@
 // Copying one file onto another name, as the system's COPY FILE does, without its hazards.
 #pragma once
 
+#include "platform/files/durable_file.h"
+
 #include <filesystem>
+#include <memory>
 
 namespace files {
 
@@ -16,5 +19,10 @@ namespace files {
 // The copy gets the permissions of a new file, not those of the source: copying a read-only
 // template yields a file that can be written.
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The first half of copyFile, for a caller that changes the copy before it takes its name:
+// the whole copy of `from`, written under the temporary name of a file that is to become `to`.
+// Throws CopyError as copyFile does.
+std::unique_ptr<DurableFile> startCopy(const std::filesystem::path& from, const std::filesystem::path& to);
 
 } // namespace files

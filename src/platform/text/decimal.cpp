@@ -2,15 +2,17 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace text {
 
 namespace {
 
-// 128 bits hold any product of two 18-digit mantissas.
-__extension__ typedef __int128 Wide;
+using Wide = DecimalMantissa;
 
-constexpr std::int64_t kMaxMantissa = 999'999'999'999'999'999; // 18 digits
+constexpr int kMaxDigits = Decimal::kMaxDigits;
+// 128 bits hold 38 digits: any sum of two held mantissas, any product of two 19-digit ones.
+constexpr int kWideDigits = 38;
 
 constexpr Wide pow10(int n)
 {
@@ -19,6 +21,9 @@ constexpr Wide pow10(int n)
         p *= 10;
     return p;
 }
+
+constexpr Wide kMaxMantissa = pow10(kMaxDigits) - 1;
+constexpr Wide kMaxHeld = pow10(Decimal::kMaxHeldDigits) - 1;
 
 Wide magnitude(Wide v) { return v < 0 ? -v : v; }
 
@@ -61,7 +66,7 @@ Decimal fit(Wide mantissa, int scale)
         scale = Decimal::kMaxScale;
     }
     if (magnitude(mantissa) > kMaxMantissa && scale > 0) {
-        int drop = digitCount(mantissa) - 18;
+        int drop = digitCount(mantissa) - kMaxDigits;
         if (drop > scale)
             drop = scale;
         mantissa = dropDigits(mantissa, drop);
@@ -74,7 +79,20 @@ Decimal fit(Wide mantissa, int scale)
     }
     if (magnitude(mantissa) > kMaxMantissa)
         throw DecimalError("decimal overflow");
-    return Decimal::fromMantissa(static_cast<std::int64_t>(mantissa), scale);
+    return Decimal::fromWideMantissa(mantissa, scale);
+}
+
+// a * b when it fits in 128 bits.
+std::optional<Wide> timesChecked(Wide a, Wide b)
+{
+    if (a == 0 || b == 0)
+        return Wide(0);
+    if (digitCount(a) + digitCount(b) <= kWideDigits)
+        return a * b;
+    const Wide limit = pow10(kWideDigits) - 1;
+    if (magnitude(a) > limit / magnitude(b))
+        return std::nullopt;
+    return a * b;
 }
 
 // Both values as mantissas at the larger of the two scales.
@@ -84,11 +102,23 @@ struct Aligned {
     int scale;
 };
 
+// Where raising the coarser value to the finer scale does not fit (only beyond 18 digits), the
+// finer one is rounded to a scale that does.
 Aligned align(const Decimal& a, const Decimal& b)
 {
-    const int scale = a.scale() > b.scale() ? a.scale() : b.scale();
-    return {Wide(a.mantissa()) * pow10(scale - a.scale()), Wide(b.mantissa()) * pow10(scale - b.scale()),
-            scale};
+    for (int scale = a.scale() > b.scale() ? a.scale() : b.scale();; --scale) {
+        const auto at = [scale](const Decimal& d) -> std::optional<Wide> {
+            if (d.scale() >= scale)
+                return dropDigits(d.wideMantissa(), d.scale() - scale);
+            return timesChecked(d.wideMantissa(), pow10(scale - d.scale()));
+        };
+        const auto x = at(a);
+        const auto y = at(b);
+        if (x && y)
+            return {*x, *y, scale};
+        if (scale == 0)
+            throw DecimalError("decimal overflow");
+    }
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -117,9 +147,9 @@ std::optional<Decimal> fromDecimalText(std::string_view t, int maxScale)
     while (whole.size() > 1 && whole.front() == '0')
         whole.remove_prefix(1);
     const int wholeDigits = whole == "0" || whole.empty() ? 0 : static_cast<int>(whole.size());
-    if (wholeDigits > 18)
+    if (wholeDigits > kMaxDigits)
         return std::nullopt;
-    int keep = 18 - wholeDigits;
+    int keep = kMaxDigits - wholeDigits;
     if (keep > maxScale)
         keep = maxScale;
 
@@ -148,13 +178,27 @@ std::optional<Decimal> fromDecimalText(std::string_view t, int maxScale)
 
 Decimal Decimal::fromMantissa(std::int64_t mantissa, int scale)
 {
-    checkScale(scale);
     if (mantissa > kMaxMantissa || mantissa < -kMaxMantissa)
+        throw DecimalError("decimal overflow");
+    return fromWideMantissa(mantissa, scale);
+}
+
+Decimal Decimal::fromWideMantissa(DecimalMantissa mantissa, int scale)
+{
+    checkScale(scale);
+    if (mantissa > kMaxHeld || mantissa < -kMaxHeld)
         throw DecimalError("decimal overflow");
     Decimal d;
     d.mantissa_ = mantissa;
     d.scale_ = scale;
     return d;
+}
+
+std::int64_t Decimal::mantissa() const
+{
+    if (mantissa_ > std::numeric_limits<std::int64_t>::max() || mantissa_ < std::numeric_limits<std::int64_t>::min())
+        throw DecimalError("decimal overflow");
+    return static_cast<std::int64_t>(mantissa_);
 }
 
 std::optional<Decimal> Decimal::parse(std::string_view text)
@@ -196,7 +240,10 @@ double Decimal::toDouble() const
 
 std::int64_t Decimal::toInt() const
 {
-    return static_cast<std::int64_t>(Wide(mantissa_) / pow10(scale_));
+    const Wide whole = mantissa_ / pow10(scale_);
+    if (whole > std::numeric_limits<std::int64_t>::max() || whole < std::numeric_limits<std::int64_t>::min())
+        throw DecimalError("decimal overflow");
+    return static_cast<std::int64_t>(whole);
 }
 
 Decimal Decimal::rounded(int digits) const
@@ -213,10 +260,10 @@ Decimal Decimal::withScale(int digits) const
     checkScale(digits);
     if (digits <= scale_)
         return rounded(digits);
-    const Wide m = Wide(mantissa_) * pow10(digits - scale_);
-    if (magnitude(m) > kMaxMantissa)
+    const auto m = timesChecked(mantissa_, pow10(digits - scale_));
+    if (!m || magnitude(*m) > kMaxMantissa)
         throw DecimalError("decimal overflow");
-    return fromMantissa(static_cast<std::int64_t>(m), digits);
+    return fromWideMantissa(*m, digits);
 }
 
 std::string Decimal::toString() const
@@ -238,7 +285,7 @@ std::string Decimal::toString() const
 
 Decimal Decimal::operator-() const
 {
-    return fit(-Wide(mantissa_), scale_);
+    return fromWideMantissa(-mantissa_, scale_);
 }
 
 Decimal operator+(const Decimal& a, const Decimal& b)
@@ -255,7 +302,22 @@ Decimal operator-(const Decimal& a, const Decimal& b)
 
 Decimal operator*(const Decimal& a, const Decimal& b)
 {
-    return fit(Wide(a.mantissa()) * Wide(b.mantissa()), a.scale() + b.scale());
+    // A product beyond 38 digits gives up fraction digits of the finer factor until it fits.
+    Wide x = a.wideMantissa(), y = b.wideMantissa();
+    int sx = a.scale(), sy = b.scale();
+    for (;;) {
+        if (const auto p = timesChecked(x, y))
+            return fit(*p, sx + sy);
+        if (sx == 0 && sy == 0)
+            throw DecimalError("decimal overflow");
+        if (sx >= sy) {
+            x = dropDigits(x, 1);
+            --sx;
+        } else {
+            y = dropDigits(y, 1);
+            --sy;
+        }
+    }
 }
 
 Decimal Decimal::divide(const Decimal& a, const Decimal& b, int digits)
@@ -264,39 +326,47 @@ Decimal Decimal::divide(const Decimal& a, const Decimal& b, int digits)
     if (b.isZero())
         throw DecimalError("decimal division by zero");
     // |a| / |b| * 10^digits = num / den * 10^shift, by long division.
-    Wide num = magnitude(a.mantissa());
-    Wide den = magnitude(b.mantissa());
+    Wide num = magnitude(a.wideMantissa());
+    Wide den = magnitude(b.wideMantissa());
     int shift = b.scale() - a.scale() + digits;
     if (shift < 0) {
-        den *= pow10(-shift);
+        const auto raised = timesChecked(den, pow10(-shift));
+        if (!raised)
+            return Decimal().withScale(digits);   // the divisor is beyond any dividend: 0
+        den = *raised;
         shift = 0;
     }
     Wide q = num / den;
     Wide r = num % den;
     for (int i = 0; i < shift; ++i) {
+        // den has at most 36 digits here (a raised one leaves no shift), so r * 10 fits.
+        if (q > kMaxMantissa)
+            throw DecimalError("decimal overflow");
         r *= 10;
         q = q * 10 + r / den;
         r %= den;
-        if (q > Wide(kMaxMantissa) * 10)
-            throw DecimalError("decimal overflow");
     }
-    if (2 * r >= den)
+    if (r >= den - r)
         ++q;
-    const bool negative = (a.mantissa() < 0) != (b.mantissa() < 0);
+    const bool negative = (a.wideMantissa() < 0) != (b.wideMantissa() < 0);
     return fit(negative ? -q : q, digits);
 }
 
 bool operator==(const Decimal& a, const Decimal& b)
 {
-    const Aligned x = align(a, b);
-    return x.a == x.b;
+    return (a <=> b) == std::strong_ordering::equal;
 }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
 {
-    const Aligned x = align(a, b);
-    return x.a < x.b ? std::strong_ordering::less
-                     : (x.a > x.b ? std::strong_ordering::greater : std::strong_ordering::equal);
+    // Whole parts first, then the fractions at 18 digits: no alignment that could overflow.
+    const Wide wa = a.wideMantissa() / pow10(a.scale()), wb = b.wideMantissa() / pow10(b.scale());
+    if (wa != wb)
+        return wa < wb ? std::strong_ordering::less : std::strong_ordering::greater;
+    const Wide fa = (a.wideMantissa() % pow10(a.scale())) * pow10(Decimal::kMaxScale - a.scale());
+    const Wide fb = (b.wideMantissa() % pow10(b.scale())) * pow10(Decimal::kMaxScale - b.scale());
+    return fa < fb ? std::strong_ordering::less
+                   : (fa > fb ? std::strong_ordering::greater : std::strong_ordering::equal);
 }
 
 } // namespace text

@@ -1,6 +1,9 @@
 // Exact decimal numbers for N fields, volumes and money.
-// A value is an integer mantissa and a scale (digits after the point).
-// Arithmetic is exact; rounding is half away from zero.
+// A value is an integer mantissa and a scale (digits after the point, at most 18).
+// Arithmetic is exact within 18 significant digits; rounding is half away from zero.
+// A value of up to 36 digits (an N field of 19 digits and more that another program wrote, a
+// Y value of the whole currency range) is held, compared, shown and stored exactly; what is
+// computed from it must fit in 18 digits again.
 #pragma once
 
 #include <compare>
@@ -12,13 +15,19 @@
 
 namespace text {
 
+__extension__ typedef __int128 DecimalMantissa;
+
 class Decimal {
 public:
     static constexpr int kMaxScale = 18;
+    static constexpr int kMaxDigits = 18;       // what arithmetic and parse() produce
+    static constexpr int kMaxHeldDigits = 36;   // what a value may hold
 
     constexpr Decimal() = default;
     constexpr Decimal(std::int64_t units) : mantissa_(units) {} // NOLINT: an integer is a decimal
     static Decimal fromMantissa(std::int64_t mantissa, int scale);
+    // Up to 36 digits; throws DecimalError beyond.
+    static Decimal fromWideMantissa(DecimalMantissa mantissa, int scale);
 
     // "12.50", "-3", " 7.1 ", "+.5"; blanks around are ignored, an all-blank text is 0.
     // Returns nothing for text that is not a number.
@@ -26,12 +35,14 @@ public:
     // From a double, rounded half away from zero to `scale` digits.
     static Decimal fromDouble(double value, int scale);
 
-    std::int64_t mantissa() const { return mantissa_; }
+    // The mantissa; throws DecimalError when it needs more than 64 bits.
+    std::int64_t mantissa() const;
+    DecimalMantissa wideMantissa() const { return mantissa_; }
     int scale() const { return scale_; }
     bool isZero() const { return mantissa_ == 0; }
     bool isNegative() const { return mantissa_ < 0; }
     double toDouble() const;
-    // Whole part, truncated toward zero.
+    // Whole part, truncated toward zero; throws DecimalError beyond 64 bits.
     std::int64_t toInt() const;
 
     // Round half away from zero to `digits` after the point (digits >= 0).
@@ -55,11 +66,12 @@ public:
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
 private:
-    std::int64_t mantissa_ = 0;
+    DecimalMantissa mantissa_ = 0;
     int scale_ = 0;
 };
 
-// Thrown when a result does not fit in 18 significant digits or on division by zero.
+// Thrown when a result does not fit in 18 significant digits (a held value in 36) or on
+// division by zero.
 class DecimalError : public std::exception {
 public:
     explicit DecimalError(const char* what) : what_(what) {}

@@ -90,7 +90,7 @@ TEST_P(TableMemo, TextsOfEverySizeGoToBlocksAndComeBack)
     EXPECT_EQ(reader->read(4).text("NOTE"), "");
 }
 
-TEST_P(TableMemo, AChangedTextStaysInItsBlocksWhenItFitsAndMovesWhenItGrows)
+TEST_P(TableMemo, AChangedTextGoesToFreshBlocksAndTheOldOneStaysWholeUntilPack)
 {
     const MemoCase c = GetParam();
     const std::string twoBlocks(2 * c.blockSize - c.overhead - 5, 'a');
@@ -99,18 +99,15 @@ TEST_P(TableMemo, AChangedTextStaysInItsBlocksWhenItFitsAndMovesWhenItGrows)
     const std::uint32_t block = blockOf(1);
     const std::uint32_t next = nextFree();
 
-    table->update(1, [&](Record& r) { r.setText("NOTE", std::string(2 * c.blockSize - c.overhead, 'b')); });
-    EXPECT_EQ(blockOf(1), block) << "a text that fits the space the old one occupied is written in place";
-    EXPECT_EQ(nextFree(), next);
+    // A reader that read record 1 before the change still finds its text whole.
     table->update(1, [](Record& r) { r.setText("NOTE", "shrunk"); });
-    EXPECT_EQ(blockOf(1), block);
-    EXPECT_EQ(nextFree(), next);
-    EXPECT_EQ(storedAt(block), "shrunk");
+    EXPECT_EQ(blockOf(1), next) << "even a shorter text goes to fresh blocks";
+    EXPECT_EQ(storedAt(block), twoBlocks) << "the old text is not overwritten";
+    EXPECT_EQ(storedAt(blockOf(1)), "shrunk");
 
     const std::string grown(3 * c.blockSize, 'c');
     table->update(1, [&](Record& r) { r.setText("NOTE", grown); });
-    EXPECT_EQ(blockOf(1), next) << "a longer text goes to the next free block";
-    EXPECT_GT(nextFree(), next);
+    EXPECT_GT(blockOf(1), next);
     EXPECT_EQ(storedAt(blockOf(2)), "neighbour") << "the neighbour is untouched";
 
     table->update(1, [](Record& r) { r.setText("NOTE", ""); });
@@ -119,6 +116,56 @@ TEST_P(TableMemo, AChangedTextStaysInItsBlocksWhenItFitsAndMovesWhenItGrows)
     const auto other = Table::open(file("MEMO.DBF"));
     EXPECT_EQ(other->read(1).text("NOTE"), "");
     EXPECT_EQ(other->read(2).text("NOTE"), "neighbour");
+}
+
+TEST_P(TableMemo, PackGivesBackTheSpaceOfTextsSwitchingBetweenLongAndShort)
+{
+    const MemoCase c = GetParam();
+    appendWith("start");
+    appendWith("neighbour");
+    const std::string longText(2000, 'A');
+    for (int i = 0; i < 50; ++i)
+        table->update(1, [&](Record& r) { r.setText("NOTE", i % 2 ? std::string(100, 'B') : longText); });
+    const std::size_t grown = memoBytes().size();
+    EXPECT_GT(grown, 50 * 100u);
+
+    table.reset();
+    const auto exclusive = Table::open(file("MEMO.DBF"), OpenMode::Exclusive);
+    exclusive->pack();
+    const std::size_t blocksOfLast = (100 + c.overhead + c.blockSize - 1) / c.blockSize;
+    const std::size_t blocksOfNeighbour = 1;
+    EXPECT_EQ(memoBytes().size(), 512 + (blocksOfLast + blocksOfNeighbour) * c.blockSize) << "512: the header";
+    EXPECT_EQ(exclusive->read(1).text("NOTE"), std::string(100, 'B'));
+    EXPECT_EQ(exclusive->read(2).text("NOTE"), "neighbour");
+}
+
+// The next free block of a damaged header (or one a killed writer never moved) lies inside
+// used space: a writing open mends it, and the next text goes to the end of the file and
+// overwrites nothing.
+TEST_P(TableMemo, ANextFreeBlockInsideUsedSpaceIsTakenAsTheEndOfTheFile)
+{
+    const MemoCase c = GetParam();
+    appendWith(std::string(3 * c.blockSize, 'x'));
+    appendWith("second");
+    const std::size_t end = memoBytes().size();
+    for (const std::uint32_t stated : {0u, 1u, 8u, blockOf(2)}) {
+        std::string m = memoBytes();
+        if (GetParam().type == HeaderType::PlainMemo) {
+            for (int i = 0; i < 4; ++i)
+                m[static_cast<std::size_t>(i)] = static_cast<char>((stated >> (8 * i)) & 0xFF);
+        } else {
+            for (int i = 0; i < 4; ++i)
+                m[static_cast<std::size_t>(i)] = static_cast<char>((stated >> (24 - 8 * i)) & 0xFF);
+        }
+        putBytes(file(GetParam().memoName), m);
+        table = Table::open(file("MEMO.DBF"));
+        EXPECT_EQ(std::size_t{nextFree()} * c.blockSize, memoBytes().size()) << "a writing open mends the header";
+        const std::uint32_t added = appendWith("added " + std::to_string(stated));
+        EXPECT_GE(std::size_t{blockOf(added)} * c.blockSize, end) << "stated " << stated;
+        EXPECT_EQ(table->read(1).text("NOTE"), std::string(3 * c.blockSize, 'x')) << "stated " << stated;
+        EXPECT_EQ(table->read(2).text("NOTE"), "second") << "stated " << stated;
+        EXPECT_EQ(nextFree() * c.blockSize, memoBytes().size()) << "the header is mended";
+    }
 }
 
 TEST_P(TableMemo, ARecordWrittenElsewhereGetsItsOwnCopyOfTheText)

@@ -1,5 +1,6 @@
 // Zap and pack: what is kept, what the files look like afterwards, and that a pack cut off at
 // any point leaves a table that opens with its records and memo texts whole.
+#include "child_process.h"
 #include "table_fixture.h"
 
 #include <set>
@@ -156,6 +157,36 @@ TEST_P(TablePack, APackCutOffBetweenItsRenamesIsFinishedByTheNextOpening)
     const auto t = Table::open(path);
     EXPECT_EQ(contents(*t), kept());
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".packing"));
+}
+
+// An opening that cannot write the table cannot finish that pack: it refuses the table rather
+// than read the old records against the packed memo file.
+TEST_P(TablePack, APackCutOffBetweenItsRenamesIsRefusedWhereTheTableCannotBeWritten)
+{
+    const std::string oldTable = bytesOf(path);
+    {
+        const auto t = Table::open(path, OpenMode::Exclusive);
+        t->pack();
+    }
+    std::filesystem::rename(path, path.string() + ".packing");
+    putBytes(path, oldTable);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    const pid_t reader = testing::spawn([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);   // root writes any file: read as nobody
+        try {
+            Table::open(path, OpenMode::ReadOnly);
+        } catch (const Error& e) {
+            const std::string what = e.what();
+            ::_exit(e.code() == ErrorCode::ReadOnly && what.find("압축") != std::string::npos ? 0 : 2);
+        }
+        ::_exit(4);
+    });
+    EXPECT_EQ(testing::exitCode(reader), 0) << "2: another error, 4: opened";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    const auto t = Table::open(path);   // a writable opening finishes it
+    EXPECT_EQ(contents(*t), kept());
 }
 
 TEST_P(TablePack, APackCutOffBeforeItsRenamesIsUndoneByTheNextOpening)

@@ -1,4 +1,5 @@
 // Several processes on one table: concurrent appends and updates, and a writer killed mid-way.
+#include "child_process.h"
 #include "table_fixture.h"
 
 #include <csignal>
@@ -12,31 +13,8 @@
 namespace dbf {
 namespace {
 
-// Runs `body` in a child process, which exits 0 when it returns and 1 when it throws.
-pid_t spawn(const std::function<void()>& body)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        int rc = 0;
-        try {
-            body();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "child %d: %s\n", static_cast<int>(::getpid()), e.what());
-            rc = 1;
-        } catch (...) {
-            rc = 1;
-        }
-        ::_exit(rc);
-    }
-    return pid;
-}
-
-int exitCode(pid_t pid)
-{
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing::exitCode;
+using testing::spawn;
 
 // What record `seq` of writer `who` holds, so that a torn or mixed record shows.
 std::string padOf(int who, int seq) { return std::string(1, static_cast<char>('A' + who)) + std::to_string(seq * 7919 % 100000) + std::string(30, static_cast<char>('a' + seq % 26)); }

@@ -1,6 +1,6 @@
-#include "dbf_header.h"
+#include "platform/dbf/internal/dbf_header.h"
 
-#include "error.h"
+#include "platform/dbf/error.h"
 #include "platform/text/cp949.h"
 
 #include <stdexcept>

@@ -1,5 +1,6 @@
 // Thin wrappers over the POSIX file calls the table engine uses: whole reads and writes at
-// an offset (retrying short transfers and EINTR), sizes and syncs. Failures throw dbf::Error.
+// an offset (retrying short transfers and EINTR), sizes, syncs and renames. Failures throw
+// dbf::Error. Every call that changes the disk goes through the fault seam of files::io.
 #pragma once
 
 #include <cstddef>
@@ -42,5 +43,7 @@ std::uint64_t fileSize(int fd, const std::string& what);
 void syncFile(int fd, const std::string& what);
 // Makes a rename or a new name in `folder` durable; failures are ignored (not every file system can).
 void syncFolder(const std::filesystem::path& folder);
+// Renames `from` over `to` or throws Error(WriteFailed) naming `what`.
+void renameFile(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& what);
 
 } // namespace dbf::detail

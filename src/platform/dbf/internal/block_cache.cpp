@@ -1,15 +1,15 @@
-#include "block_cache.h"
+#include "platform/dbf/internal/block_cache.h"
 
-#include "error.h"
-#include "posix_io.h"
+#include "platform/dbf/error.h"
+#include "platform/dbf/internal/posix_io.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace dbf::detail {
 
-BlockCache::BlockCache(std::uint32_t recordLength, std::uint64_t dataStart)
-    : recordLength_(recordLength), dataStart_(dataStart),
+BlockCache::BlockCache(std::uint32_t recordLength, std::uint64_t dataStart, RecordLatch latch)
+    : recordLength_(recordLength), dataStart_(dataStart), latch_(latch),
       perBlock_(static_cast<std::uint32_t>(std::max<std::size_t>(1, kBlockBytes / recordLength)))
 {
 }
@@ -63,7 +63,22 @@ const char* BlockCache::record(int fd, std::uint32_t recno, std::uint32_t count,
         const auto records = static_cast<std::uint32_t>(std::min<std::uint64_t>(perBlock_, count - first));
         const std::size_t bytes = std::size_t{records} * recordLength_;
         slot.data.resize(bytes);
-        const std::size_t got = readAt(fd, slot.data.data(), bytes, dataStart_ + first * recordLength_, name);
+        const auto firstRecno = static_cast<std::uint32_t>(first + 1);
+        if (!latch_.lock(fd, firstRecno, records, LockKind::Read)) {
+            slot.records = 0;
+            slot.data.clear();
+            throw Error(ErrorCode::RecordInUse, name + ": " + std::to_string(firstRecno));
+        }
+        std::size_t got = 0;
+        try {
+            got = readAt(fd, slot.data.data(), bytes, dataStart_ + first * recordLength_, name);
+        } catch (...) {
+            latch_.unlock(fd, firstRecno, records);
+            slot.records = 0;
+            slot.data.clear();
+            throw;
+        }
+        latch_.unlock(fd, firstRecno, records);
         if (got < bytes) {
             slot.records = 0;
             slot.data.clear();

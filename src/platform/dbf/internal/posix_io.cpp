@@ -1,6 +1,8 @@
-#include "posix_io.h"
+#include "platform/dbf/internal/posix_io.h"
 
-#include "error.h"
+#include "platform/dbf/error.h"
+#include "platform/files/durable_file.h"
+#include "platform/files/io_faults.h"
 
 #include <cerrno>
 #include <cstring>
@@ -61,7 +63,7 @@ void writeAt(int fd, const void* buffer, std::size_t size, std::uint64_t offset,
     const auto* p = static_cast<const char*>(buffer);
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::pwrite(fd, p + done, size - done, static_cast<off_t>(offset + done));
+        const ssize_t n = files::io::pwrite(fd, p + done, size - done, static_cast<off_t>(offset + done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -73,7 +75,7 @@ void writeAt(int fd, const void* buffer, std::size_t size, std::uint64_t offset,
 
 void truncateTo(int fd, std::uint64_t size, const std::string& what)
 {
-    while (::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+    while (files::io::ftruncate(fd, static_cast<off_t>(size)) != 0) {
         if (errno != EINTR)
             throw Error(ErrorCode::WriteFailed, withErrno(what, errno));
     }
@@ -89,18 +91,19 @@ std::uint64_t fileSize(int fd, const std::string& what)
 
 void syncFile(int fd, const std::string& what)
 {
-    if (::fsync(fd) != 0)
+    if (files::io::fsync(fd) != 0)
         throw Error(ErrorCode::WriteFailed, withErrno(what, errno));
 }
 
 void syncFolder(const std::filesystem::path& folder)
 {
-    const std::string name = folder.empty() ? std::string(".") : folder.string();
-    const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    files::syncFolder(folder);
+}
+
+void renameFile(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& what)
+{
+    if (files::io::rename(from.c_str(), to.c_str()) != 0)
+        throw Error(ErrorCode::WriteFailed, withErrno(what, errno));
 }
 
 } // namespace dbf::detail

@@ -11,8 +11,8 @@
 // value (LE) and byte 23 its step (type 0x31).
 #pragma once
 
-#include "field.h"
-#include "structure.h"
+#include "platform/dbf/field.h"
+#include "platform/dbf/structure.h"
 #include "platform/text/date.h"
 
 #include <cstddef>

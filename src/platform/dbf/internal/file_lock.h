@@ -8,6 +8,11 @@
 //   kOpenByte             every opening holds a read lock on it, an exclusive one a write lock
 //   kHeaderByte           the header lock: appends, memo allocation, numbering by callers
 //   kRecordBase + recno   the lock of record recno (1 .. 2^32 - 1)
+//   kLatchBase + recno    the latch of record recno: a writer holds it for writing across
+//                         the one write of the record's bytes, a reader for reading across
+//                         the read of a block of records, so that no reader ever meets a
+//                         record half written. Record locks are held as long as a caller
+//                         likes; latches only for one system call.
 //
 // A child made by fork() shares its parent's descriptors and so its locks: a child that works
 // on a table opens it itself.
@@ -22,6 +27,7 @@ namespace dbf::detail {
 inline constexpr std::int64_t kOpenByte = std::int64_t{0x4000'0000'0000'0000};
 inline constexpr std::int64_t kHeaderByte = kOpenByte + 1;
 inline constexpr std::int64_t kRecordBase = kOpenByte + std::int64_t{0x1'0000'0000};
+inline constexpr std::int64_t kLatchBase = kRecordBase + std::int64_t{0x1'0000'0000};
 
 enum class LockKind { Read, Write };
 
@@ -29,6 +35,20 @@ enum class LockKind { Read, Write };
 // Any other failure (no lock support on the file system) throws Error(FileInUse).
 bool tryLock(int fd, std::int64_t offset, LockKind kind);
 void unlock(int fd, std::int64_t offset);
+
+// The latches of records first .. first + count - 1 (see above), taken with retries as the
+// policy says; false when another opening held them all the while.
+class RecordLatch {
+public:
+    RecordLatch(int retries, std::chrono::microseconds wait) : retries_(retries), wait_(wait) {}
+
+    bool lock(int fd, std::uint32_t first, std::uint32_t count, LockKind kind) const;
+    void unlock(int fd, std::uint32_t first, std::uint32_t count) const;
+
+private:
+    int retries_;
+    std::chrono::microseconds wait_;
+};
 
 // The write locks one opening holds, counted so that a lock taken again inside a locked
 // section (an append under a caller's header lock) is released only by the outermost guard.

@@ -4,12 +4,16 @@
 //       block and ends with 0x1A 0x1A (a single 0x1A ends it on reading, so a text cannot hold one).
 // .FPT: a 512-byte header with the next free block (BE uint32) at 0 and the block size (BE uint16)
 //       at 6; each memo is its type (BE uint32, 1 = text), its length (BE uint32) and the data.
-// Blocks count from the start of the file. New memos go at the next free block, which only the
-// holder of the table's header lock moves; a memo written but not yet counted in the header
-// (a killed writer) is overwritten by the next one.
+// Blocks count from the start of the file. A text is never overwritten while the memo file is
+// shared: every new text goes to fresh blocks at the next free block, which only the holder of
+// the table's header lock moves, and the record is pointed at it afterwards. A reader holding
+// the old record reads the old text whole, and a writer that dies before the record is written
+// leaves the record with its old text. The space of replaced texts comes back with pack.
+// A next free block below the end of the file (a damaged header, or a writer killed before
+// it moved it) is taken as the end, so that nothing written is overwritten.
 #pragma once
 
-#include "posix_io.h"
+#include "platform/dbf/internal/posix_io.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,13 +48,14 @@ public:
 
     // The text at `block` (0 gives ""). A block or a length beyond the file throws Error(MemoMissing).
     std::string read(std::uint32_t block) const;
-    // How many bytes of text fit in the space the text at `block` occupies now (0: reuse nothing).
-    std::size_t roomAt(std::uint32_t block) const;
-    // Overwrites the text at `block`; the caller has checked roomAt().
-    void writeAt(std::uint32_t block, std::string_view text);
-    // Writes the text at the next free block and moves the next free block past it; returns
-    // where it went. The caller holds the table's header lock.
+    // Writes the text at the next free block (at the end of the file when the header says less)
+    // and moves the next free block past it; returns where it went. The caller holds the
+    // table's header lock.
     std::uint32_t append(std::string_view text);
+    // Writes the next free block the file's end stands for when the header says less, so that
+    // other programs appending to the file overwrite nothing either. The caller holds the
+    // table's header lock.
+    void mendNextFree();
     // Back to an empty memo file (the table is open exclusively).
     void reset();
     // Throws Error(InvalidValue) for a text this kind of memo file cannot hold.

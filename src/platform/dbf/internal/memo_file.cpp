@@ -1,8 +1,9 @@
-#include "memo_file.h"
+#include "platform/dbf/internal/memo_file.h"
 
-#include "dbf_header.h"
-#include "error.h"
+#include "platform/dbf/internal/dbf_header.h"
+#include "platform/dbf/error.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace dbf::detail {
@@ -123,10 +124,13 @@ std::uint32_t MemoFile::nextFree() const
     char b[4];
     if (readAt(fd_.get(), b, 4, 0, name_) < 4)
         throw Error(ErrorCode::MemoMissing, name_);
-    const std::uint32_t next = kind_ == MemoKind::Fpt ? loadBe32(b) : loadLe32(b);
-    if (next < firstBlock())
-        throw Error(ErrorCode::MemoMissing, name_ + ": 다음 빈 블록 번호가 올바르지 않습니다");
-    return next;
+    const std::uint64_t stated = kind_ == MemoKind::Fpt ? loadBe32(b) : loadLe32(b);
+    size_ = fileSize(fd_.get(), name_);
+    const std::uint64_t end = roundUp(size_, blockSize_) / blockSize_;
+    const std::uint64_t next = std::max<std::uint64_t>({stated, end, firstBlock()});
+    if (next > std::numeric_limits<std::uint32_t>::max())
+        throw Error(ErrorCode::WriteFailed, name_ + ": 메모 파일이 가득 찼습니다");
+    return static_cast<std::uint32_t>(next);
 }
 
 std::string MemoFile::read(std::uint32_t block) const
@@ -178,42 +182,6 @@ std::string MemoFile::read(std::uint32_t block) const
     }
 }
 
-std::size_t MemoFile::roomAt(std::uint32_t block) const
-{
-    if (block < firstBlock())
-        return 0;
-    const std::uint64_t offset = std::uint64_t{block} * blockSize_;
-    if (kind_ == MemoKind::Fpt) {
-        char head[kFptHeadSize];
-        if (offset + kFptHeadSize > sizeReaching(offset + kFptHeadSize) ||
-            readAt(fd_.get(), head, sizeof head, offset, name_) < sizeof head)
-            return 0;
-        const std::uint64_t used = kFptHeadSize + std::uint64_t{loadBe32(head + 4)};
-        if (offset + used > sizeReaching(offset + used))
-            return 0;
-        return static_cast<std::size_t>(roundUp(used, blockSize_) - kFptHeadSize);
-    }
-    // The present text and at least one end mark lie in its blocks; one terminated at the
-    // end of the file without a mark is not reused.
-    std::string probe;
-    std::uint64_t at = offset;
-    std::uint64_t length = 0;
-    for (;;) {
-        probe.resize(kDbtBlockSize);
-        const std::size_t got = readAt(fd_.get(), probe.data(), probe.size(), at, name_);
-        const std::size_t end = std::string_view(probe.data(), got).find(kDbtEnd);
-        if (end != std::string_view::npos) {
-            length += end;
-            break;
-        }
-        if (got < probe.size())
-            return 0;
-        length += got;
-        at += got;
-    }
-    return static_cast<std::size_t>(roundUp(length + 1, kDbtBlockSize) - 2);
-}
-
 void MemoFile::checkStorable(std::string_view text) const
 {
     if (text.size() > std::numeric_limits<std::uint32_t>::max() - 2 * kDbtBlockSize)
@@ -240,12 +208,6 @@ std::string MemoFile::encode(std::string_view text) const
     return stored;
 }
 
-void MemoFile::writeAt(std::uint32_t block, std::string_view text)
-{
-    const std::string stored = encode(text);
-    detail::writeAt(fd_.get(), stored.data(), stored.size(), std::uint64_t{block} * blockSize_, name_);
-}
-
 std::uint32_t MemoFile::append(std::string_view text)
 {
     const std::string stored = encode(text);
@@ -260,6 +222,20 @@ std::uint32_t MemoFile::append(std::string_view text)
     detail::writeAt(fd_.get(), next, sizeof next, 0, name_);
     size_ = std::max(size_, offset + stored.size());
     return block;
+}
+
+void MemoFile::mendNextFree()
+{
+    char b[4];
+    if (readAt(fd_.get(), b, 4, 0, name_) < 4)
+        throw Error(ErrorCode::MemoMissing, name_);
+    const std::uint32_t stated = kind_ == MemoKind::Fpt ? loadBe32(b) : loadLe32(b);
+    const std::uint32_t next = nextFree();
+    if (next == stated)
+        return;
+    char mended[4];
+    putNextFree(mended, kind_, next);
+    detail::writeAt(fd_.get(), mended, sizeof mended, 0, name_);
 }
 
 void MemoFile::reset()
