@@ -12,7 +12,6 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-dbf python3-dbfread pgdbf
     fonts-nanum poppler-utils
-    clang libclang-rt-14-dev
 )
 
 if [ "${1:-}" = "--list" ]; then
