@@ -248,6 +248,40 @@ TEST_F(StatusConsoleView, QuitsOnYes)
     EXPECT_EQ(view->statusBox()->text(), "");
 }
 
+// Two screens show area 10; one of them opens another schedule file there. Both grids show
+// the new table at their next tick, and neither reads what was closed.
+TEST_F(StatusConsoleView, GridsFollowAnAreaThatAnotherScreenOpensAgain)
+{
+    core::StatusConsoleView other(*session, screens);
+    ASSERT_TRUE(other.open());
+    ASSERT_GT(view->grid(3)->model()->rowCount(), 0);
+    ASSERT_GT(other.grid(3)->model()->rowCount(), 0);
+
+    const fs::path yesterday = share / "VONTA" / "YEDBF" / "YE090304.DBF";
+    fs::copy_file(share / "VONTA" / "YEDBF" / "YEJUNG.DBF", yesterday);
+    session->areas.openTable(core::area::kSchedule.number, yesterday, std::string(core::area::kSchedule.alias));
+    fs::copy_file(share / "VONTA" / "MADBF" / "CH_IP1.DBF", share / "VONTA" / "MADBF" / "CH_IP9.DBF");
+    {
+        auto queue = dbf::Table::open(share / "VONTA" / "MADBF" / "CH_IP9.DBF");
+        queue->append(dbf::Record(queue->structure()));
+    }
+    const int queued = view->grid(1)->model()->rowCount();
+    session->areas.openTable(core::area::kQueue1.number, share / "VONTA" / "MADBF" / "CH_IP9.DBF", "CH_IP1");
+
+    view->linkTick();
+    EXPECT_EQ(view->grid(3)->model()->rowCount(), 0);
+    EXPECT_EQ(view->grid(1)->model()->rowCount(), queued + 1);
+    other.linkTick();
+    EXPECT_EQ(other.grid(3)->model()->rowCount(), 0);
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text;
+
+    // Closed by one screen: the other's grids empty at their next tick.
+    session->areas.close(core::area::kQueue1.number);
+    other.linkTick();
+    EXPECT_EQ(other.grid(1)->model()->rowCount(), 0);
+    other.stop();
+}
+
 TEST_F(StatusConsoleView, ScreensOpenThroughTheHostAsVonta)
 {
     view->periodReviewButton()->click();
