@@ -6,10 +6,9 @@
 #pragma once
 
 #include "core/console/console_totals.h"
-#include "core/session/screen.h"
-#include "core/startup/start_steps.h"
 #include "core/console/status_line.h"
 #include "core/console/truck_trips.h"
+#include "platform/ui/screen.h"
 
 #include <filesystem>
 #include <functional>
@@ -47,6 +46,9 @@ inline constexpr const char* kQuitEscQuestion = " 종료하시겠습니까?";
 // Marks the 30-second refresh adds to the status line.
 inline constexpr const char* kScheduleWorkMark = " --- 예정 작업중--- ";
 inline constexpr const char* kRefreshedMark = "!!! ";
+
+// The status line while a refresh cannot read the share's tables.
+inline constexpr const char* kTablesUnreadable = "출하실 자료를 읽을 수 없습니다. (공유 폴더의 테이블 확인)";
 
 // The trip grid's enlarged state adds this many pixels to its height and the button's place.
 inline constexpr int kTripGridEnlargement = 400;
@@ -89,30 +91,23 @@ enum class ConsoleChange {
     Everything,      // the whole console (the shipper box among it)
 };
 
-class ConsoleListener {
-public:
-    virtual ~ConsoleListener() = default;
-    virtual void consoleChanged(ConsoleChange change) = 0;
-};
+using ConsoleListener = ui::ChangeListener<ConsoleChange>;
 
-class StatusConsole final : public Screen {
+// Failures inside the console's steps go to the screen host's error dialog (or to the handler
+// set with setFailureHandler): Yes goes on with the next step, No ends the program.
+class StatusConsole final : public ui::ScreenController<ConsoleChange> {
 public:
+    // The view gives the console its tools (setTools) before opening it.
+    StatusConsole(Session& session, ui::ScreenHost& screens);
     StatusConsole(Session& session, ui::ScreenHost& screens, ConsoleTools& tools);
     std::string_view formName() const override { return kConsoleFormName; }
 
-    void setListener(ConsoleListener* listener) { listener_ = listener; }
-    // Where a failure inside the console's steps goes (the error dialog). Its answer true goes on
-    // with the next step; false stops (the program ends). Without one a failure propagates.
-    void setFailureHandler(StepErrorHandler handler) { onError_ = std::move(handler); }
+    void setTools(ConsoleTools& tools) { tools_ = &tools; }
 
     // Opening: prt_kind 1, the schedule grid and the trip grid, the unit-2 queue's visibility,
     // work 0 and the totals, the schedule-work controls' visibility. False when a failure
     // was answered with "end the program".
     bool open();
-
-    // Runs an event handler of the view: a failure goes to the failure handler, as in the timers'
-    // steps. False when the program is to end.
-    bool handle(const std::string& statement, const std::function<void()>& action);
 
     // ---- the live view ----
     // Timer2, every 2 seconds: the link check and the label's alternation.
@@ -120,6 +115,18 @@ public:
     // Both go on after a failed step as the error dialog says; false when it said "end".
     bool linkCheck();
     bool refresh();
+    // The link check while another handler or its box is open: the flag and the status line
+    // only; a refresh it would run waits until runWaitingRefresh().
+    bool linkCheckWhileBusy();
+    // A refresh is due (the link came on, or Timer1 fired, while a box was open).
+    void refreshLater() { refreshWaits_ = true; }
+    bool refreshWaits() const { return refreshWaits_; }
+    // Runs the refresh that waits, if one does.
+    bool runWaitingRefresh();
+    // A refresh found the share's tables unreadable: its failure was shown once; until a
+    // refresh reads them again no failure of the live view shows a dialog, and the status
+    // line says kTablesUnreadable.
+    bool tablesUnreadable() const { return tablesUnreadable_; }
     // Every 2 seconds after the link check: the tables the schedule and queue grids show are
     // read again, so that what other stations and the shipping office wrote shows.
     bool rereadShownTables();
@@ -183,10 +190,12 @@ public:
     int selectedArea() const { return selectedArea_; }
 
 private:
-    using Action = std::function<void()>;
-    // Runs one step; a failure goes to the handler. False when the handler stops the run.
-    bool step(const char* module, int line, const std::string& statement, const Action& action);
-    void notify(ConsoleChange change);
+    bool linkCheck(bool refreshMayRun);
+    bool refreshSteps();
+    void markTablesUnreadable(bool unreadable);
+    // A step of the live view that reads the share's tables: while they are known to be
+    // unreadable its failure shows nothing; any failure is noted in readFailed_.
+    bool readStep(const char* module, int line, const std::string& statement, const std::function<void()>& action);
     void initScheduleGrid();
     void rebuildTrips();
     void refreshQueues();
@@ -195,10 +204,7 @@ private:
     void editChosenTable();
 
     Session& session_;
-    ui::ScreenHost& screens_;
-    ConsoleTools& tools_;
-    ConsoleListener* listener_ = nullptr;
-    StepErrorHandler onError_;
+    ConsoleTools* tools_;
 
     ConsoleTotals totals_;
     StatusLine status_;
@@ -210,6 +216,9 @@ private:
     bool scheduleCodeColumns_ = false;
     bool enlarged_ = false;
     int selectedArea_ = 10;
+    bool refreshWaits_ = false;
+    bool tablesUnreadable_ = false;
+    bool readFailed_ = false;
 };
 
 } // namespace core

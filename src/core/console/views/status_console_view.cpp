@@ -1,6 +1,7 @@
 #include "core/console/views/status_console_view.h"
 
 #include "core/session/session.h"
+#include "core/startup/work_area_map.h"
 #include "platform/files/errors.h"
 #include "platform/files/flag_file.h"
 #include "platform/ui/qt/record_grid.h"
@@ -33,6 +34,7 @@ constexpr int kLeft = 6, kLeftWidth = 700;
 constexpr int kRight = 716, kRightWidth = 280;
 constexpr int kTripGridTop = 80, kTripGridHeight = 186;
 constexpr int kEnlargeButtonTop = kTripGridTop + kTripGridHeight + 4;
+constexpr int kBandLeft = 410;   // the band right of the title, for what the enlarged trip grid covers
 constexpr int kQueueGridHeight = kQueueRowHeight * 7 + 4;   // header and six rows
 
 QString q(const std::string& utf8)
@@ -150,24 +152,32 @@ ui::GridOptions queueGridOptions()
 
 } // namespace
 
-StatusConsoleView::StatusConsoleView(Session& session, ui::ScreenHost& screens, QWidget* parent)
-    : QWidget(parent), session_(session), console_(session, screens, *this)
+StatusConsoleView::StatusConsoleView(std::unique_ptr<StatusConsole> console, Session& session)
+    : session_(session), console_(std::move(console))
 {
+    console_->setTools(*this);
     setWindowTitle(QString::fromUtf8(kConsoleCaption));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(1000, 700);
     build();
-    console_.setListener(this);
+    console_->setListener(this);
+}
+
+StatusConsoleView::StatusConsoleView(Session& session, ui::ScreenHost& screens, QWidget* parent)
+    : StatusConsoleView(std::make_unique<StatusConsole>(session, screens), session)
+{
+    setParent(parent);
 }
 
 StatusConsoleView::~StatusConsoleView()
 {
-    console_.setListener(nullptr);
+    console_->setListener(nullptr);
 }
 
-void StatusConsoleView::setFailureHandler(StepErrorHandler handler)
+void StatusConsoleView::quitAsked()
 {
-    console_.setFailureHandler(std::move(handler));
+    if (isEnabled())
+        command1_->click();
 }
 
 void StatusConsoleView::build()
@@ -251,7 +261,6 @@ void StatusConsoleView::build()
     clock_ = new QLabel(this);
     clock_->setObjectName("clock");
     clock_->setAlignment(Qt::AlignCenter);
-    clock_->setGeometry(kRight + 150, kEnlargeButtonTop, 130, 26);
     QFont clockFont = clock_->font();
     clockFont.setPointSize(clockFont.pointSize() + 4);
     clockFont.setBold(true);
@@ -259,12 +268,10 @@ void StatusConsoleView::build()
 
     command2_ = new QPushButton(QStringLiteral("지난일자 출하확인"), this);
     command2_->setObjectName("Command2");
-    command2_->setGeometry(kRight, 330, 190, 40);
 
     command1_ = new QPushButton(this);
     command1_->setObjectName("Command1");
     command1_->setToolTip(QStringLiteral("출하관리 프로그램을 끝냄니다."));
-    command1_->setGeometry(kRight + 200, 320, 60, 60);
     QIcon quitIcon;
     try {
         const auto icon = session_.resolve("bmpico\\quit.ico");
@@ -275,13 +282,11 @@ void StatusConsoleView::build()
     if (quitIcon.isNull())
         quitIcon = style()->standardIcon(QStyle::SP_DialogCloseButton);
     command1_->setIcon(quitIcon);
-    command1_->setIconSize(QSize(40, 40));
 
     label12_ = new QLabel(this);
     label12_->setObjectName("Label12");
     label12_->setWordWrap(true);
     label12_->setAlignment(Qt::AlignCenter);
-    label12_->setGeometry(kRight, 400, kRightWidth, 60);
     label12_->installEventFilter(this);
 
     // Over what lies below them when the trip grid is enlarged.
@@ -292,40 +297,40 @@ void StatusConsoleView::build()
     connect(grid3_, &ui::RecordGrid::currentRowChanged, this,
             [this](int row) {
                 if (row >= 0)
-                    console_.scheduleRowChanged(scheduleModel_->recnoAt(row));
+                    console_->scheduleRowChanged(scheduleModel_->recnoAt(row));
             });
     connect(grid2_, &ui::RecordGrid::currentRowChanged, this,
             [this](int row) {
                 if (row >= 0)
-                    console_.selectTrip(tripsModel_->recnoAt(row));
+                    console_->selectTrip(tripsModel_->recnoAt(row));
             });
     connect(grid2_, &ui::RecordGrid::headerClicked, this, [this](int column) {
         run("Grid2.Column.Header.Click", [this, column] {
-            console_.sortTrips(column);
+            console_->sortTrips(column);
             return true;
         });
     });
     connect(grid2_, &ui::RecordGrid::cellRightClicked, this, [this](int row, int column) {
         run("Grid2.Column1.RightClick", [this, row, column] {
-            console_.tripCellRightClicked(tripsModel_->recnoAt(row), column);
+            console_->tripCellRightClicked(tripsModel_->recnoAt(row), column);
             return true;
         });
     });
     connect(command9_, &QPushButton::clicked, this, [this] {
         run("Command9.Click", [this] {
-            console_.toggleTripGridSize();
+            console_->toggleTripGridSize();
             return true;
         });
     });
     connect(command1_, &QPushButton::clicked, this, [this] {
         run("Command1.Click", [this] {
-            console_.quitByButton();
+            console_->quitByButton();
             return true;
         });
     });
     connect(command2_, &QPushButton::clicked, this, [this] {
         run("Command2.Click", [this] {
-            console_.openPeriodReview();
+            console_->openPeriodReview();
             return true;
         });
     });
@@ -344,14 +349,14 @@ void StatusConsoleView::build()
 bool StatusConsoleView::open()
 {
     busy_ = true;
-    const bool opened = console_.open();
+    const bool opened = console_->open();
     busy_ = false;
     if (!opened) {
         stop();
         return false;
     }
-    grid5_->setVisible(console_.showsUnit2Queue());
-    consoleChanged(ConsoleChange::Everything);
+    grid5_->setVisible(console_->showsUnit2Queue());
+    changed(ConsoleChange::Everything);
     showClock();
     timer1_->start();
     timer2_->start();
@@ -369,18 +374,35 @@ void StatusConsoleView::stop()
     scheduleModel_->setWorkArea(nullptr);
     queue1Model_->setWorkArea(nullptr);
     queue2Model_->setWorkArea(nullptr);
-    queue1Area_ = queue2Area_ = nullptr;
     tripsModel_->setWorkArea(nullptr);
 }
 
 void StatusConsoleView::refreshTick()
 {
-    run("Timer1.Timer", [this] { return console_.refresh(); });
+    if (stopped_)
+        return;
+    if (busy_) {   // a handler or its box is open: the refresh runs when it has ended
+        console_->refreshLater();
+        return;
+    }
+    run("Timer1.Timer", [this] { return console_->refresh(); });
 }
 
 void StatusConsoleView::linkTick()
 {
-    run("Timer2.Timer", [this] { return console_.linkCheck() && console_.rereadShownTables(); });
+    if (stopped_ || linkChecking_)
+        return;
+    linkChecking_ = true;
+    if (!busy_) {
+        run("Timer2.Timer", [this] { return console_->linkCheck() && console_->rereadShownTables(); });
+    } else {
+        // A handler or its box is open: only the flag and the status line, the refresh waits.
+        bool goOn = true;
+        const bool handled = console_->handle("Timer2.Timer", [&] { goOn = console_->linkCheckWhileBusy(); });
+        if (!handled || !goOn)
+            stop();
+    }
+    linkChecking_ = false;
 }
 
 void StatusConsoleView::run(const char* statement, const std::function<bool()>& action)
@@ -389,10 +411,14 @@ void StatusConsoleView::run(const char* statement, const std::function<bool()>& 
         return;
     busy_ = true;
     bool goOn = true;
-    const bool handled = console_.handle(statement, [&] { goOn = action(); });
+    const bool handled = console_->handle(statement, [&] { goOn = action(); });
     busy_ = false;
-    if (!handled || !goOn)
+    if (!handled || !goOn) {
         stop();
+        return;
+    }
+    if (console_->refreshWaits())
+        run("Timer1.Timer", [this] { return console_->runWaitingRefresh(); });
 }
 
 // ---- ConsoleTools ----
@@ -431,7 +457,7 @@ void StatusConsoleView::endProgram()
 
 // ---- drawing what the console holds ----
 
-void StatusConsoleView::consoleChanged(ConsoleChange change)
+void StatusConsoleView::changed(ConsoleChange change)
 {
     switch (change) {
     case ConsoleChange::Status: showStatus(); break;
@@ -442,7 +468,7 @@ void StatusConsoleView::consoleChanged(ConsoleChange change)
     case ConsoleChange::TripOrder: showTripOrder(); break;
     case ConsoleChange::ScheduleGrid: bindSchedule(); break;
     case ConsoleChange::ScheduleRows: scheduleModel_->reload(); break;
-    case ConsoleChange::Label: label12_->setText(q(console_.labelText())); break;
+    case ConsoleChange::Label: label12_->setText(q(console_->labelText())); break;
     case ConsoleChange::TripGridSize: placeTripGrid(); break;
     case ConsoleChange::Everything:
         showStatus();
@@ -450,15 +476,15 @@ void StatusConsoleView::consoleChanged(ConsoleChange change)
         reloadQueues();
         scheduleModel_->reload();
         tripsModel_->reload();
-        label12_->setText(q(console_.labelText()));
-        text20_->setText(q(console_.shipperName()));
+        label12_->setText(q(console_->labelText()));
+        text20_->setText(q(console_->shipperName()));
         break;
     }
 }
 
 void StatusConsoleView::showStatus()
 {
-    const StatusLine& status = console_.statusLine();
+    const StatusLine& status = console_->statusLine();
     text5_->setText(q(status.text()));
     QPalette palette = text5_->palette();
     palette.setColor(QPalette::Text, colourOf(status.colour()));
@@ -467,7 +493,7 @@ void StatusConsoleView::showStatus()
 
 void StatusConsoleView::showTotals()
 {
-    const ConsoleTotals& totals = console_.totals();
+    const ConsoleTotals& totals = console_->totals();
     for (const TotalBox box : {TotalBox::Ordered, TotalBox::Shipped, TotalBox::Remaining, TotalBox::Rate,
                                TotalBox::Loads})
         totalBox(box)->setText(q(totals.text(box)));
@@ -475,23 +501,30 @@ void StatusConsoleView::showTotals()
 
 void StatusConsoleView::reloadQueues()
 {
-    const auto show = [](ui::RecordTableModel* model, dbf::WorkArea*& bound, dbf::WorkArea* area) {
-        if (area != bound) {
-            model->setWorkArea(area);
-            bound = area;
+    // By the area's number: a queue table opened again by another screen shows afresh.
+    const auto show = [this](ui::RecordTableModel* model, int unit, int number) {
+        const int shown = console_->queueArea(unit) ? number : 0;
+        if (shown != model->shownArea()) {
+            if (shown)
+                model->showArea(session_.areas, shown);
+            else
+                model->setWorkArea(nullptr);
         } else {
             model->reload();
         }
         model->followAreaCursor();
     };
-    show(queue1Model_, queue1Area_, console_.queueArea(1));
-    show(queue2Model_, queue2Area_, console_.queueArea(2));
+    show(queue1Model_, 1, area::kQueue1.number);
+    show(queue2Model_, 2, area::kQueue2.number);
 }
 
 void StatusConsoleView::bindSchedule()
 {
-    scheduleModel_->setWorkArea(console_.scheduleArea());
-    const bool codes = console_.scheduleShowsCodeColumns();
+    if (console_->scheduleArea())
+        scheduleModel_->showArea(session_.areas, area::kSchedule.number);
+    else
+        scheduleModel_->setWorkArea(nullptr);
+    const bool codes = console_->scheduleShowsCodeColumns();
     grid3_->setColumnHidden(kCustomerCodeColumn, !codes);
     grid3_->setColumnHidden(kSiteCodeColumn, !codes);
     const auto columns = scheduleColumns();
@@ -504,7 +537,7 @@ void StatusConsoleView::bindSchedule()
 
 void StatusConsoleView::bindTrips()
 {
-    tripsModel_->setWorkArea(&console_.trips().area());
+    tripsModel_->setWorkArea(&console_->trips().area());
     tripsModel_->markSortColumn(-1, ui::SortMark::None);
     tripsModel_->followAreaCursor();
 }
@@ -512,16 +545,32 @@ void StatusConsoleView::bindTrips()
 void StatusConsoleView::showTripOrder()
 {
     tripsModel_->reload();
-    tripsModel_->markSortColumn(console_.trips().sortColumn(), ui::SortMark::ColumnAndHeader);
+    tripsModel_->markSortColumn(console_->trips().sortColumn(), ui::SortMark::ColumnAndHeader);
     tripsModel_->followAreaCursor();
 }
 
+// Enlarged, the trip grid takes the right column down to its button; the clock, the period
+// review and quit buttons and the alternating label move up into the band beside the title.
 void StatusConsoleView::placeTripGrid()
 {
-    const int extra = console_.tripGridEnlarged() ? kTripGridEnlargement : 0;
+    const bool enlarged = console_->tripGridEnlarged();
+    const int extra = enlarged ? kTripGridEnlargement : 0;
     grid2_->setGeometry(kRight, kTripGridTop, kRightWidth, kTripGridHeight + extra);
     command9_->setGeometry(kRight, kEnlargeButtonTop + extra, 80, 26);
-    command9_->setText(q(console_.enlargeCaption()));
+    command9_->setText(q(console_->enlargeCaption()));
+    if (enlarged) {
+        label12_->setGeometry(kBandLeft, 2, 250, 32);
+        command2_->setGeometry(kBandLeft + 254, 2, 150, 30);
+        command1_->setGeometry(kBandLeft + 408, 2, 30, 30);
+        command1_->setIconSize(QSize(22, 22));
+        clock_->setGeometry(kBandLeft + 442, 4, 130, 26);
+    } else {
+        clock_->setGeometry(kRight + 150, kEnlargeButtonTop, 130, 26);
+        command2_->setGeometry(kRight, 330, 190, 40);
+        command1_->setGeometry(kRight + 200, 320, 60, 60);
+        command1_->setIconSize(QSize(40, 40));
+        label12_->setGeometry(kRight, 400, kRightWidth, 60);
+    }
 }
 
 void StatusConsoleView::showClock()
@@ -571,7 +620,7 @@ void StatusConsoleView::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && hasOwnFocus()) {
         event->accept();
         run("KeyPress (Esc)", [this] {
-            console_.quitByEsc();
+            console_->quitByEsc();
             return true;
         });
         return;
@@ -591,14 +640,14 @@ bool StatusConsoleView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == label10_ && event->type() == QEvent::MouseButtonDblClick) {
         run("Label10.DblClick", [this] {
-            console_.openTruckMaster();
+            console_->openTruckMaster();
             return true;
         });
         return true;
     }
     if (watched == label12_ && event->type() == QEvent::ContextMenu) {
         run("Label12.RightClick", [this] {
-            console_.maintenanceAccess();
+            console_->maintenanceAccess();
             return true;
         });
         return true;

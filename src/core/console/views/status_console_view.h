@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/console/status_console.h"
+#include "platform/ui/qt/screen_window.h"
 
 #include <QWidget>
 
@@ -24,28 +25,34 @@ namespace core {
 
 class Session;
 
-class StatusConsoleView final : public QWidget, public ConsoleTools, public ConsoleListener {
+class StatusConsoleView final : public QWidget, public ConsoleTools, public ConsoleListener, public ui::MainScreen {
     Q_OBJECT
 public:
+    // The view over `console`, which it keeps (the screen's declaration makes it so).
+    StatusConsoleView(std::unique_ptr<StatusConsole> console, Session& session);
+    // The view with a console of its own over `session` and `screens`.
     StatusConsoleView(Session& session, ui::ScreenHost& screens, QWidget* parent = nullptr);
     ~StatusConsoleView() override;
 
-    // Failures in the console's steps and handlers (the error dialog); false ends the program.
-    void setFailureHandler(StepErrorHandler handler);
     // What a confirmed quit does beyond stopping the console: end the event loop, give the main
     // window its menu bar back.
-    void setEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+    void setEndProgram(std::function<void()> endProgram) override { endProgram_ = std::move(endProgram); }
 
     // Opens the console (its opening steps) and starts the timers. False when a failure was
     // answered with "end the program".
     bool open();
+    bool openScreen() override { return open(); }
+    // The main window's close box: the quit button's question, while the console is enabled.
+    void quitAsked() override;
     // The timers stop and the grids let go of the tables: the program is ending.
     void stop();
     bool stopped() const { return stopped_; }
 
-    StatusConsole& console() { return console_; }
+    StatusConsole& console() { return *console_; }
 
-    // What Timer1 (30 s) and Timer2 (2 s) run.
+    // What Timer1 (30 s) and Timer2 (2 s) run. While a handler or its box is open the link
+    // check still shows the shipping office's state and the refresh waits for it to end;
+    // neither is ever run inside itself.
     void refreshTick();
     void linkTick();
 
@@ -56,7 +63,7 @@ public:
     void endProgram() override;
 
     // ConsoleListener
-    void consoleChanged(ConsoleChange change) override;
+    void changed(ConsoleChange change) override;
 
     // The controls, by their names on the console (for the wiring and its tests).
     ui::RecordGrid* grid(int number) const;   // 1, 2, 3, 5
@@ -73,7 +80,7 @@ public:
     QTimer* linkTimer() const { return timer2_; }
 
     // Closing is refused unless the console quits (it has no close box).
-    void allowClose() { closeAllowed_ = true; }
+    void allowClose() override { closeAllowed_ = true; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -81,8 +88,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Runs a handler: no tick runs while another handler (and its dialogs) is running; a failure
-    // goes to the error dialog.
+    // Runs a handler: no other handler runs while one (and its dialogs) is running; a failure
+    // goes to the error dialog. A refresh that waited runs after it.
     void run(const char* statement, const std::function<bool()>& action);
     void build();
     void placeTripGrid();
@@ -96,9 +103,10 @@ private:
     bool hasOwnFocus() const;
 
     Session& session_;
-    StatusConsole console_;
+    std::unique_ptr<StatusConsole> console_;
     std::function<void()> endProgram_;
-    bool busy_ = false;
+    bool busy_ = false;            // a handler (and its boxes) is running
+    bool linkChecking_ = false;    // the link check is running
     bool stopped_ = false;
     bool closeAllowed_ = false;
 
@@ -106,8 +114,6 @@ private:
     ui::RecordTableModel* queue1Model_ = nullptr;
     ui::RecordTableModel* queue2Model_ = nullptr;
     ui::RecordTableModel* tripsModel_ = nullptr;
-    dbf::WorkArea* queue1Area_ = nullptr;   // what the queue models are bound to
-    dbf::WorkArea* queue2Area_ = nullptr;
     ui::RecordGrid* grid3_ = nullptr;
     ui::RecordGrid* grid1_ = nullptr;
     ui::RecordGrid* grid5_ = nullptr;
