@@ -21,7 +21,7 @@ std::string initString(int tone)
     switch (tone) {
     case 1: return "AT&C1X3L3\r";
     case 3: return "AT&C1X3L1\r";
-    case 4: return "AT&C1X3L0M0\r";
+    case 4: return "AT&C1X3L0\r";
     default: return "AT&C1X3L2\r";
     }
 }

@@ -13,8 +13,8 @@ namespace phonebook {
 enum class DialMode { Phone = 1, Mobile = 2, Pager = 3 };
 
 // The volume choice of the settings page: 1 "크게", 2 "중간", 3 "작게", 4 "MUTE".
-// "AT&C1X3L3\r" loud to "AT&C1X3L1\r" soft; mute also switches the speaker off: "AT&C1X3L0M0\r".
-// Any other value is the medium volume.
+// The speaker volume of the modem: "AT&C1X3L3\r" loud, L2 medium, L1 soft, L0 mute (the lowest
+// setting, off on most modems). Any other value is the medium volume.
 std::string initString(int tone);
 inline constexpr std::string_view kEchoOff = "ATE0\r";
 
