@@ -4,7 +4,9 @@
 
 #include "phonebook/phone_book.h"
 
+#include "platform/dbf/error.h"
 #include "platform/dbf/table.h"
+#include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 #include "support/temp_dir.h"
 
