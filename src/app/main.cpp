@@ -12,6 +12,7 @@
 #include "platform/os/share_mapper_config.h"
 #include "platform/ui/qt/qt_dialogs.h"
 #include "platform/ui/qt/qt_screen_host.h"
+#include "phonebook/views/phone_book_screens.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -30,9 +31,13 @@ int main(int argc, char** argv)
     const QCommandLineOption stationOption({"s", "station"}, "Station folder (default: the working folder).", "DIR",
                                            QDir::currentPath());
     options.addOption(stationOption);
+    const QCommandLineOption phoneBookOption("phonebook", "Open the phone book alone.");
+    options.addOption(phoneBookOption);
     options.process(application);
     const std::filesystem::path station =
         std::filesystem::absolute(QDir(options.value(stationOption)).absolutePath().toStdString());
+    if (options.isSet(phoneBookOption))
+        return phonebook::runAlone(station);
 
     try {
         files::PathResolver paths = files::PathResolver::fromStationIni(station);
@@ -40,6 +45,7 @@ int main(int argc, char** argv)
         os::CommandShareMapper mapper = os::shareMapperFromStationIni(stationIni);
         os::SystemClock clock;
         ui::QtDialogs dialogs;
+        phonebook::QtPhoneBookContext phoneBook(station, dialogs, clock);   // outlives the windows
 
         core::Session session(std::move(paths), {dialogs, clock, mapper});
         app::MainWindow window;
@@ -48,6 +54,9 @@ int main(int argc, char** argv)
         core::ScreenCatalogue catalogue;
         core::declareScreens(catalogue);
         catalogue.installInto(screens, session);
+        phonebook::ScreenCatalogue phoneBookCatalogue;
+        phonebook::declareScreens(phoneBookCatalogue);
+        phoneBookCatalogue.installInto(screens, phoneBook.context());
 
         core::Startup startup(session, window);
         // The error dialog for failures in the screens' steps, timers and buttons: No closes

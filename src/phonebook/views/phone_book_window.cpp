@@ -3,13 +3,9 @@
 #include "call_log_page_view.h"
 #include "entries_page_view.h"
 #include "manual_dial_page_view.h"
-#include "qt_notices.h"
-#include "qt_sounds.h"
 #include "search_lists_page_view.h"
 #include "settings_page_view.h"
 
-#include "platform/files/ini_file.h"
-#include "platform/serial/qt/qt_serial_port.h"
 #include "platform/ui/qt/record_grid.h"
 
 #include <QApplication>
@@ -42,22 +38,25 @@ QString stationFile(const PhoneBook& book, const char* windowsPath)
 
 } // namespace
 
-PhoneBookWindow::PhoneBookWindow(const std::filesystem::path& station, ui::Dialogs& dialogs, const os::Clock& clock,
-                                 FailureHandler failed, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
-      port_(std::make_unique<serial::QtSerialPort>()),
-      notices_(std::make_unique<QtNotices>(this)),
-      sounds_(std::make_unique<QtSounds>())
+PhoneBookWindow::PhoneBookWindow(std::unique_ptr<PhoneBookScreen> screen, PhoneBookContext&)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
+      screen_(std::move(screen))
 {
     setWindowTitle(QString::fromUtf8(kCaption));
     setObjectName(QString::fromUtf8(kFormName));
-    book_ = std::make_unique<PhoneBook>(files::PathResolver::fromStationIni(station),
-                                        ModemPorts(files::IniFile::load(station / "station.ini")),
-                                        PhoneBookServices{dialogs, *notices_, *sounds_, clock, *port_});
-    run_.failed = [this, failed = std::move(failed)](const std::exception& error, const char* statement) {
-        if (!failed(error, statement))
-            return;
-        refresh();
+    // After a failure the window shows what the tables now hold.
+    run_.run = [this](const char* statement, const std::function<void()>& operation) {
+        bool done = false;
+        if (screen_->handle(statement, [&] {
+                operation();
+                done = true;
+            }) &&
+            !done)
+            refresh();
+    };
+    run_.failed = [this](const std::exception& error, const char* statement) {
+        if (screen_->failed(error, statement))
+            refresh();
     };
 }
 
@@ -66,10 +65,17 @@ PhoneBookWindow::~PhoneBookWindow()
     qApp->removeEventFilter(this);
 }
 
-void PhoneBookWindow::open()
+bool PhoneBookWindow::openScreen()
 {
-    book_->open();
+    if (!screen_->open())
+        return false;
+    book_ = &screen_->book();
+    build();
+    return true;
+}
 
+void PhoneBookWindow::build()
+{
     auto* title = new QLabel(QString::fromUtf8(kTitle), this);
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 6);
@@ -210,7 +216,7 @@ void PhoneBookWindow::centre(QWidget* panel)
 
 void PhoneBookWindow::refresh()
 {
-    if (closing_ || !book_->isOpen())
+    if (closing_ || !book_ || !book_->isOpen())
         return;
     refreshing_ = true;
     pages_->setTabText(0, qs(book_->entriesCaption()));
@@ -319,31 +325,10 @@ void PhoneBookWindow::closeEvent(QCloseEvent* event)
                 grid->recordModel()->setWorkArea(nullptr);
         if (search_)
             search_->detach();
-        try {
-            book_->close();
-        } catch (const std::exception& error) {
-            run_.failed(error, "close phone book");
-        }
+        if (book_)
+            screen_->handle("close phone book", [&] { book_->close(); });
     }
     event->accept();
-}
-
-QWidget* openPhoneBook(const std::filesystem::path& station, ui::Dialogs& dialogs, const os::Clock& clock,
-                       PhoneBookWindow::FailureHandler failed)
-{
-    auto* window = new PhoneBookWindow(station, dialogs, clock, failed);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    try {
-        window->open();
-    } catch (const std::exception& error) {
-        delete window;
-        failed(error, "open phone book");
-        return nullptr;
-    }
-    window->show();
-    const QRect screen = QApplication::primaryScreen()->availableGeometry();
-    window->move(screen.center() - window->rect().center());
-    return window;
 }
 
 } // namespace phonebook

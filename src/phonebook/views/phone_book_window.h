@@ -4,7 +4,9 @@
 
 #include "view_support.h"
 
-#include "phonebook/phone_book.h"
+#include "phonebook/phone_book_screen.h"
+
+#include "platform/ui/qt/screen_window.h"
 
 #include <QFrame>
 #include <QWidget>
@@ -20,32 +22,23 @@ class QRadioButton;
 class QTabWidget;
 class QTimer;
 
-namespace serial {
-class QtSerialPort;
-}
-
 namespace phonebook {
 
 class CallLogPageView;
 class EntriesPageView;
 class ManualDialPageView;
-class QtNotices;
-class QtSounds;
 class SearchListsPageView;
 class SettingsPageView;
 
-class PhoneBookWindow final : public QWidget {
+class PhoneBookWindow final : public QWidget, public ui::ScreenWindow {
     Q_OBJECT
 public:
-    // `failed` shows the error dialog for a failure; false means "end the program".
-    using FailureHandler = std::function<bool(const std::exception& error, const char* statement)>;
-
-    PhoneBookWindow(const std::filesystem::path& station, ui::Dialogs& dialogs, const os::Clock& clock,
-                    FailureHandler failed, QWidget* parent = nullptr);
+    PhoneBookWindow(std::unique_ptr<PhoneBookScreen> screen, PhoneBookContext& context);
     ~PhoneBookWindow() override;
 
-    // Opens the tables and shows page 1; throws (nothing shown) when a table cannot be opened.
-    void open();
+    // Opens the tables and lays out the pages on them; false (the error dialog was shown) when
+    // a table cannot be opened.
+    bool openScreen() override;
 
     PhoneBook& book() { return *book_; }
     QTabWidget* pages() const { return pages_; }
@@ -70,10 +63,10 @@ private:
     void setBackground();
     void centre(QWidget* panel);
 
-    std::unique_ptr<serial::QtSerialPort> port_;
-    std::unique_ptr<QtNotices> notices_;
-    std::unique_ptr<QtSounds> sounds_;
-    std::unique_ptr<PhoneBook> book_;
+    void build();
+
+    std::unique_ptr<PhoneBookScreen> screen_;
+    PhoneBook* book_ = nullptr;
     Run run_;
     QTabWidget* pages_ = nullptr;
     QLineEdit* countLine_ = nullptr;
@@ -96,9 +89,5 @@ private:
     bool closing_ = false;
 };
 
-// Makes and opens the phone-book window as a top-level window of its own, centred, deleted
-// when it closes. A failure to open goes to `failed` and gives nullptr.
-QWidget* openPhoneBook(const std::filesystem::path& station, ui::Dialogs& dialogs, const os::Clock& clock,
-                       PhoneBookWindow::FailureHandler failed);
 
 } // namespace phonebook

@@ -14,7 +14,7 @@ namespace {
 constexpr int kGlanceMs = 1500;   // a notice the caller does not wait for stays this long
 }
 
-QtNotices::QtNotices(QWidget* window) : window_(window)
+QtNotices::QtNotices()
 {
     label_ = new QLabel;
     label_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -35,8 +35,8 @@ void QtNotices::show(const Notice& notice, std::function<void()> closed)
         finish();   // a newer notice replaces one still shown
     label_->setText(qs(notice.text));
     label_->adjustSize();
-    const QRect area = window_ && window_->isVisible() ? window_->frameGeometry()
-                                                      : QApplication::primaryScreen()->availableGeometry();
+    const QWidget* window = QApplication::activeWindow();
+    const QRect area = window ? window->frameGeometry() : QApplication::primaryScreen()->availableGeometry();
     label_->move(area.center() - QPoint(label_->width() / 2, label_->height() / 2));
     label_->show();
     label_->raise();

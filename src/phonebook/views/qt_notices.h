@@ -5,16 +5,14 @@
 #include "phonebook/notices.h"
 
 #include <QObject>
-#include <QPointer>
 
 class QLabel;
-class QWidget;
 
 namespace phonebook {
 
 class QtNotices final : public QObject, public Notices {
 public:
-    explicit QtNotices(QWidget* window);
+    QtNotices();
     ~QtNotices() override;
     void show(const Notice& notice, std::function<void()> closed = {}) override;
 
@@ -24,7 +22,6 @@ protected:
 private:
     void finish();
 
-    QPointer<QWidget> window_;
     QLabel* label_ = nullptr;
     std::function<void()> closed_;
     bool waitingForInput_ = false;

@@ -12,18 +12,13 @@
 
 namespace phonebook {
 
-// Runs one operation of a controller; a failure goes to `failed` (the error dialog).
+// Runs one operation of a controller through the screen (a failure goes to the error dialog);
+// `failed` takes a failure caught elsewhere (a grid's cell write) to the same dialog.
 struct Run {
+    std::function<void(const char* statement, const std::function<void()>& operation)> run;
     std::function<void(const std::exception& error, const char* statement)> failed;
 
-    void operator()(const char* statement, const std::function<void()>& operation) const
-    {
-        try {
-            operation();
-        } catch (const std::exception& error) {
-            failed(error, statement);
-        }
-    }
+    void operator()(const char* statement, const std::function<void()>& operation) const { run(statement, operation); }
 };
 
 inline QString qs(const std::string& utf8)
