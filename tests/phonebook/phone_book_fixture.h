@@ -10,6 +10,8 @@
 #include "platform/text/cp949.h"
 #include "support/temp_dir.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include <memory>
