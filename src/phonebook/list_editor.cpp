@@ -14,17 +14,18 @@ ListEditor::ListEditor(PhoneBook& book) : book_(book) {}
 void ListEditor::choose(EditedList list)
 {
     list_ = list;
+    book_.setCurrentTable(list == EditedList::GroupNames ? kGroupNames : kOwnNumbers);
     book_.changed();
 }
 
-const char* ListEditor::field() const
+const char* ListEditor::fieldOf(EditedList list)
 {
-    return list_ == EditedList::GroupNames ? "name" : "phone";
+    return list == EditedList::GroupNames ? "name" : "phone";
 }
 
-dbf::WorkArea& ListEditor::area()
+dbf::WorkArea& ListEditor::areaOf(EditedList list)
 {
-    return list_ == EditedList::GroupNames ? book_.tables().groupNames() : book_.tables().ownNumbers();
+    return list == EditedList::GroupNames ? book_.tables().groupNames() : book_.tables().ownNumbers();
 }
 
 void ListEditor::add()

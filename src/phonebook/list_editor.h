@@ -18,8 +18,10 @@ public:
     EditedList list() const { return list_; }
     void choose(EditedList list);
     const char* header() const { return listCaption(list_); }
-    const char* field() const;                // "phone" or "name"
-    dbf::WorkArea& area();                    // the table of the list shown
+    const char* field() const { return fieldOf(list_); }
+    dbf::WorkArea& area() { return areaOf(list_); }   // the table of the list shown
+    static const char* fieldOf(EditedList list);      // "phone" or "name"
+    dbf::WorkArea& areaOf(EditedList list);
 
     void add();                               // "추가"
     void remove();                            // "삭제"

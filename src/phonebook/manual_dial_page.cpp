@@ -79,6 +79,7 @@ const std::string& ManualDialPage::toolTip(int group, int button) const
 bool ManualDialPage::lookUp(const std::string& utf8Name)
 {
     dbf::WorkArea& entries = book_.tables().entries();
+    book_.setCurrentTable(kEntries);
     entries.setOrder(kByName);
     const std::string name = text::utf8ToCp949(text::trim(utf8Name));
     // Prefix match; a miss must not move the entries the way near seek would.

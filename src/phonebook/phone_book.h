@@ -69,6 +69,7 @@ public:
     void activatePage(Page page);
     Page page() const { return page_; }
     Area currentTable() const { return currentTable_; }
+    void setCurrentTable(Area table) { currentTable_ = table; }
     const std::string& countLine() const { return countLine_; }
     void setCountLine(std::string line) { countLine_ = std::move(line); }
     const std::string& entriesCaption() const { return entriesCaption_; }

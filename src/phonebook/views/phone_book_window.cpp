@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -62,7 +63,7 @@ PhoneBookWindow::PhoneBookWindow(std::unique_ptr<PhoneBookScreen> screen, PhoneB
 
 PhoneBookWindow::~PhoneBookWindow()
 {
-    qApp->removeEventFilter(this);
+    shutDown();   // a host's frame may delete the window without closing it first
 }
 
 bool PhoneBookWindow::openScreen()
@@ -85,7 +86,10 @@ void PhoneBookWindow::build()
     countLine_->setReadOnly(true);
     countLine_->setFocusPolicy(Qt::NoFocus);
     countLine_->setMaximumWidth(140);
-    auto* quit = new QPushButton(QIcon(stationFile(*book_, "bmpico\\quit.ico")), QString(), this);
+    const QIcon quitIcon(stationFile(*book_, "bmpico\\quit.ico"));
+    auto* quit = new QPushButton(quitIcon.availableSizes().isEmpty() ? style()->standardIcon(QStyle::SP_DialogCloseButton)
+                                                                     : quitIcon,
+                                 QString(), this);
     quit->setToolTip(QStringLiteral("프로그램을 끝냄니다."));
     quit->setIconSize(QSize(32, 32));
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
@@ -314,6 +318,13 @@ void PhoneBookWindow::resizeEvent(QResizeEvent* event)
 
 void PhoneBookWindow::closeEvent(QCloseEvent* event)
 {
+    shutDown();
+    event->accept();
+}
+
+void PhoneBookWindow::shutDown()
+{
+    qApp->removeEventFilter(this);
     if (!closing_) {
         closing_ = true;
         if (dialTimer_)
@@ -326,9 +337,12 @@ void PhoneBookWindow::closeEvent(QCloseEvent* event)
         if (search_)
             search_->detach();
         if (book_)
-            screen_->handle("close phone book", [&] { book_->close(); });
+            try {
+                screen_->handle("close phone book", [&] { book_->close(); });
+            } catch (const std::exception&) {
+                // No error dialog behind the screen (a test host): the window goes all the same.
+            }
     }
-    event->accept();
 }
 
 } // namespace phonebook

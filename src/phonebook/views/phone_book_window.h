@@ -64,6 +64,8 @@ private:
     void centre(QWidget* panel);
 
     void build();
+    // Near seek off, the port closed, the end sound, the tables closed; the grids let go first.
+    void shutDown();
 
     std::unique_ptr<PhoneBookScreen> screen_;
     PhoneBook* book_ = nullptr;

@@ -83,15 +83,15 @@ SearchListsPageView::SearchListsPageView(PhoneBook& book, Run run, QWidget* pare
     // One grid a list, each under its own header; the chooser shows one of them.
     stack_ = new QStackedWidget(lists);
     for (int list = 0; list < 2; ++list) {
-        book_.lists().choose(static_cast<EditedList>(list));
+        const auto shown = static_cast<EditedList>(list);
         std::vector<ui::Column> column(1);
-        column[0].caption = book_.lists().header();
-        column[0].field = book_.lists().field();
+        column[0].caption = listCaption(shown);
+        column[0].field = ListEditor::fieldOf(shown);
         column[0].width = 200;
         column[0].readOnly = false;
         auto* model = new ui::RecordTableModel(column, this);
         model->setWriteFailureHandler([this](const std::exception& e) { run_.failed(e, "grid cell"); });
-        model->setWorkArea(&book_.lists().area());
+        model->setWorkArea(&book_.lists().areaOf(shown));
         auto* grid = new ui::RecordGrid(model, {}, stack_);
         connect(grid, &ui::RecordGrid::currentRowChanged, this, [this, model](int row) {
             if (const std::uint32_t recno = model->recnoAt(row); recno && !refreshing_)
@@ -101,7 +101,6 @@ SearchListsPageView::SearchListsPageView(PhoneBook& book, Run run, QWidget* pare
         grids_[list] = grid;
         stack_->addWidget(grid);
     }
-    book_.lists().choose(EditedList::OwnNumbers);
     listLayout->addWidget(stack_, 1);
     auto* listButtons = new QHBoxLayout;
     auto* add = new QPushButton(QStringLiteral("추가"), lists);

@@ -5,6 +5,7 @@
 #include "phonebook/views/entries_page_view.h"
 #include "phonebook/views/manual_dial_page_view.h"
 #include "phonebook/views/phone_book_window.h"
+#include "phonebook/views/search_lists_page_view.h"
 #include "phonebook/views/settings_page_view.h"
 
 #include "platform/ui/qt/record_grid.h"
@@ -66,6 +67,7 @@ TEST_F(PhoneBookWindowTest, OpensOnPageOneWithTheFivePagesAndTheCountLine)
     EXPECT_FALSE(w.picker()->isVisible());
     EXPECT_FALSE(w.entriesPage()->button("재다이얼")->isEnabled());
     EXPECT_EQ(w.entriesPage()->grid()->recordModel()->rowCount(), 2);
+    EXPECT_EQ(w.book().currentTable(), kEntries);
 
     w.pages()->setCurrentIndex(2);
     EXPECT_EQ(w.book().page(), Page::CallLog);
@@ -146,6 +148,41 @@ TEST_F(PhoneBookWindowTest, SpeedDialButtonsShowTheirEntryOnHoverAndBindByTheNam
     EXPECT_EQ(button->toolTip(), "전화번호 : 031-555-0101 , 회사 : 미등록");
     page->key('7')->click();
     EXPECT_EQ(page->display()->text(), "7");
+}
+
+TEST_F(PhoneBookWindowTest, ListChooserShowsEachListUnderItsHeader)
+{
+    addRow("gr_code", "name", "거래처");
+    PhoneBookWindow& w = show();
+    w.pages()->setCurrentIndex(3);
+    SearchListsPageView* page = w.searchPage();
+    const auto header = [&] {
+        return page->listGrid()->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(header(), "내 전화 번호");
+    EXPECT_EQ(page->listGrid()->model()->rowCount(), 0);
+    page->listChooser()->setCurrentIndex(1);
+    emit page->listChooser()->activated(1);
+    EXPECT_EQ(header(), "수동걸기 그룹");
+    EXPECT_EQ(page->listGrid()->model()->rowCount(), 1);
+    EXPECT_EQ(w.book().currentTable(), kGroupNames);
+}
+
+TEST_F(PhoneBookWindowTest, SearchFromTheSearchBoxFiltersPageOne)
+{
+    PhoneBookWindow& w = show();
+    w.pages()->setCurrentIndex(3);
+    w.searchPage()->searchBox()->setCurrentText(QStringLiteral("김"));
+    QTest::keyClick(w.searchPage()->searchBox()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(w.pages()->currentIndex(), 0);
+    EXPECT_EQ(w.pages()->tabText(0), "검색자료");
+    EXPECT_EQ(w.countLine()->text(), "총 1 건");
+    ui::RecordGrid* grid = w.entriesPage()->grid();
+    int shown = 0;
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        shown += grid->isRowHidden(row) ? 0 : 1;
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(w.entriesPage()->button("전체자료보기")->isEnabled());
 }
 
 } // namespace
