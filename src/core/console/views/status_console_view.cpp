@@ -1,6 +1,7 @@
 #include "core/console/views/status_console_view.h"
 
 #include "core/session/session.h"
+#include "core/startup/work_area_map.h"
 #include "platform/files/errors.h"
 #include "platform/files/flag_file.h"
 #include "platform/ui/qt/record_grid.h"
@@ -35,6 +36,7 @@ constexpr int kLeft = 6, kLeftWidth = 700;
 constexpr int kRight = 716, kRightWidth = 280;
 constexpr int kTripGridTop = 80, kTripGridHeight = 186;
 constexpr int kEnlargeButtonTop = kTripGridTop + kTripGridHeight + 4;
+constexpr int kBandLeft = 410;   // the band right of the title, for what the enlarged trip grid covers
 constexpr int kQueueGridHeight = kQueueRowHeight * 7 + 4;   // header and six rows
 
 QString q(const std::string& utf8)
@@ -262,7 +264,6 @@ void StatusConsoleView::build()
     clock_ = new QLabel(this);
     clock_->setObjectName("clock");
     clock_->setAlignment(Qt::AlignCenter);
-    clock_->setGeometry(kRight + 150, kEnlargeButtonTop, 130, 26);
     QFont clockFont = clock_->font();
     clockFont.setPointSize(clockFont.pointSize() + 4);
     clockFont.setBold(true);
@@ -270,12 +271,10 @@ void StatusConsoleView::build()
 
     command2_ = new QPushButton(QStringLiteral("지난일자 출하확인"), this);
     command2_->setObjectName("Command2");
-    command2_->setGeometry(kRight, 330, 190, 40);
 
     command1_ = new QPushButton(this);
     command1_->setObjectName("Command1");
     command1_->setToolTip(QStringLiteral("출하관리 프로그램을 끝냄니다."));
-    command1_->setGeometry(kRight + 200, 320, 60, 60);
     QIcon quitIcon;
     try {
         const auto icon = session_.resolve("bmpico\\quit.ico");
@@ -286,13 +285,11 @@ void StatusConsoleView::build()
     if (quitIcon.isNull())
         quitIcon = style()->standardIcon(QStyle::SP_DialogCloseButton);
     command1_->setIcon(quitIcon);
-    command1_->setIconSize(QSize(40, 40));
 
     label12_ = new QLabel(this);
     label12_->setObjectName("Label12");
     label12_->setWordWrap(true);
     label12_->setAlignment(Qt::AlignCenter);
-    label12_->setGeometry(kRight, 400, kRightWidth, 60);
     label12_->installEventFilter(this);
 
     // Over what lies below them when the trip grid is enlarged.
@@ -380,18 +377,35 @@ void StatusConsoleView::stop()
     scheduleModel_->setWorkArea(nullptr);
     queue1Model_->setWorkArea(nullptr);
     queue2Model_->setWorkArea(nullptr);
-    queue1Area_ = queue2Area_ = nullptr;
     tripsModel_->setWorkArea(nullptr);
 }
 
 void StatusConsoleView::refreshTick()
 {
+    if (stopped_)
+        return;
+    if (busy_) {   // a handler or its box is open: the refresh runs when it has ended
+        console_->refreshLater();
+        return;
+    }
     run("Timer1.Timer", [this] { return console_->refresh(); });
 }
 
 void StatusConsoleView::linkTick()
 {
-    run("Timer2.Timer", [this] { return console_->linkCheck() && console_->rereadShownTables(); });
+    if (stopped_ || linkChecking_)
+        return;
+    linkChecking_ = true;
+    if (!busy_) {
+        run("Timer2.Timer", [this] { return console_->linkCheck() && console_->rereadShownTables(); });
+    } else {
+        // A handler or its box is open: only the flag and the status line, the refresh waits.
+        bool goOn = true;
+        const bool handled = console_->handle("Timer2.Timer", [&] { goOn = console_->linkCheckWhileBusy(); });
+        if (!handled || !goOn)
+            stop();
+    }
+    linkChecking_ = false;
 }
 
 void StatusConsoleView::run(const char* statement, const std::function<bool()>& action)
@@ -402,8 +416,12 @@ void StatusConsoleView::run(const char* statement, const std::function<bool()>& 
     bool goOn = true;
     const bool handled = console_->handle(statement, [&] { goOn = action(); });
     busy_ = false;
-    if (!handled || !goOn)
+    if (!handled || !goOn) {
         stop();
+        return;
+    }
+    if (console_->refreshWaits())
+        run("Timer1.Timer", [this] { return console_->runWaitingRefresh(); });
 }
 
 // ---- ConsoleTools ----
@@ -486,22 +504,29 @@ void StatusConsoleView::showTotals()
 
 void StatusConsoleView::reloadQueues()
 {
-    const auto show = [](ui::RecordTableModel* model, dbf::WorkArea*& bound, dbf::WorkArea* area) {
-        if (area != bound) {
-            model->setWorkArea(area);
-            bound = area;
+    // By the area's number: a queue table opened again by another screen shows afresh.
+    const auto show = [this](ui::RecordTableModel* model, int unit, int number) {
+        const int shown = console_->queueArea(unit) ? number : 0;
+        if (shown != model->shownArea()) {
+            if (shown)
+                model->showArea(session_.areas, shown);
+            else
+                model->setWorkArea(nullptr);
         } else {
             model->reload();
         }
         model->followAreaCursor();
     };
-    show(queue1Model_, queue1Area_, console_->queueArea(1));
-    show(queue2Model_, queue2Area_, console_->queueArea(2));
+    show(queue1Model_, 1, area::kQueue1.number);
+    show(queue2Model_, 2, area::kQueue2.number);
 }
 
 void StatusConsoleView::bindSchedule()
 {
-    scheduleModel_->setWorkArea(console_->scheduleArea());
+    if (console_->scheduleArea())
+        scheduleModel_->showArea(session_.areas, area::kSchedule.number);
+    else
+        scheduleModel_->setWorkArea(nullptr);
     const bool codes = console_->scheduleShowsCodeColumns();
     grid3_->setColumnHidden(kCustomerCodeColumn, !codes);
     grid3_->setColumnHidden(kSiteCodeColumn, !codes);
@@ -527,12 +552,28 @@ void StatusConsoleView::showTripOrder()
     tripsModel_->followAreaCursor();
 }
 
+// Enlarged, the trip grid takes the right column down to its button; the clock, the period
+// review and quit buttons and the alternating label move up into the band beside the title.
 void StatusConsoleView::placeTripGrid()
 {
-    const int extra = console_->tripGridEnlarged() ? kTripGridEnlargement : 0;
+    const bool enlarged = console_->tripGridEnlarged();
+    const int extra = enlarged ? kTripGridEnlargement : 0;
     grid2_->setGeometry(kRight, kTripGridTop, kRightWidth, kTripGridHeight + extra);
     command9_->setGeometry(kRight, kEnlargeButtonTop + extra, 80, 26);
     command9_->setText(q(console_->enlargeCaption()));
+    if (enlarged) {
+        label12_->setGeometry(kBandLeft, 2, 250, 32);
+        command2_->setGeometry(kBandLeft + 254, 2, 150, 30);
+        command1_->setGeometry(kBandLeft + 408, 2, 30, 30);
+        command1_->setIconSize(QSize(22, 22));
+        clock_->setGeometry(kBandLeft + 442, 4, 130, 26);
+    } else {
+        clock_->setGeometry(kRight + 150, kEnlargeButtonTop, 130, 26);
+        command2_->setGeometry(kRight, 330, 190, 40);
+        command1_->setGeometry(kRight + 200, 320, 60, 60);
+        command1_->setIconSize(QSize(40, 40));
+        label12_->setGeometry(kRight, 400, kRightWidth, 60);
+    }
 }
 
 void StatusConsoleView::showClock()
