@@ -22,7 +22,7 @@ public:
     void sortBy(int column);
     int sortColumn() const;       // the column of the active order, -1 for none
 
-    void deleteRow();             // "자료삭제"
+    void deleteRow();             // "자료삭제", or a click on the grid's delete-mark column
     void pack();                  // "자료정리"
     void callAgain();             // "전화걸기"
 

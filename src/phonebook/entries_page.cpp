@@ -105,6 +105,19 @@ void EntriesPage::copyEntry()
     book_.changed();
 }
 
+void EntriesPage::markDeleted(std::uint32_t recno)
+{
+    dbf::WorkArea& entries = book_.tables().entries();
+    entries.go(recno);
+    if (entries.eof() || entries.current().deleted())
+        return;
+    entries.deleteCurrent();
+    entries.skip(1);
+    if (entries.eof())
+        entries.goBottom();
+    book_.changed();
+}
+
 void EntriesPage::dialRequest(DialRequest request)
 {
     book_.dialBox().setRequest(std::move(request));

@@ -38,6 +38,9 @@ public:
     void jumpToConsonant(int button);   // 0 "ㄱ" to 13 "ㅎ"
     void jumpToLetter(char letter);     // 'A' to 'Z'
     void copyEntry();                   // right click on a name cell
+    // A click on the grid's delete-mark column: the entry is marked deleted and hidden; the
+    // next entry becomes current (the last when none follows).
+    void markDeleted(std::uint32_t recno);
 
     // Dial buttons.
     void dialPhone();

@@ -242,3 +242,24 @@ TEST_F(EntriesPageTest, DialButtonsHandTheEntryToTheDialBox)
 
 } // namespace
 } // namespace phonebook::testing
+
+namespace phonebook::testing {
+namespace {
+
+TEST_F(EntriesPageTest, TheDeleteMarkHidesTheEntryAndTheNextBecomesCurrent)
+{
+    for (const char* name : {"가", "나", "다"})
+        addEntry({.name = name});
+    open();
+    book->entries().markDeleted(2);
+    EXPECT_EQ(currentName(), "다");
+    book->entries().markDeleted(3);
+    EXPECT_EQ(currentName(), "가");
+    std::vector<std::string> shown;
+    book->tables().entries().scan([&](const dbf::Record& r) { shown.push_back(text::cp949ToUtf8(r.trimmed("name"))); });
+    EXPECT_EQ(shown, std::vector<std::string>{"가"});
+    EXPECT_EQ(book->tables().entries().recordCount(), 3u) << "kept in the file";
+}
+
+} // namespace
+} // namespace phonebook::testing

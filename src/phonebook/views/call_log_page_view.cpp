@@ -6,6 +6,7 @@
 
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -44,6 +45,13 @@ CallLogPageView::CallLogPageView(PhoneBook& book, Run run, QWidget* parent)
     connect(grid_, &ui::RecordGrid::currentRowChanged, this, [this](int row) {
         if (const std::uint32_t recno = model_->recnoAt(row))
             run_("row change", [&] { book_.tables().callLog().go(recno); });
+    });
+    connect(grid_->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int row) {
+        if (const std::uint32_t recno = model_->recnoAt(row))
+            run_("delete mark", [&] {
+                book_.tables().callLog().go(recno);
+                book_.callLog().deleteRow();
+            });
     });
     connect(grid_, &ui::RecordGrid::headerClicked, this, [this](int c) {
         run_("sort by header", [&] { book_.callLog().sortBy(c); });

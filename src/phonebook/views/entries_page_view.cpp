@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,19 +21,23 @@ namespace phonebook {
 
 namespace {
 
-// Writes a memo box when it loses the focus.
-class FocusOutFilter final : public QObject {
+// Runs `action` when the box gets (FocusIn) or loses (FocusOut) the focus.
+class FocusFilter final : public QObject {
 public:
-    FocusOutFilter(QObject* parent, std::function<void()> left) : QObject(parent), left_(std::move(left)) {}
+    FocusFilter(QObject* parent, QEvent::Type type, std::function<void()> action)
+        : QObject(parent), type_(type), action_(std::move(action))
+    {
+    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut)
-            left_();
+        if (event->type() == type_)
+            action_();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> left_;
+    QEvent::Type type_;
+    std::function<void()> action_;
 };
 
 } // namespace
@@ -57,6 +62,10 @@ EntriesPageView::EntriesPageView(PhoneBook& book, Run run, QWidget* parent)
     connect(grid_, &ui::RecordGrid::currentRowChanged, this, &EntriesPageView::rowChanged);
     connect(grid_, &ui::RecordGrid::headerClicked, this, [this](int column) {
         run_("sort by header", [&] { book_.entries().sortBy(column); });
+    });
+    connect(grid_->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int row) {
+        if (const std::uint32_t recno = model_->recnoAt(row))
+            run_("delete mark", [&] { book_.entries().markDeleted(recno); });
     });
     connect(grid_, &ui::RecordGrid::cellRightClicked, this, [this](int, int column) {
         if (column == 0)
@@ -95,7 +104,7 @@ EntriesPageView::EntriesPageView(PhoneBook& book, Run run, QWidget* parent)
         }
     }
     comment_ = new QPlainTextEdit(this);
-    comment_->installEventFilter(new FocusOutFilter(comment_, [this] {
+    comment_->installEventFilter(new FocusFilter(comment_, QEvent::FocusOut, [this] {
         if (!refreshing_)
             writeField("comment", toTable(comment_->toPlainText()));
     }));
@@ -181,6 +190,10 @@ void EntriesPageView::writeField(const char* field, const std::string& cp949)
 void EntriesPageView::bindBox(QLineEdit* box, const char* field)
 {
     boxes_[field] = box;
+    // A single-line box selects its whole text when entered.
+    box->installEventFilter(new FocusFilter(box, QEvent::FocusIn, [box] {
+        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }));
     connect(box, &QLineEdit::editingFinished, this, [this, box, field] {
         if (!refreshing_)
             writeField(field, toTable(box->text()));
