@@ -55,6 +55,8 @@ ManualDialPageView::ManualDialPageView(PhoneBook& book, Run run, QWidget* parent
         auto* layout = new QGridLayout(box);
         labels_[g - 1] = new QLabel(box);
         labels_[g - 1]->setFrameShape(QFrame::Panel);
+        labels_[g - 1]->setFixedHeight(26);
+        labels_[g - 1]->setAlignment(Qt::AlignCenter);
         labels_[g - 1]->installEventFilter(this);
         layout->addWidget(labels_[g - 1], 0, 0, 1, 2);
         for (int n = 1; n <= 12; ++n) {
@@ -67,6 +69,7 @@ ManualDialPageView::ManualDialPageView(PhoneBook& book, Run run, QWidget* parent
                 run_("speed dial", [&] { book_.manualDial().speedDial(g, n); });
             });
         }
+        layout->setRowStretch(7, 1);
         nameBoxes_[g - 1] = new QLineEdit(box);
         nameBoxes_[g - 1]->hide();
         nameBoxes_[g - 1]->setFocusPolicy(Qt::ClickFocus);
