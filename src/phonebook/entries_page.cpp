@@ -223,6 +223,8 @@ void EntriesPage::search()
     }
     // The text is sought as it is: no character of it changes what is compared.
     dbf::WorkArea& entries = book_.tables().entries();
+    const std::uint32_t before = entries.recno();
+    const bool atEnd = entries.eof();
     std::uint32_t hits = 0, first = 0;
     entries.scan([&](const dbf::Record& r) {
         if (matches(r, sought)) {
@@ -231,6 +233,8 @@ void EntriesPage::search()
         }
     });
     if (hits == 0) {
+        if (!atEnd)
+            entries.go(before);   // the current entry stays
         book_.services().dialogs.inform("해당되는 자료가 한 건도 없습니다.", "검색결과", ui::Icon::Stop);
         filtered_ = false;   // the focus goes back into the search box, which clears the filter
         showAllEnabled_ = false;

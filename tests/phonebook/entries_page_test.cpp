@@ -156,7 +156,9 @@ TEST_F(SearchTest, FieldGroupsAndTextComparedAsData)
 
 TEST_F(SearchTest, NumberFieldsLeaveTheFaxOut)
 {
+    book->tables().entries().go(2);
     search(SearchFields::AllNumbers, "777");
+    EXPECT_EQ(book->tables().entries().recno(), 2u) << "a search without hits leaves the current entry";
     EXPECT_FALSE(book->entries().filtered());
     ASSERT_FALSE(dialogs.shown().empty());
     EXPECT_EQ(dialogs.shown().back().text, "해당되는 자료가 한 건도 없습니다.");
