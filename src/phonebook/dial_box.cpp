@@ -25,6 +25,12 @@ DialBox::DialBox(serial::SerialPort& port, const ModemPorts& ports, const os::Cl
     port_.onActivity([this] { poll(); });
 }
 
+DialBox::~DialBox()
+{
+    port_.onActivity({});   // the port outlives the window
+    closePort();
+}
+
 std::string DialBox::connectedText(DialMode mode)
 {
     return std::string(mode == DialMode::Pager ? "호출을 " : "전화를 ") + "하였습니다." +

@@ -49,6 +49,9 @@ public:
 
     DialBox(serial::SerialPort& port, const ModemPorts& ports, const os::Clock& clock, Notices& notices,
             ui::Dialogs& dialogs);
+    ~DialBox();
+    DialBox(const DialBox&) = delete;
+    DialBox& operator=(const DialBox&) = delete;
 
     // The call log `dxnrec` the box writes, with its `othertel` order (nullptr: none open).
     void setCallLog(std::function<dbf::WorkArea*()> callLog) { callLog_ = std::move(callLog); }
