@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     clang libclang-rt-14-dev
-    qt6-base-dev qt6-serialport-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+    qt6-base-dev qt6-serialport-dev qt6-charts-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
     qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-dbf python3-dbfread pgdbf

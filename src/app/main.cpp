@@ -11,10 +11,11 @@
 #include "platform/files/path_resolver.h"
 #include "platform/os/clock.h"
 #include "platform/os/share_mapper_config.h"
-#include "platform/print/raw_port.h"
-#include "platform/print/report_engine.h"
+#include "platform/print/printer_settings.h"
+#include "platform/print/qt/qt_report_engine.h"
 #include "platform/ui/qt/qt_dialogs.h"
 #include "platform/ui/qt/qt_screen_host.h"
+#include "phonebook/views/phone_book_screens.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -22,20 +23,7 @@
 
 #include <filesystem>
 #include <iostream>
-
-namespace {
-
-// Until the printer port and the report renderer are wired in: slips go nowhere.
-class NoRawPort final : public print::RawPort {
-public:
-    void send(std::string_view) override {}
-};
-class NoReportEngine final : public print::ReportEngine {
-public:
-    void render(const print::ReportJob&, dbf::WorkArea&, std::optional<std::uint32_t>) override {}
-};
-
-} // namespace
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -48,9 +36,13 @@ int main(int argc, char** argv)
     const QCommandLineOption stationOption({"s", "station"}, "Station folder (default: the working folder).", "DIR",
                                            QDir::currentPath());
     options.addOption(stationOption);
+    const QCommandLineOption phoneBookOption("phonebook", "Open the phone book alone.");
+    options.addOption(phoneBookOption);
     options.process(application);
     const std::filesystem::path station =
         std::filesystem::absolute(QDir(options.value(stationOption)).absolutePath().toStdString());
+    if (options.isSet(phoneBookOption))
+        return phonebook::runAlone(station);
 
     try {
         files::PathResolver paths = files::PathResolver::fromStationIni(station);
@@ -58,16 +50,20 @@ int main(int argc, char** argv)
         os::CommandShareMapper mapper = os::shareMapperFromStationIni(stationIni);
         os::SystemClock clock;
         ui::QtDialogs dialogs;
-        NoRawPort port;
-        NoReportEngine reports;
+        const std::unique_ptr<print::RawPort> port = print::rawPortFromStationIni(stationIni, station);
+        print::QtReportEngine reports(paths, print::reportPrinterFromStationIni(stationIni));
+        phonebook::QtPhoneBookContext phoneBook(station, dialogs, clock);   // outlives the windows
 
-        core::Session session(std::move(paths), {dialogs, clock, mapper, port, reports});
+        core::Session session(std::move(paths), {dialogs, clock, mapper, *port, reports});
         app::MainWindow window;
         dialogs.setParentWindow(&window);
         ui::QtScreenHost screens(dialogs, window.screenArea());
         core::ScreenCatalogue catalogue;
         core::declareScreens(catalogue);
         catalogue.installInto(screens, session);
+        phonebook::ScreenCatalogue phoneBookCatalogue;
+        phonebook::declareScreens(phoneBookCatalogue);
+        phoneBookCatalogue.installInto(screens, phoneBook.context());
 
         core::Startup startup(session, window);
         // The error dialog for failures in the screens' steps, timers and buttons: No closes

@@ -6,6 +6,7 @@
 #include "sample_days.h"
 #include "sample_masters.h"
 #include "sample_layouts.h"
+#include "sample_phone_book.h"
 #include "table_writer.h"
 
 #include <fstream>
@@ -156,6 +157,7 @@ void makeInstallation(const Options& options)
     try {
         const Masters masters = makeMasters(options.customers);
         writeStation(masters, building / "station");
+        writePhoneBook(building / "station", options.today);
         writeVonta(masters, building / "share" / "VONTA");
         writeFile(building / "share" / "ws1.bat", "");   // the share marker: its presence counts
         writeVonta(masters, building / "local" / "VUruzo" / "VONTA");

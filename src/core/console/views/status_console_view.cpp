@@ -13,7 +13,9 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -161,6 +163,7 @@ StatusConsoleView::StatusConsoleView(std::unique_ptr<StatusConsole> console, Ses
     setMinimumSize(1000, 700);
     build();
     console_->setListener(this);
+    installEventFilter(this);   // a right click on the console's background offers the phone book
 }
 
 StatusConsoleView::StatusConsoleView(Session& session, ui::ScreenHost& screens, QWidget* parent)
@@ -643,6 +646,14 @@ bool StatusConsoleView::eventFilter(QObject* watched, QEvent* event)
             console_->openTruckMaster();
             return true;
         });
+        return true;
+    }
+    if (watched == this && event->type() == QEvent::ContextMenu &&
+        !childAt(static_cast<QContextMenuEvent*>(event)->pos())) {
+        QMenu menu;
+        QAction* phoneBook = menu.addAction(QStringLiteral("전화번호부"));
+        if (menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos()) == phoneBook)
+            console_->screens().open("zgotel", {});   // the phone book disables nothing
         return true;
     }
     if (watched == label12_ && event->type() == QEvent::ContextMenu) {
