@@ -2,6 +2,7 @@
 // shut-down.
 #include "first_paint_probe.h"
 #include "main_window.h"
+#include "script_mode.h"
 
 #include "core/session/session.h"
 #include "core/startup/startup.h"
@@ -22,6 +23,8 @@
 
 int main(int argc, char** argv)
 {
+    if (app::asksForScript(argc, argv))   // the shipping office's steps, without a window
+        return app::runScriptMode(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("레미콘 출하현황 시스템"));
 

@@ -5,6 +5,7 @@
 #include "core/records/master_layouts.h"
 #include "sample_days.h"
 #include "sample_masters.h"
+#include "sample_shipping_office.h"
 #include "table_writer.h"
 
 #include <fstream>
@@ -156,6 +157,7 @@ void makeInstallation(const Options& options)
     try {
         const Masters masters = makeMasters(options.customers);
         writeStation(building / "station");
+        writeShippingOfficeStation(building / "station", building / "chul");
         writeVonta(masters, building / "share" / "VONTA");
         writeFile(building / "share" / "ws1.bat", "");   // the share marker: its presence counts
         writeVonta(masters, building / "local" / "VUruzo" / "VONTA");
