@@ -59,7 +59,7 @@ public:
         fillSchedule(options.dir / "share" / "VONTA" / "YEDBF" / "YE090305.DBF");
 
         session_ = std::make_unique<core::Session>(files::PathResolver::fromStationIni(options.dir / "station"),
-                                                   core::Services{dialogs_, clock_, mapper_});
+                                                   core::Services{dialogs_, clock_, mapper_, port_, reports_});
         startup_ = std::make_unique<core::Startup>(*session_, window_);
         if (startup_->run([] {}) != core::StartupOutcome::Running)
             std::abort();
@@ -95,6 +95,8 @@ private:
     os::FakeClock clock_{text::Date(2009, 3, 5)};
     ui::ScriptedDialogs dialogs_;
     os::FakeShareMapper mapper_;
+    print::RecordingRawPort port_;
+    print::RecordingReportEngine reports_;
     ui::RecordingScreenHost screens_;
     NoWindow window_;
     NoTools tools_;

@@ -11,6 +11,8 @@
 #include "platform/files/path_resolver.h"
 #include "platform/os/clock.h"
 #include "platform/os/share_mapper_config.h"
+#include "platform/print/raw_port.h"
+#include "platform/print/report_engine.h"
 #include "platform/ui/qt/qt_dialogs.h"
 #include "platform/ui/qt/qt_screen_host.h"
 
@@ -20,6 +22,20 @@
 
 #include <filesystem>
 #include <iostream>
+
+namespace {
+
+// Until the printer port and the report renderer are wired in: slips go nowhere.
+class NoRawPort final : public print::RawPort {
+public:
+    void send(std::string_view) override {}
+};
+class NoReportEngine final : public print::ReportEngine {
+public:
+    void render(const print::ReportJob&, dbf::WorkArea&, std::optional<std::uint32_t>) override {}
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -43,8 +59,10 @@ int main(int argc, char** argv)
         os::CommandShareMapper mapper = os::shareMapperFromStationIni(stationIni);
         os::SystemClock clock;
         ui::QtDialogs dialogs;
+        NoRawPort port;
+        NoReportEngine reports;
 
-        core::Session session(std::move(paths), {dialogs, clock, mapper});
+        core::Session session(std::move(paths), {dialogs, clock, mapper, port, reports});
         app::MainWindow window;
         dialogs.setParentWindow(&window);
         ui::QtScreenHost screens(dialogs, window.screenArea());

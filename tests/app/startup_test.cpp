@@ -45,7 +45,7 @@ protected:
     core::StartupOutcome start()
     {
         session = std::make_unique<core::Session>(files::PathResolver::fromStationIni(station),
-                                                  core::Services{dialogs, clock, mapper});
+                                                  core::Services{dialogs, clock, mapper, port, reports});
         startup = std::make_unique<core::Startup>(*session, window);
         return startup->run([this] { consoleOpened = true; });
     }
@@ -54,6 +54,8 @@ protected:
     ui::ScriptedDialogs dialogs;
     os::FakeClock clock{text::Date(2009, 3, 5)};
     os::FakeShareMapper mapper;
+    print::RecordingRawPort port;
+    print::RecordingReportEngine reports;
     RecordingWindow window;
     std::unique_ptr<core::Session> session;
     std::unique_ptr<core::Startup> startup;

@@ -76,7 +76,7 @@ protected:
         files::PathResolver::DriveMap drives = extraDrives;
         drives.emplace('G', share);
         auto session = std::make_unique<Session>(files::PathResolver(station, drives),
-                                                 Services{dialogs, clock, mapper});
+                                                 Services{dialogs, clock, mapper, port, reports});
         session->g.SHA_D = "G:";
         session->g.Def_dir = "";
         return session;
@@ -119,6 +119,8 @@ protected:
     ui::ScriptedDialogs dialogs;
     os::FakeClock clock{text::Date(2009, 3, 5)};
     os::FakeShareMapper mapper;
+    print::RecordingRawPort port;
+    print::RecordingReportEngine reports;
 };
 
 } // namespace core::testing

@@ -8,6 +8,8 @@
 #include "platform/files/path_resolver.h"
 #include "platform/os/clock.h"
 #include "platform/os/share_mapper.h"
+#include "platform/print/raw_port.h"
+#include "platform/print/report_engine.h"
 #include "platform/ui/dialogs.h"
 
 #include <filesystem>
@@ -19,6 +21,8 @@ struct Services {
     ui::Dialogs& dialogs;
     os::Clock& clock;
     os::ShareMapper& shareMapper;
+    print::RawPort& rawPort;            // the slip printer (the old LPT1)
+    print::ReportEngine& reportEngine;  // report layouts: slips and reports
 };
 
 class Session {
@@ -26,7 +30,8 @@ class Session {
 
 public:
     Session(files::PathResolver paths, Services services)
-        : paths_(std::move(paths)), dialogs(services.dialogs), clock(services.clock), shareMapper(services.shareMapper)
+        : paths_(std::move(paths)), dialogs(services.dialogs), clock(services.clock), shareMapper(services.shareMapper),
+          rawPort(services.rawPort), reportEngine(services.reportEngine)
     {
     }
     Session(const Session&) = delete;
@@ -38,6 +43,8 @@ public:
     ui::Dialogs& dialogs;
     os::Clock& clock;
     os::ShareMapper& shareMapper;
+    print::RawPort& rawPort;
+    print::ReportEngine& reportEngine;
 
     // The station folder, where relative paths start.
     const std::filesystem::path& stationFolder() const { return paths_.stationFolder(); }

@@ -40,7 +40,7 @@ protected:
     Session& session(ui::Dialogs* asked = nullptr)
     {
         session_ = std::make_unique<Session>(files::PathResolver::fromStationIni(station_),
-                                             Services{asked ? *asked : dialogs, clock, mapper});
+                                             Services{asked ? *asked : dialogs, clock, mapper, port, reports});
         return *session_;
     }
 
@@ -69,6 +69,8 @@ protected:
     ui::ScriptedDialogs dialogs;
     os::FakeClock clock;
     os::FakeShareMapper mapper;
+    print::RecordingRawPort port;
+    print::RecordingReportEngine reports;
 
 private:
     std::filesystem::path station_, share_, local_;

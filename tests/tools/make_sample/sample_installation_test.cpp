@@ -35,7 +35,7 @@ protected:
     std::unique_ptr<core::Session> stationOn(const fs::path& dir, const std::string& drive, const std::string& folder)
     {
         auto session = std::make_unique<core::Session>(files::PathResolver::fromStationIni(dir / "station"),
-                                                       core::Services{dialogs, clock, mapper});
+                                                       core::Services{dialogs, clock, mapper, port, reports});
         session->g.SHA_D = drive;
         session->g.Def_dir = folder;
         return session;
@@ -53,6 +53,8 @@ protected:
     ui::ScriptedDialogs dialogs;
     os::FakeClock clock{text::Date(2009, 3, 5)};
     os::FakeShareMapper mapper;
+    print::RecordingRawPort port;
+    print::RecordingReportEngine reports;
 };
 
 TEST_F(SampleInstallation, StartsOnTheShareAndOnTheLocalCopy)

@@ -54,7 +54,7 @@ protected:
         share = options.dir / "share";
 
         session = std::make_unique<core::Session>(files::PathResolver::fromStationIni(options.dir / "station"),
-                                                  core::Services{dialogs, clock, mapper});
+                                                  core::Services{dialogs, clock, mapper, port, reports});
         startup = std::make_unique<core::Startup>(*session, window);
         const auto outcome = startup->run([this] {
             view = std::make_unique<core::StatusConsoleView>(*session, screens);
@@ -82,6 +82,8 @@ protected:
     os::FakeClock clock{text::Date(2009, 3, 5), {10, 7, 9}};
     ui::ScriptedDialogs dialogs;
     os::FakeShareMapper mapper;
+    print::RecordingRawPort port;
+    print::RecordingReportEngine reports;
     ui::RecordingScreenHost screens;
     NoWindow window;
     fs::path share;

@@ -1,0 +1,179 @@
+#include "core/queue/issue_journal.h"
+
+#include "core/session/session.h"
+#include "core/startup/work_area_map.h"
+#include "platform/dbf/table.h"
+#include "platform/files/flag_file.h"
+#include "platform/files/replacement_file.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+namespace core {
+
+namespace {
+
+// Booking fields, compared and written between the states of the journal.
+constexpr const char* kBookingFields[] = {"NUGE", "CH", "JAN", "F_TIME", "F_CARNO"};
+
+std::string hex(std::string_view bytes)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (const unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+std::string unhex(std::string_view text)
+{
+    const auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        throw std::runtime_error("송장 발행 기록이 손상되었습니다.");
+    };
+    if (text.size() % 2)
+        throw std::runtime_error("송장 발행 기록이 손상되었습니다.");
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); i += 2)
+        out += static_cast<char>(nibble(text[i]) * 16 + nibble(text[i + 1]));
+    return out;
+}
+
+std::filesystem::path journalPath(const Session& session)
+{
+    return session.stationFolder() / kIssueJournalFile;
+}
+
+bool sameBooking(const dbf::Record& a, const dbf::Record& b)
+{
+    for (const char* field : kBookingFields) {
+        const int i = a.structure().require(field);
+        if (a.fieldBytes(i) != b.fieldBytes(b.structure().require(field)))
+            return false;
+    }
+    return !a.deleted();
+}
+
+// Every field but CONO equal: the slip this journal appended.
+bool isTheSlip(const dbf::Record& stored, const dbf::Record& expected)
+{
+    const int cono = stored.structure().require("CONO");
+    for (int f = 0; f < stored.structure().fieldCount(); ++f)
+        if (f != cono && stored.fieldBytes(f) != expected.fieldBytes(f))
+            return false;
+    return !stored.deleted();
+}
+
+void refreshArea(Session& session, int number)
+{
+    if (dbf::WorkArea* area = session.areas.find(number))
+        area->refresh();
+}
+
+} // namespace
+
+void writeIssueJournal(const Session& session, const IssueJournal& journal)
+{
+    std::ostringstream out;
+    out << "schedule=" << hex(journal.scheduleFile.string()) << '\n'
+        << "slips=" << hex(journal.slipFile.string()) << '\n'
+        << "entry=" << journal.entryRecno << '\n'
+        << "before=" << journal.slipsBefore << '\n'
+        << "slip=" << hex(journal.slip) << '\n'
+        << "entry_before=" << hex(journal.entryBefore) << '\n'
+        << "entry_booked=" << hex(journal.entryBooked) << '\n'
+        << "end\n";
+    files::ReplacementFile file(journalPath(session));
+    file.write(out.str());
+    file.commit();
+}
+
+std::optional<IssueJournal> readIssueJournal(const Session& session)
+{
+    const std::filesystem::path path = journalPath(session);
+    if (!files::flagExists(path))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::map<std::string, std::string> values;
+    std::string line;
+    bool ended = false;
+    while (std::getline(in, line)) {
+        if (line == "end") {
+            ended = true;
+            break;
+        }
+        const auto equals = line.find('=');
+        if (equals != std::string::npos)
+            values[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    if (!ended)
+        throw std::runtime_error("송장 발행 기록이 손상되었습니다.");
+    IssueJournal journal;
+    journal.scheduleFile = unhex(values["schedule"]);
+    journal.slipFile = unhex(values["slips"]);
+    journal.entryRecno = static_cast<std::uint32_t>(std::stoul(values["entry"]));
+    journal.slipsBefore = static_cast<std::uint32_t>(std::stoul(values["before"]));
+    journal.slip = unhex(values["slip"]);
+    journal.entryBefore = unhex(values["entry_before"]);
+    journal.entryBooked = unhex(values["entry_booked"]);
+    return journal;
+}
+
+void clearIssueJournal(const Session& session)
+{
+    files::removeFlagFile(journalPath(session));
+}
+
+std::optional<FinishedIssue> finishInterruptedIssue(Session& session)
+{
+    const std::optional<IssueJournal> journal = readIssueJournal(session);
+    if (!journal)
+        return std::nullopt;
+
+    FinishedIssue finished;
+    {
+        const auto slips = dbf::Table::open(journal->slipFile, dbf::OpenMode::ReadOnly, session.areas.lockPolicy);
+        const dbf::Record expected(slips->structure(), journal->slip);
+        for (std::uint32_t recno = journal->slipsBefore + 1; recno <= slips->recordCount(); ++recno) {
+            const dbf::Record stored = slips->read(recno);
+            if (isTheSlip(stored, expected)) {
+                finished.slipWritten = true;
+                finished.slipNumber = static_cast<int>(stored.number("CONO").toInt());
+                break;
+            }
+        }
+    }
+
+    if (finished.slipWritten) {
+        const auto schedule = dbf::Table::open(journal->scheduleFile, dbf::OpenMode::Shared, session.areas.lockPolicy);
+        const dbf::Record before(schedule->structure(), journal->entryBefore);
+        const dbf::Record booked(schedule->structure(), journal->entryBooked);
+        schedule->update(journal->entryRecno, [&](dbf::Record& entry) {
+            if (sameBooking(entry, booked))
+                return;
+            if (!sameBooking(entry, before)) {
+                finished.message = "송장 " + std::to_string(finished.slipNumber) +
+                                   "번의 예정 출하량이 다른 곳에서 바뀌었습니다.   확인요.";
+                return;
+            }
+            for (const char* field : kBookingFields) {
+                const int i = entry.structure().require(field);
+                entry.setFieldBytes(i, booked.fieldBytes(i));
+            }
+        });
+    }
+    clearIssueJournal(session);
+    refreshArea(session, area::kSchedule.number);
+    refreshArea(session, area::kSlips.number);
+    return finished;
+}
+
+} // namespace core

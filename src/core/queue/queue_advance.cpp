@@ -1,0 +1,42 @@
+#include "core/queue/queue_advance.h"
+
+#include "core/queue/plant_unit.h"
+#include "core/session/session.h"
+
+namespace core {
+
+void advanceQueue(Session& session, int unit)
+{
+    const PlantUnit& u = plantUnit(unit);
+    const PlantUnitState state = plantUnitState(session.g, unit);
+    dbf::WorkArea& queue = session.areas.at(u.queue.number);
+    queue.refresh();
+
+    const int from = state.currentRow;
+    if (from >= 1 && from < kQueueRows) {
+        for (int r = from; r < kQueueRows && static_cast<std::uint32_t>(r + 1) <= queue.recordCount(); ++r) {
+            const dbf::Record below = queue.source().read(static_cast<std::uint32_t>(r + 1));
+            queue.go(static_cast<std::uint32_t>(r));
+            queue.update([&below](dbf::Record& row) {
+                for (int f = 0; f < row.structure().fieldCount(); ++f)
+                    row.setFieldBytes(f, below.fieldBytes(f));
+            });
+            state.issued[static_cast<std::size_t>(r - 1)] = state.issued[static_cast<std::size_t>(r)];
+        }
+        state.issued[kQueueRows - 1] = false;
+    }
+    if (from >= 1)
+        queue.go(static_cast<std::uint32_t>(from));
+}
+
+void up_data(Session& session)
+{
+    advanceQueue(session, 1);
+}
+
+void up2_data(Session& session)
+{
+    advanceQueue(session, 2);
+}
+
+} // namespace core
