@@ -8,6 +8,8 @@
 #include "platform/files/path_resolver.h"
 #include "platform/os/clock.h"
 #include "platform/os/share_mapper_config.h"
+#include "platform/print/raw_port.h"
+#include "platform/print/report_engine.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/error_report.h"
 
@@ -45,6 +47,17 @@ public:
         }
         return ui::Answer::Cancel;
     }
+};
+
+// Without a window nothing is printed: print_data still leaves REPORT.txt in the station
+// folder, and a slip layout is not rendered.
+class NoRawPort final : public print::RawPort {
+public:
+    void send(std::string_view) override {}
+};
+class NoReportEngine final : public print::ReportEngine {
+public:
+    void render(const print::ReportJob&, dbf::WorkArea&, std::optional<std::uint32_t>) override {}
 };
 
 class NoWindow final : public core::StartupWindow {
@@ -102,7 +115,9 @@ int runScript(const std::filesystem::path& station, const std::filesystem::path&
         os::CommandShareMapper mapper = os::shareMapperFromStationIni(stationIni);
         os::SystemClock clock;
         ErrorOutputDialogs dialogs;
-        core::Session session(std::move(paths), {dialogs, clock, mapper});
+        NoRawPort port;
+        NoReportEngine reports;
+        core::Session session(std::move(paths), {dialogs, clock, mapper, port, reports});
         NoWindow window;
         core::Startup startup(session, window);
 

@@ -1,10 +1,10 @@
 #include "core/shipping/shipping_office_console.h"
 
 #include "core/console/shipping_link.h"
+#include "core/queue/plant_events.h"
 #include "core/records/day_file_layouts.h"
 #include "core/records/slip_status.h"
 #include "core/session/session.h"
-#include "core/shipping/plant_events.h"
 #include "core/startup/work_area_map.h"
 #include "platform/dbf/error.h"
 #include "platform/dbf/table.h"
@@ -426,7 +426,7 @@ void ShippingOfficeConsole::runHandler(int unit)
 {
     {
         const Handling handling(handlingUnit_, unit);
-        runPlantEventHandler(session_, *this, unit);
+        prt_chk(session_, *this, unit);
     }
     notify(ShippingChange::Queues);
     notify(ShippingChange::Link);

@@ -185,7 +185,7 @@ bool runShippingScript(ShippingOfficeConsole& console, const std::vector<ScriptS
     for (const ScriptStep& step : steps) {
         if (!console.handle(step.text, [&] { runStep(console, step); }, step.line))
             return false;
-        out << console.statusText() << '\n';
+        out << step.line << ": " << console.statusText() << '\n';
         out.flush();
     }
     return true;

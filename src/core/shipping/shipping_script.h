@@ -46,7 +46,7 @@ struct ParsedScript {
 ParsedScript parseShippingScript(std::string_view utf8);
 
 // Runs the steps on an open console and writes its status line to `out` after each, one line
-// a step. False when a failure stopped the run (the failure handler said so).
+// a step: the step's line number, ": ", the status line. False when a failure stopped the run (the failure handler said so).
 bool runShippingScript(ShippingOfficeConsole& console, const std::vector<ScriptStep>& steps, std::ostream& out);
 
 } // namespace core
