@@ -1,6 +1,7 @@
 #include "core/shipping/shipping_office_console.h"
 
 #include "core/console/shipping_link.h"
+#include "core/console/status_console.h"
 #include "core/queue/plant_events.h"
 #include "core/records/day_file_layouts.h"
 #include "core/records/slip_status.h"
@@ -119,6 +120,22 @@ void ShippingOfficeConsole::close()
     runningFlag_.reset();
     session_.areas.close(area::kPrintBuffer1.number);
     session_.areas.close(area::kPrintBuffer2.number);
+}
+
+bool ShippingOfficeConsole::quitByButton()
+{
+    if (!session_.dialogs.confirm(kQuitButtonQuestion, kQuitTitle, ui::Icon::Question))
+        return false;
+    close();
+    return true;
+}
+
+bool ShippingOfficeConsole::quitByEsc()
+{
+    if (!session_.dialogs.confirm(kQuitEscQuestion, kQuitTitle, ui::Icon::Question))
+        return false;
+    close();
+    return true;
 }
 
 // ---- ShippingConsole ----

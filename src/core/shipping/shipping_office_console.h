@@ -85,6 +85,10 @@ public:
     // Quitting: the running flag goes, the print buffers close. Also done when destroyed.
     void close();
     bool isOpen() const { return runningFlag_ != nullptr; }
+    // The quit button and Esc ask the status console's questions; Yes closes the console.
+    // True for Yes.
+    bool quitByButton();
+    bool quitByEsc();
 
     // Runs an event handler of the view or a step of a script (its line): a failure goes to the
     // failure handler. False when the program is to end.
