@@ -4,9 +4,9 @@
 #include "main_window.h"
 #include "script_mode.h"
 
+#include "core/screens/views/core_screens.h"
 #include "core/session/session.h"
 #include "core/startup/startup.h"
-#include "core/console/views/status_console_view.h"
 #include "platform/files/ini_file.h"
 #include "platform/files/path_resolver.h"
 #include "platform/os/clock.h"
@@ -66,24 +66,29 @@ int main(int argc, char** argv)
         app::MainWindow window;
         dialogs.setParentWindow(&window);
         ui::QtScreenHost screens(dialogs, window.screenArea());
+        core::ScreenCatalogue catalogue;
+        core::declareScreens(catalogue);
+        catalogue.installInto(screens, session);
 
         core::Startup startup(session, window);
-        // The error dialog for failures in the console's timers and buttons: No closes every
-        // table and ends the program at once, without the shut-down steps.
+        // The error dialog for failures in the screens' steps, timers and buttons: No closes
+        // every table and ends the program at once, without the shut-down steps.
         bool abandoned = false;
-        const core::StepErrorHandler onFailure = [&startup, &abandoned](const core::StepFailure& failure) {
-            if (startup.handleFailure(failure.error, failure.step.statement, std::string(failure.module),
-                                      failure.line))
+        screens.setFailureHandler([&startup, &abandoned](const ui::ErrorReport& report) {
+            if (startup.failed(report))
                 return true;
             abandoned = true;
             QApplication::exit(0);
             return false;
-        };
+        });
 
-        const auto openConsole = [&] {
-            app::FirstPaintProbe::watchIfAsked(window.openStatusConsole(session, screens, onFailure));
+        bool mainScreenOpen = false;
+        const auto openMainScreen = [&](const std::string& formName) {
+            QWidget* mainScreen = window.openMainScreen(screens, formName);
+            mainScreenOpen = mainScreen != nullptr;
+            app::FirstPaintProbe::watchIfAsked(mainScreen);
         };
-        switch (startup.run(openConsole)) {
+        switch (startup.run(openMainScreen)) {
         case core::StartupOutcome::Ended:
         case core::StartupOutcome::Abandoned:
             return 0;
@@ -92,6 +97,11 @@ int main(int argc, char** argv)
         }
         if (abandoned)
             return 0;
+        if (!mainScreenOpen) {
+            // The installation's main screen is not in the program: nothing to run.
+            startup.shutDown();
+            return 0;
+        }
         const int status = QApplication::exec();
         if (abandoned)
             return 0;

@@ -1,14 +1,11 @@
 #include "main_window.h"
 
-#include "core/console/status_console.h"
-#include "core/console/views/status_console_view.h"
 #include "platform/ui/qt/qt_screen_host.h"
+#include "platform/ui/qt/screen_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPushButton>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenuBar>
 
 namespace app {
@@ -37,27 +34,14 @@ void MainWindow::setSize(int width, int height)
     show();
 }
 
-core::StatusConsoleView* MainWindow::openStatusConsole(core::Session& session, ui::QtScreenHost& host,
-                                                       core::StepErrorHandler onFailure)
+QWidget* MainWindow::openMainScreen(ui::QtScreenHost& host, const std::string& formName)
 {
-    auto* console = new core::StatusConsoleView(session, host);
-    console->setFailureHandler(std::move(onFailure));
-    // No close box and no window menu: the console is left through its quit button or Esc.
-    consoleFrame_ = screens_->addSubWindow(console, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    host.registerOpener(core::kConsoleReferenceName, console);
-    console_ = console;
-    console->setEndProgram([this, console] {
+    host_ = &host;
+    return host.openMain(formName, [this] {
         ending_ = true;
         setMenuBarVisible(true);
-        console->allowClose();
-        consoleFrame_->close();
         QApplication::quit();
     });
-    consoleFrame_->showMaximized();
-    if (!console->open())
-        return nullptr;
-    console->setFocus();
-    return console;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -67,8 +51,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
-    if (console_ != nullptr && console_->isEnabled())
-        console_->quitButton()->click();
+    if (ui::MainScreen* screen = host_ ? host_->mainScreen() : nullptr)
+        screen->quitAsked();
 }
 
 } // namespace app

@@ -1,20 +1,13 @@
 // The program's main window: 1024 x 768, start-up's captions in its title, the screens inside.
 #pragma once
 
-#include "core/startup/start_steps.h"
 #include "core/startup/startup.h"
 
 #include <QMainWindow>
 
-#include <functional>
+#include <string>
 
 class QMdiArea;
-class QMdiSubWindow;
-
-namespace core {
-class Session;
-class StatusConsoleView;
-} // namespace core
 
 namespace ui {
 class QtScreenHost;
@@ -34,22 +27,20 @@ public:
     // Where the screens open.
     QMdiArea* screenArea() const { return screens_; }
 
-    // Opens the status console `vonta` in the screen area, without a close box, as the opener of
-    // the screens it opens through `host`. Failures of its steps and handlers go to `onFailure`.
-    // A confirmed quit closes it, gives the menu bar back and ends the event loop. Returns the
-    // console, or nullptr when a failure while it opened was answered with "end the program".
-    core::StatusConsoleView* openStatusConsole(core::Session& session, ui::QtScreenHost& host,
-                                               core::StepErrorHandler onFailure);
+    // Opens the main screen `formName` through `host` (which opens its screens in the screen
+    // area). A confirmed quit closes it, gives the menu bar back and ends the event loop.
+    // Returns its widget, or nullptr when the program has no such screen (the host said so) or
+    // a failure while it opened was answered with "end the program".
+    QWidget* openMainScreen(ui::QtScreenHost& host, const std::string& formName);
 
 protected:
-    // The main window's own close box asks the console's quit question; before the console is
-    // open (during start-up) it does nothing.
+    // The main window's own close box asks the main screen's quit question; before it is open
+    // (during start-up) it does nothing.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QMdiArea* screens_;
-    QMdiSubWindow* consoleFrame_ = nullptr;
-    core::StatusConsoleView* console_ = nullptr;
+    ui::QtScreenHost* host_ = nullptr;
     bool ending_ = false;
 };
 

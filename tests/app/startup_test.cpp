@@ -47,7 +47,10 @@ protected:
         session = std::make_unique<core::Session>(files::PathResolver::fromStationIni(station),
                                                   core::Services{dialogs, clock, mapper, port, reports});
         startup = std::make_unique<core::Startup>(*session, window);
-        return startup->run([this] { consoleOpened = true; });
+        return startup->run([this](const std::string& formName) {
+            consoleOpened = true;
+            mainScreen = formName;
+        });
     }
 
     fs::path station;
@@ -60,6 +63,7 @@ protected:
     std::unique_ptr<core::Session> session;
     std::unique_ptr<core::Startup> startup;
     bool consoleOpened = false;
+    std::string mainScreen;
 };
 
 TEST_F(Startup, AnOrdinaryStartAnnouncesEveryStepAndOpensTheConsole)
@@ -102,7 +106,7 @@ TEST_F(Startup, EveryVariableStartsFromItsInitialValue)
     left.sj1_prt.fill(true), left.sj2_prt.fill(true), left.bInSong1 = left.bInSong2 = true;
     left.HEAD = 10, left.LOOK_CODE = "0001", left.START_DATE = "2009.03.04", left.old_colm = "SAHO";
     startup->shutDown();
-    ASSERT_EQ(startup->run([] {}), core::StartupOutcome::Running);
+    ASSERT_EQ(startup->run([](const std::string&) {}), core::StartupOutcome::Running);
 
     const core::Globals& g = session->g;
     EXPECT_EQ(g.work, 0);
@@ -127,6 +131,24 @@ TEST_F(Startup, EveryVariableStartsFromItsInitialValue)
     EXPECT_EQ(g.LOOK_CODE, "");
     EXPECT_EQ(g.START_DATE, "");
     EXPECT_EQ(g.old_colm, "");
+}
+
+TEST_F(Startup, TheInstallationKindNamesTheMainScreen)
+{
+    const struct {
+        const char* kind;
+        const char* screen;
+    } cases[] = {{"MAVE", "mave"}, {"CHUL", "chul"}, {"chul", "mave"}, {"    ", "mave"}};
+    for (const auto& c : cases) {
+        std::string config = sample::sampleConfigLis();
+        config.replace(31, 4, c.kind);
+        std::ofstream(station / "config.lis", std::ios::binary) << config;
+        mainScreen.clear();
+        ASSERT_EQ(start(), core::StartupOutcome::Running) << c.kind;
+        EXPECT_EQ(mainScreen, c.screen) << c.kind;
+        EXPECT_EQ(window.captions.back(), "레미콘 출하현황 시스템");
+        startup->shutDown();
+    }
 }
 
 TEST_F(Startup, YesInTheErrorDialogGoesOnWithTheNextStep)

@@ -13,8 +13,6 @@
 namespace core {
 namespace {
 
-constexpr const char* kModule = "mave";
-
 // Runs `undo` when the scope is left, however it is left.
 class Finally {
 public:
@@ -47,28 +45,23 @@ RowColours scheduleRowColours(const dbf::Record& entry, bool current)
     return colours;
 }
 
+namespace {
+// Until the view gives its own: nothing to draw with, a quit that ends nothing.
+class NoTools final : public ConsoleTools {
+public:
+    void browseTable(dbf::WorkArea&, const std::string&) override {}
+    std::optional<std::filesystem::path> chooseTableFile() override { return std::nullopt; }
+    void showTableStructure(const dbf::Structure&, const std::string&) override {}
+    void endProgram() override {}
+};
+NoTools noTools;
+} // namespace
+
+StatusConsole::StatusConsole(Session& session, ui::ScreenHost& screens) : StatusConsole(session, screens, noTools) {}
+
 StatusConsole::StatusConsole(Session& session, ui::ScreenHost& screens, ConsoleTools& tools)
-    : session_(session), screens_(screens), tools_(tools)
+    : ScreenController(screens), session_(session), tools_(&tools)
 {
-}
-
-bool StatusConsole::step(const char* module, int line, const std::string& statement, const Action& action)
-{
-    try {
-        action();
-        return true;
-    } catch (const std::exception& error) {
-        if (!onError_)
-            throw;
-        const Step failed{"", statement, {}};
-        return onError_(StepFailure{error, module, failed, line});
-    }
-}
-
-void StatusConsole::notify(ConsoleChange change)
-{
-    if (listener_)
-        listener_->consoleChanged(change);
 }
 
 bool StatusConsole::open()
@@ -84,11 +77,6 @@ bool StatusConsole::open()
                tot_yejung();
            })
         && step(m, 6, "예정 작업 단추 (YYEJUNG = \"Y\")", [&] { showsScheduleWork_ = mayWorkOnOtherDays(g); });
-}
-
-bool StatusConsole::handle(const std::string& statement, const std::function<void()>& action)
-{
-    return step(kModule, 1, statement, action);
 }
 
 void StatusConsole::setStatus(std::string utf8)
@@ -155,7 +143,7 @@ bool StatusConsole::quit(const char* question)
 {
     if (!session_.dialogs.confirm(question, kQuitTitle, ui::Icon::Question))
         return false;
-    tools_.endProgram();
+    tools_->endProgram();
     return true;
 }
 
@@ -194,7 +182,7 @@ void StatusConsole::openPeriodReview()
     g.work = 1;
     g.mave = this;
     // The period review sets work back to 0 when it quits; one that did not open never will.
-    if (!screens_.open(kPeriodReviewScreen, kConsoleReferenceName))
+    if (!screens().open(kPeriodReviewScreen, kConsoleReferenceName))
         g.work = 0;
 }
 
@@ -205,7 +193,7 @@ void StatusConsole::openTruckMaster()
     g.form_chk = FormCheck::of(this);
     g.isEditing = true;
     g.HEAD = 10;
-    screens_.open(kTruckMasterScreen, kConsoleReferenceName);
+    screens().open(kTruckMasterScreen, kConsoleReferenceName);
 }
 
 void StatusConsole::openTruckLoadView(std::uint32_t recno)
@@ -215,7 +203,7 @@ void StatusConsole::openTruckLoadView(std::uint32_t recno)
     if (!row)
         return;
     truckForLoadView_ = row;
-    screens_.open(kTruckLoadViewScreen, kConsoleReferenceName);
+    screens().open(kTruckLoadViewScreen, kConsoleReferenceName);
 }
 
 void StatusConsole::tripCellRightClicked(std::uint32_t recno, int column)
@@ -245,7 +233,7 @@ void StatusConsole::editSettingsRecord()
     });
     dbf::WorkArea& settings = s.areas.openTable(area::kMaintenance.number, s.resolve(kSettingsTable), {},
                                                 dbf::OpenMode::Exclusive);
-    tools_.browseTable(settings, settings.alias());
+    tools_->browseTable(settings, settings.alias());
     settings.goTop();
     copySettings(settings.current(), s);
 }
@@ -262,13 +250,13 @@ void StatusConsole::editChosenTable()
         s.g.work = 0;
     });
     s.dialogs.inform(std::to_string(remembered));
-    const auto file = tools_.chooseTableFile();
+    const auto file = tools_->chooseTableFile();
     if (!file)
         return;
     dbf::WorkArea& table = s.areas.openTable(area::kMaintenance.number, *file, {}, dbf::OpenMode::Exclusive);
     selectedArea_ = area::kMaintenance.number;
-    tools_.showTableStructure(table.structure(), table.alias());
-    tools_.browseTable(table, table.alias());
+    tools_->showTableStructure(table.structure(), table.alias());
+    tools_->browseTable(table, table.alias());
 }
 
 } // namespace core

@@ -6,10 +6,9 @@
 #pragma once
 
 #include "core/console/console_totals.h"
-#include "core/session/screen.h"
-#include "core/startup/start_steps.h"
 #include "core/console/status_line.h"
 #include "core/console/truck_trips.h"
+#include "platform/ui/screen.h"
 
 #include <filesystem>
 #include <functional>
@@ -89,30 +88,23 @@ enum class ConsoleChange {
     Everything,      // the whole console (the shipper box among it)
 };
 
-class ConsoleListener {
-public:
-    virtual ~ConsoleListener() = default;
-    virtual void consoleChanged(ConsoleChange change) = 0;
-};
+using ConsoleListener = ui::ChangeListener<ConsoleChange>;
 
-class StatusConsole final : public Screen {
+// Failures inside the console's steps go to the screen host's error dialog (or to the handler
+// set with setFailureHandler): Yes goes on with the next step, No ends the program.
+class StatusConsole final : public ui::ScreenController<ConsoleChange> {
 public:
+    // The view gives the console its tools (setTools) before opening it.
+    StatusConsole(Session& session, ui::ScreenHost& screens);
     StatusConsole(Session& session, ui::ScreenHost& screens, ConsoleTools& tools);
     std::string_view formName() const override { return kConsoleFormName; }
 
-    void setListener(ConsoleListener* listener) { listener_ = listener; }
-    // Where a failure inside the console's steps goes (the error dialog). Its answer true goes on
-    // with the next step; false stops (the program ends). Without one a failure propagates.
-    void setFailureHandler(StepErrorHandler handler) { onError_ = std::move(handler); }
+    void setTools(ConsoleTools& tools) { tools_ = &tools; }
 
     // Opening: prt_kind 1, the schedule grid and the trip grid, the unit-2 queue's visibility,
     // work 0 and the totals, the schedule-work controls' visibility. False when a failure
     // was answered with "end the program".
     bool open();
-
-    // Runs an event handler of the view: a failure goes to the failure handler, as in the timers'
-    // steps. False when the program is to end.
-    bool handle(const std::string& statement, const std::function<void()>& action);
 
     // ---- the live view ----
     // Timer2, every 2 seconds: the link check and the label's alternation.
@@ -183,10 +175,6 @@ public:
     int selectedArea() const { return selectedArea_; }
 
 private:
-    using Action = std::function<void()>;
-    // Runs one step; a failure goes to the handler. False when the handler stops the run.
-    bool step(const char* module, int line, const std::string& statement, const Action& action);
-    void notify(ConsoleChange change);
     void initScheduleGrid();
     void rebuildTrips();
     void refreshQueues();
@@ -195,10 +183,7 @@ private:
     void editChosenTable();
 
     Session& session_;
-    ui::ScreenHost& screens_;
-    ConsoleTools& tools_;
-    ConsoleListener* listener_ = nullptr;
-    StepErrorHandler onError_;
+    ConsoleTools* tools_;
 
     ConsoleTotals totals_;
     StatusLine status_;

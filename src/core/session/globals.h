@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/queue/plant_link_flags.h"
+#include "core/session/screen.h"
 #include "platform/text/decimal.h"
 
 #include <array>
@@ -14,18 +15,16 @@
 
 namespace core {
 
-class Screen;   // an open screen's controller; the screen host keeps them
-
 // Who opened a master-data form: the calling screen, or the ad-hoc / corrected issue
 // modes of the slip entry form ("임의" / "수정").
 struct FormCheck {
     enum class Kind { None, Screen, AdHoc, Corrected };
     Kind kind = Kind::None;
-    Screen* screen = nullptr;
+    ScreenRef screen;   // empty once that screen has closed
 
-    static FormCheck of(Screen* s) { return {Kind::Screen, s}; }
-    static FormCheck adHoc() { return {Kind::AdHoc, nullptr}; }
-    static FormCheck corrected() { return {Kind::Corrected, nullptr}; }
+    static FormCheck of(ui::Screen* s) { return {Kind::Screen, s}; }
+    static FormCheck adHoc() { return {Kind::AdHoc, {}}; }
+    static FormCheck corrected() { return {Kind::Corrected, {}}; }
     bool isScreen() const { return kind == Kind::Screen; }
 };
 
@@ -64,14 +63,14 @@ struct Globals {
     int work = 0;
     int EXT_CNT = 3;
     std::uint32_t GRID3_REC = 0;
-    Screen* mave = nullptr;
+    ScreenRef mave;
 
     // Picker protocol
     int HEAD = 0;
     std::string LOOK_CODE;
     FormCheck form_chk;
     std::uint32_t RECPOS = 0, NOW_RECNO = 0, NO_RECNO = 0;
-    Screen* ED_name = nullptr;
+    ScreenRef ED_name;
     bool isEditing = false;
 
     // Issue modes and the print switch
@@ -117,14 +116,14 @@ struct Globals {
     std::string MMSX_org, combo1, combo10;
     std::string PSHA_D, PDef_dir;
 
-    // Open screens by reference name
-    Screen* omave_name = nullptr;
-    Screen* lsong_name = nullptr;
-    Screen* super_name = nullptr;
-    Screen* SSONG_name = nullptr;
-    Screen* read_day = nullptr;
-    Screen* FORM_NAME = nullptr;
-    Screen* CDIS_name = nullptr;
+    // Open screens by reference name (handles: empty once the screen has closed)
+    ScreenRef omave_name;
+    ScreenRef lsong_name;
+    ScreenRef super_name;
+    ScreenRef SSONG_name;
+    ScreenRef read_day;
+    ScreenRef FORM_NAME;
+    ScreenRef CDIS_name;
 };
 
 } // namespace core

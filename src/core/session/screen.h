@@ -1,16 +1,12 @@
 // An open screen's controller, as the program-wide variables refer to it (mave, form_chk,
-// ED_name and the other reference names).
+// ED_name and the other reference names): through a handle that is empty once the screen
+// has closed.
 #pragma once
 
-#include <string_view>
+#include "platform/ui/screen.h"
 
 namespace core {
 
-class Screen {
-public:
-    virtual ~Screen() = default;
-    // The screen's form name ("mave", "o_mave", "car").
-    virtual std::string_view formName() const = 0;
-};
+using ScreenRef = ui::ScreenRef;
 
 } // namespace core

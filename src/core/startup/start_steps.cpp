@@ -2,6 +2,14 @@
 
 namespace core {
 
+ui::ErrorReport reportOf(const StepFailure& failure)
+{
+    ui::ErrorReport report = ui::reportOf(failure.error, failure.step.statement);
+    report.module = std::string(failure.module);
+    report.line = failure.line;
+    return report;
+}
+
 bool runSteps(std::string_view module, const std::vector<Step>& steps, const Announce& announce,
               const StepErrorHandler& onError)
 {

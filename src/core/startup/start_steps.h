@@ -3,6 +3,8 @@
 // step runs (Yes in the error dialog) or start-up stops (No).
 #pragma once
 
+#include "platform/ui/error_report.h"
+
 #include <exception>
 #include <functional>
 #include <string>
@@ -27,6 +29,9 @@ struct StepFailure {
     const Step& step;
     int line;                  // the step's number in its routine, from 1
 };
+
+// The error dialog's report of a failed step: the step's statement, module and line.
+ui::ErrorReport reportOf(const StepFailure& failure);
 
 // Returns true to go on with the next step, false to stop.
 using StepErrorHandler = std::function<bool(const StepFailure&)>;

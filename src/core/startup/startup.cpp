@@ -2,6 +2,7 @@
 
 #include "core/startup/com_ini.h"
 #include "core/startup/dbf_file.h"
+#include "core/screens/main_screen.h"
 #include "core/session/session.h"
 #include "platform/ui/error_report.h"
 
@@ -14,10 +15,10 @@ constexpr int kWindowHeight = 768;
 
 Startup::Startup(Session& session, StartupWindow& window) : session_(session), window_(window) {}
 
-StartupOutcome Startup::run(const std::function<void()>& openConsole)
+StartupOutcome Startup::run(const OpenMainScreen& openMainScreen)
 {
     const Announce announce = [this](const std::string& caption) { window_.setCaption(caption); };
-    const StepErrorHandler onError = [this](const StepFailure& f) { return onStepError(f); };
+    const StepErrorHandler onError = [this](const StepFailure& f) { return failed(reportOf(f)); };
 
     // Environment fixed, variables declared with their initial values, a clean start.
     window_.setMenuBarVisible(true);
@@ -47,7 +48,10 @@ StartupOutcome Startup::run(const std::function<void()>& openConsole)
         return StartupOutcome::Abandoned;
     }
 
-    goOn = runSteps("rmave", {{"레미콘 출하현황 시스템", "mave (vonta) 열기", openConsole}}, announce, onError);
+    const std::string mainScreen = mainScreenName(session_.g);
+    goOn = runSteps("rmave",
+                    {{"레미콘 출하현황 시스템", mainScreen + " (vonta) 열기", [&] { openMainScreen(mainScreen); }}},
+                    announce, onError);
     if (!goOn) {
         abandon();
         return StartupOutcome::Abandoned;
@@ -61,20 +65,8 @@ void Startup::shutDown()
     unmapAtShutdown(session_, connection_);
 }
 
-bool Startup::onStepError(const StepFailure& failure)
+bool Startup::failed(const ui::ErrorReport& report)
 {
-    ui::ErrorReport report = ui::reportOf(failure.error, failure.step.statement);
-    report.module = std::string(failure.module);
-    report.line = failure.line;
-    return ui::err_chk(session_.dialogs, report);
-}
-
-bool Startup::handleFailure(const std::exception& error, const std::string& statement, const std::string& module,
-                            int line)
-{
-    ui::ErrorReport report = ui::reportOf(error, statement);
-    report.module = module;
-    report.line = line;
     if (ui::err_chk(session_.dialogs, report))
         return true;
     abandon();

@@ -1,5 +1,5 @@
 // The program's start-up and shut-down: environment, configuration, the share connection,
-// the day files and work areas, then the status console. Every step announces itself in the
+// the day files and work areas, then the main screen. Every step announces itself in the
 // main window's caption; a step that fails shows the error dialog, whose Yes goes on with the
 // next step and whose No closes everything and ends the program.
 #pragma once
@@ -24,7 +24,7 @@ public:
 };
 
 enum class StartupOutcome {
-    Running,     // the console is open: run the event loop, then shutDown()
+    Running,     // the main screen is open: run the event loop, then shutDown()
     Ended,       // ended in the connection phase (Abort / test-dialog Yes): nothing to shut down
     Abandoned,   // the error dialog's No: every table closed, no unmapping
 };
@@ -33,23 +33,26 @@ class Startup {
 public:
     Startup(Session& session, StartupWindow& window);
 
-    // Runs start-up up to opening the console, which `openConsole` does (under the caption
-    // "레미콘 출하현황 시스템").
-    StartupOutcome run(const std::function<void()>& openConsole);
+    // Opens the main screen by its form name.
+    using OpenMainScreen = std::function<void(const std::string& formName)>;
+
+    // Runs start-up up to opening the main screen, which `openMainScreen` does under the
+    // caption "레미콘 출하현황 시스템" for the form name that the installation kind gives
+    // (mainScreenName: the status console "mave", or the shipping-office console "chul").
+    StartupOutcome run(const OpenMainScreen& openMainScreen);
 
     // After the event loop: closes every table and, where this run mapped the share drive,
     // unmaps it.
     void shutDown();
 
-    // The error dialog for a failure at the event boundary (timers, buttons), with the same
-    // answers: true to go on; false when the user chose to end (everything is closed then).
-    bool handleFailure(const std::exception& error, const std::string& statement, const std::string& module,
-                       int line);
+    // The error dialog, for a failed step and for a failure at the event boundary (timers,
+    // buttons): true to go on (Yes); false when the user chose to end (No), and then every
+    // table is closed and the menu bar is back.
+    bool failed(const ui::ErrorReport& report);
 
     const ConnectionResult& connection() const { return connection_; }
 
 private:
-    bool onStepError(const StepFailure& failure);
     void abandon();
 
     Session& session_;

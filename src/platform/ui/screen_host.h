@@ -1,14 +1,22 @@
 // Opening screens by name, modeless: the opener is disabled while the opened screen is open
 // and enabled again when it closes. Controllers ask through this interface; the Qt host
-// makes the windows, tests record the requests.
+// makes the windows, tests record the requests. A failure inside a screen's operation goes
+// to the host's failure handler: the error dialog, one for the whole program.
 #pragma once
+
+#include "platform/ui/error_report.h"
 
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
+
+// The error dialog for a failed operation of a screen: true goes on (Yes); false when the user
+// chose to end the program (No), which the handler has set going.
+using FailureHandler = std::function<bool(const ErrorReport&)>;
 
 class ScreenHost {
 public:
@@ -19,6 +27,15 @@ public:
     // Returns whether it opened.
     virtual bool open(const std::string& screen, const std::string& opener) = 0;
     virtual bool isOpen(const std::string& screen) const = 0;
+
+    // Where the screens' failures go. Without a handler (a host in tests) a failure
+    // propagates to the caller of the operation as it was thrown.
+    void setFailureHandler(FailureHandler handler) { onFailure_ = std::move(handler); }
+    bool routesFailures() const { return static_cast<bool>(onFailure_); }
+    bool failed(const ErrorReport& report) const { return onFailure_(report); }
+
+private:
+    FailureHandler onFailure_;
 };
 
 // Records what was opened; every screen "opens" unless listed as missing.

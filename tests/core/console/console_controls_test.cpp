@@ -220,9 +220,9 @@ TEST_F(ConsoleControls, ASettingsRecordHeldElsewhereFailsAndLeavesWorkAtZero)
 
     // Through the event boundary the failure reaches the error dialog's handler.
     int failures = 0;
-    console.setFailureHandler([&failures](const core::StepFailure& f) {
+    console.setFailureHandler([&failures](const ui::ErrorReport& f) {
         ++failures;
-        EXPECT_EQ(f.step.statement, "Label12.RightClick");
+        EXPECT_EQ(f.statement, "Label12.RightClick");
         return true;
     });
     EXPECT_TRUE(console.handle("Label12.RightClick", [&] { console.maintenanceAccess(); }));

@@ -52,7 +52,7 @@ public:
 
 class RecordingListener final : public ConsoleListener {
 public:
-    void consoleChanged(ConsoleChange change) override { ++count[change]; }
+    void changed(ConsoleChange change) override { ++count[change]; }
     int of(ConsoleChange change) const
     {
         const auto it = count.find(change);

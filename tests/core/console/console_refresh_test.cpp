@@ -110,8 +110,8 @@ TEST_F(ConsoleRefresh, AFailedStepGoesToTheErrorDialogAndTheNextStepRuns)
     auto& console = openConsole();
     session->areas.close(core::area::kSchedule.number);   // the schedule could not be opened
     std::vector<std::string> failed;
-    console.setFailureHandler([&failed](const core::StepFailure& f) {
-        failed.push_back(f.step.statement + " @" + std::string(f.module) + ":" + std::to_string(f.line));
+    console.setFailureHandler([&failed](const ui::ErrorReport& f) {
+        failed.push_back(f.statement + " @" + f.module + ":" + std::to_string(f.line));
         return true;
     });
     session->g.EXT_CNT = 0;
@@ -125,7 +125,7 @@ TEST_F(ConsoleRefresh, NoInTheErrorDialogStopsTheRefresh)
 {
     auto& console = openConsole();
     session->areas.close(core::area::kSchedule.number);
-    console.setFailureHandler([](const core::StepFailure&) { return false; });
+    console.setFailureHandler([](const ui::ErrorReport&) { return false; });
     EXPECT_FALSE(console.refresh());
     EXPECT_EQ(listener.of(ConsoleChange::Trips), 0);
 }

@@ -150,24 +150,32 @@ ui::GridOptions queueGridOptions()
 
 } // namespace
 
-StatusConsoleView::StatusConsoleView(Session& session, ui::ScreenHost& screens, QWidget* parent)
-    : QWidget(parent), session_(session), console_(session, screens, *this)
+StatusConsoleView::StatusConsoleView(std::unique_ptr<StatusConsole> console, Session& session)
+    : session_(session), console_(std::move(console))
 {
+    console_->setTools(*this);
     setWindowTitle(QString::fromUtf8(kConsoleCaption));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(1000, 700);
     build();
-    console_.setListener(this);
+    console_->setListener(this);
+}
+
+StatusConsoleView::StatusConsoleView(Session& session, ui::ScreenHost& screens, QWidget* parent)
+    : StatusConsoleView(std::make_unique<StatusConsole>(session, screens), session)
+{
+    setParent(parent);
 }
 
 StatusConsoleView::~StatusConsoleView()
 {
-    console_.setListener(nullptr);
+    console_->setListener(nullptr);
 }
 
-void StatusConsoleView::setFailureHandler(StepErrorHandler handler)
+void StatusConsoleView::quitAsked()
 {
-    console_.setFailureHandler(std::move(handler));
+    if (isEnabled())
+        command1_->click();
 }
 
 void StatusConsoleView::build()
@@ -292,40 +300,40 @@ void StatusConsoleView::build()
     connect(grid3_, &ui::RecordGrid::currentRowChanged, this,
             [this](int row) {
                 if (row >= 0)
-                    console_.scheduleRowChanged(scheduleModel_->recnoAt(row));
+                    console_->scheduleRowChanged(scheduleModel_->recnoAt(row));
             });
     connect(grid2_, &ui::RecordGrid::currentRowChanged, this,
             [this](int row) {
                 if (row >= 0)
-                    console_.selectTrip(tripsModel_->recnoAt(row));
+                    console_->selectTrip(tripsModel_->recnoAt(row));
             });
     connect(grid2_, &ui::RecordGrid::headerClicked, this, [this](int column) {
         run("Grid2.Column.Header.Click", [this, column] {
-            console_.sortTrips(column);
+            console_->sortTrips(column);
             return true;
         });
     });
     connect(grid2_, &ui::RecordGrid::cellRightClicked, this, [this](int row, int column) {
         run("Grid2.Column1.RightClick", [this, row, column] {
-            console_.tripCellRightClicked(tripsModel_->recnoAt(row), column);
+            console_->tripCellRightClicked(tripsModel_->recnoAt(row), column);
             return true;
         });
     });
     connect(command9_, &QPushButton::clicked, this, [this] {
         run("Command9.Click", [this] {
-            console_.toggleTripGridSize();
+            console_->toggleTripGridSize();
             return true;
         });
     });
     connect(command1_, &QPushButton::clicked, this, [this] {
         run("Command1.Click", [this] {
-            console_.quitByButton();
+            console_->quitByButton();
             return true;
         });
     });
     connect(command2_, &QPushButton::clicked, this, [this] {
         run("Command2.Click", [this] {
-            console_.openPeriodReview();
+            console_->openPeriodReview();
             return true;
         });
     });
@@ -344,14 +352,14 @@ void StatusConsoleView::build()
 bool StatusConsoleView::open()
 {
     busy_ = true;
-    const bool opened = console_.open();
+    const bool opened = console_->open();
     busy_ = false;
     if (!opened) {
         stop();
         return false;
     }
-    grid5_->setVisible(console_.showsUnit2Queue());
-    consoleChanged(ConsoleChange::Everything);
+    grid5_->setVisible(console_->showsUnit2Queue());
+    changed(ConsoleChange::Everything);
     showClock();
     timer1_->start();
     timer2_->start();
@@ -375,12 +383,12 @@ void StatusConsoleView::stop()
 
 void StatusConsoleView::refreshTick()
 {
-    run("Timer1.Timer", [this] { return console_.refresh(); });
+    run("Timer1.Timer", [this] { return console_->refresh(); });
 }
 
 void StatusConsoleView::linkTick()
 {
-    run("Timer2.Timer", [this] { return console_.linkCheck() && console_.rereadShownTables(); });
+    run("Timer2.Timer", [this] { return console_->linkCheck() && console_->rereadShownTables(); });
 }
 
 void StatusConsoleView::run(const char* statement, const std::function<bool()>& action)
@@ -389,7 +397,7 @@ void StatusConsoleView::run(const char* statement, const std::function<bool()>& 
         return;
     busy_ = true;
     bool goOn = true;
-    const bool handled = console_.handle(statement, [&] { goOn = action(); });
+    const bool handled = console_->handle(statement, [&] { goOn = action(); });
     busy_ = false;
     if (!handled || !goOn)
         stop();
@@ -431,7 +439,7 @@ void StatusConsoleView::endProgram()
 
 // ---- drawing what the console holds ----
 
-void StatusConsoleView::consoleChanged(ConsoleChange change)
+void StatusConsoleView::changed(ConsoleChange change)
 {
     switch (change) {
     case ConsoleChange::Status: showStatus(); break;
@@ -442,7 +450,7 @@ void StatusConsoleView::consoleChanged(ConsoleChange change)
     case ConsoleChange::TripOrder: showTripOrder(); break;
     case ConsoleChange::ScheduleGrid: bindSchedule(); break;
     case ConsoleChange::ScheduleRows: scheduleModel_->reload(); break;
-    case ConsoleChange::Label: label12_->setText(q(console_.labelText())); break;
+    case ConsoleChange::Label: label12_->setText(q(console_->labelText())); break;
     case ConsoleChange::TripGridSize: placeTripGrid(); break;
     case ConsoleChange::Everything:
         showStatus();
@@ -450,15 +458,15 @@ void StatusConsoleView::consoleChanged(ConsoleChange change)
         reloadQueues();
         scheduleModel_->reload();
         tripsModel_->reload();
-        label12_->setText(q(console_.labelText()));
-        text20_->setText(q(console_.shipperName()));
+        label12_->setText(q(console_->labelText()));
+        text20_->setText(q(console_->shipperName()));
         break;
     }
 }
 
 void StatusConsoleView::showStatus()
 {
-    const StatusLine& status = console_.statusLine();
+    const StatusLine& status = console_->statusLine();
     text5_->setText(q(status.text()));
     QPalette palette = text5_->palette();
     palette.setColor(QPalette::Text, colourOf(status.colour()));
@@ -467,7 +475,7 @@ void StatusConsoleView::showStatus()
 
 void StatusConsoleView::showTotals()
 {
-    const ConsoleTotals& totals = console_.totals();
+    const ConsoleTotals& totals = console_->totals();
     for (const TotalBox box : {TotalBox::Ordered, TotalBox::Shipped, TotalBox::Remaining, TotalBox::Rate,
                                TotalBox::Loads})
         totalBox(box)->setText(q(totals.text(box)));
@@ -484,14 +492,14 @@ void StatusConsoleView::reloadQueues()
         }
         model->followAreaCursor();
     };
-    show(queue1Model_, queue1Area_, console_.queueArea(1));
-    show(queue2Model_, queue2Area_, console_.queueArea(2));
+    show(queue1Model_, queue1Area_, console_->queueArea(1));
+    show(queue2Model_, queue2Area_, console_->queueArea(2));
 }
 
 void StatusConsoleView::bindSchedule()
 {
-    scheduleModel_->setWorkArea(console_.scheduleArea());
-    const bool codes = console_.scheduleShowsCodeColumns();
+    scheduleModel_->setWorkArea(console_->scheduleArea());
+    const bool codes = console_->scheduleShowsCodeColumns();
     grid3_->setColumnHidden(kCustomerCodeColumn, !codes);
     grid3_->setColumnHidden(kSiteCodeColumn, !codes);
     const auto columns = scheduleColumns();
@@ -504,7 +512,7 @@ void StatusConsoleView::bindSchedule()
 
 void StatusConsoleView::bindTrips()
 {
-    tripsModel_->setWorkArea(&console_.trips().area());
+    tripsModel_->setWorkArea(&console_->trips().area());
     tripsModel_->markSortColumn(-1, ui::SortMark::None);
     tripsModel_->followAreaCursor();
 }
@@ -512,16 +520,16 @@ void StatusConsoleView::bindTrips()
 void StatusConsoleView::showTripOrder()
 {
     tripsModel_->reload();
-    tripsModel_->markSortColumn(console_.trips().sortColumn(), ui::SortMark::ColumnAndHeader);
+    tripsModel_->markSortColumn(console_->trips().sortColumn(), ui::SortMark::ColumnAndHeader);
     tripsModel_->followAreaCursor();
 }
 
 void StatusConsoleView::placeTripGrid()
 {
-    const int extra = console_.tripGridEnlarged() ? kTripGridEnlargement : 0;
+    const int extra = console_->tripGridEnlarged() ? kTripGridEnlargement : 0;
     grid2_->setGeometry(kRight, kTripGridTop, kRightWidth, kTripGridHeight + extra);
     command9_->setGeometry(kRight, kEnlargeButtonTop + extra, 80, 26);
-    command9_->setText(q(console_.enlargeCaption()));
+    command9_->setText(q(console_->enlargeCaption()));
 }
 
 void StatusConsoleView::showClock()
@@ -571,7 +579,7 @@ void StatusConsoleView::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && hasOwnFocus()) {
         event->accept();
         run("KeyPress (Esc)", [this] {
-            console_.quitByEsc();
+            console_->quitByEsc();
             return true;
         });
         return;
@@ -591,14 +599,14 @@ bool StatusConsoleView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == label10_ && event->type() == QEvent::MouseButtonDblClick) {
         run("Label10.DblClick", [this] {
-            console_.openTruckMaster();
+            console_->openTruckMaster();
             return true;
         });
         return true;
     }
     if (watched == label12_ && event->type() == QEvent::ContextMenu) {
         run("Label12.RightClick", [this] {
-            console_.maintenanceAccess();
+            console_->maintenanceAccess();
             return true;
         });
         return true;

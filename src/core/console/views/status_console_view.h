@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/console/status_console.h"
+#include "platform/ui/qt/screen_window.h"
 
 #include <QWidget>
 
@@ -24,26 +25,30 @@ namespace core {
 
 class Session;
 
-class StatusConsoleView final : public QWidget, public ConsoleTools, public ConsoleListener {
+class StatusConsoleView final : public QWidget, public ConsoleTools, public ConsoleListener, public ui::MainScreen {
     Q_OBJECT
 public:
+    // The view over `console`, which it keeps (the screen's declaration makes it so).
+    StatusConsoleView(std::unique_ptr<StatusConsole> console, Session& session);
+    // The view with a console of its own over `session` and `screens`.
     StatusConsoleView(Session& session, ui::ScreenHost& screens, QWidget* parent = nullptr);
     ~StatusConsoleView() override;
 
-    // Failures in the console's steps and handlers (the error dialog); false ends the program.
-    void setFailureHandler(StepErrorHandler handler);
     // What a confirmed quit does beyond stopping the console: end the event loop, give the main
     // window its menu bar back.
-    void setEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+    void setEndProgram(std::function<void()> endProgram) override { endProgram_ = std::move(endProgram); }
 
     // Opens the console (its opening steps) and starts the timers. False when a failure was
     // answered with "end the program".
     bool open();
+    bool openScreen() override { return open(); }
+    // The main window's close box: the quit button's question, while the console is enabled.
+    void quitAsked() override;
     // The timers stop and the grids let go of the tables: the program is ending.
     void stop();
     bool stopped() const { return stopped_; }
 
-    StatusConsole& console() { return console_; }
+    StatusConsole& console() { return *console_; }
 
     // What Timer1 (30 s) and Timer2 (2 s) run.
     void refreshTick();
@@ -56,7 +61,7 @@ public:
     void endProgram() override;
 
     // ConsoleListener
-    void consoleChanged(ConsoleChange change) override;
+    void changed(ConsoleChange change) override;
 
     // The controls, by their names on the console (for the wiring and its tests).
     ui::RecordGrid* grid(int number) const;   // 1, 2, 3, 5
@@ -73,7 +78,7 @@ public:
     QTimer* linkTimer() const { return timer2_; }
 
     // Closing is refused unless the console quits (it has no close box).
-    void allowClose() { closeAllowed_ = true; }
+    void allowClose() override { closeAllowed_ = true; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -96,7 +101,7 @@ private:
     bool hasOwnFocus() const;
 
     Session& session_;
-    StatusConsole console_;
+    std::unique_ptr<StatusConsole> console_;
     std::function<void()> endProgram_;
     bool busy_ = false;
     bool stopped_ = false;

@@ -1,5 +1,7 @@
 #include "platform/ui/qt/qt_screen_host.h"
 
+#include "platform/ui/qt/screen_window.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -10,9 +12,9 @@ namespace ui {
 
 QtScreenHost::QtScreenHost(Dialogs& dialogs, QMdiArea* area) : dialogs_(dialogs), area_(area) {}
 
-void QtScreenHost::registerScreen(const std::string& name, Factory factory)
+void QtScreenHost::registerScreen(const std::string& name, Factory factory, std::string referenceName)
 {
-    factories_[name] = std::move(factory);
+    screens_[name] = Declared{std::move(factory), std::move(referenceName)};
 }
 
 void QtScreenHost::registerOpener(const std::string& referenceName, QWidget* widget)
@@ -22,8 +24,8 @@ void QtScreenHost::registerOpener(const std::string& referenceName, QWidget* wid
 
 bool QtScreenHost::open(const std::string& screen, const std::string& opener)
 {
-    const auto factory = factories_.find(screen);
-    if (factory == factories_.end()) {
+    const auto declared = screens_.find(screen);
+    if (declared == screens_.end()) {
         dialogs_.inform("아직 준비되지 않은 화면입니다: " + screen, {}, Icon::Information);
         return false;
     }
@@ -44,27 +46,86 @@ bool QtScreenHost::open(const std::string& screen, const std::string& opener)
         return true;
     }
 
-    QWidget* widget = factory->second();
+    QWidget* widget = make(screen, declared->second, {});
     if (!widget)
         return false;
-    widget->setAttribute(Qt::WA_DeleteOnClose);
-    QWidget* frame = widget;
-    if (area_) {
-        QMdiSubWindow* sub = area_->addSubWindow(widget);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        frame = sub;
-    }
     Open& o = open_[screen];
-    o = Open{widget, frame, {}};
-    if (by)
+    QPointer<QWidget> frame = o.frame;
+    if (by) {
         o.openers.push_back(by);
-    QObject::connect(widget, &QObject::destroyed, &context_, [this, screen] { closed(screen); });
-    if (by)
         by->setEnabled(false);
+    }
     frame->show();
     frame->raise();
     frame->activateWindow();
+    if (auto* window = dynamic_cast<ScreenWindow*>(widget); window && !window->openScreen()) {
+        delete frame.data();   // the widget with it; its openers are enabled again
+        return false;
+    }
     return true;
+}
+
+QWidget* QtScreenHost::openMain(const std::string& screen, std::function<void()> endProgram)
+{
+    const auto declared = screens_.find(screen);
+    if (declared == screens_.end()) {
+        dialogs_.inform("아직 준비되지 않은 화면입니다: " + screen, {}, Icon::Information);
+        return nullptr;
+    }
+    // No close box and no window menu: the main screen is left through its own quit.
+    QWidget* widget = make(screen, declared->second, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (!widget)
+        return nullptr;
+    main_ = screen;
+    auto* mainScreen = dynamic_cast<MainScreen*>(widget);
+    if (mainScreen)
+        mainScreen->setEndProgram([this, screen, mainScreen, end = std::move(endProgram)] {
+            mainScreen->allowClose();
+            close(screen);
+            if (end)
+                end();
+        });
+    QWidget* frame = open_[screen].frame;
+    if (frame != widget)
+        frame->showMaximized();
+    else
+        frame->show();
+    if (mainScreen && !mainScreen->openScreen())
+        return nullptr;
+    widget->setFocus();
+    return widget;
+}
+
+MainScreen* QtScreenHost::mainScreen() const
+{
+    QWidget* main = widget(main_);
+    return main ? dynamic_cast<MainScreen*>(main) : nullptr;
+}
+
+QWidget* QtScreenHost::make(const std::string& screen, const Declared& declared, Qt::WindowFlags frameFlags)
+{
+    QWidget* widget = declared.factory();
+    if (!widget)
+        return nullptr;
+    widget->setAttribute(Qt::WA_DeleteOnClose);
+    QWidget* frame = widget;
+    if (area_) {
+        QMdiSubWindow* sub = area_->addSubWindow(widget, frameFlags);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        frame = sub;
+    }
+    open_[screen] = Open{widget, frame, {}};
+    QObject::connect(widget, &QObject::destroyed, &context_, [this, screen] { closed(screen); });
+    if (!declared.referenceName.empty())
+        registerOpener(declared.referenceName, widget);
+    return widget;
+}
+
+void QtScreenHost::close(const std::string& screen)
+{
+    const auto at = open_.find(screen);
+    if (at != open_.end() && at->second.frame)
+        at->second.frame->close();
 }
 
 // The screen's widget is gone: its sub-window goes too, and each opener that opened nothing

@@ -18,6 +18,8 @@ class QMdiArea;
 
 namespace ui {
 
+class MainScreen;
+
 class QtScreenHost final : public ScreenHost {
 public:
     // Makes a screen's widget, without a parent; the host shows it and deletes it on close.
@@ -26,34 +28,55 @@ public:
     // `area`: screens open as its sub-windows; nullptr: as top-level windows.
     explicit QtScreenHost(Dialogs& dialogs, QMdiArea* area = nullptr);
 
-    void registerScreen(const std::string& name, Factory factory);
+    // `referenceName`: the name the open screen is known by as an opener ("vonta"); empty
+    // when it opens no other screen.
+    void registerScreen(const std::string& name, Factory factory, std::string referenceName = {});
+    bool hasScreen(const std::string& name) const { return screens_.contains(name); }
     // The widget a screen stands for when it opens others ("vonta": the console). A widget
     // that is destroyed is forgotten.
     void registerOpener(const std::string& referenceName, QWidget* widget);
 
     // An unknown screen: the message, nothing opened, false. A screen already open is brought
     // to the front. The opener (when registered) is disabled until every screen it opened has
-    // closed. A factory's exception passes to the caller with nothing disabled.
+    // closed. A factory's exception passes to the caller with nothing disabled. A window with
+    // opening steps (ScreenWindow) that fail is taken away again: false.
     bool open(const std::string& screen, const std::string& opener) override;
     bool isOpen(const std::string& screen) const override;
     // The open screen's widget (as the factory made it), or nullptr.
     QWidget* widget(const std::string& screen) const;
+    // Closes an open screen as its close box would.
+    void close(const std::string& screen);
+
+    // Opens the program's main screen: maximized, without a close box or window menu, its
+    // opening steps run. A confirmed quit closes it and then runs `endProgram`. Returns the
+    // screen's widget; nullptr when it is unknown (the message was shown) or its opening
+    // ended the program.
+    QWidget* openMain(const std::string& screen, std::function<void()> endProgram);
+    // The main screen while it is open, or nullptr.
+    MainScreen* mainScreen() const;
 
 private:
+    struct Declared {
+        Factory factory;
+        std::string referenceName;
+    };
     struct Open {
         QPointer<QWidget> widget;
         QPointer<QWidget> frame;   // the sub-window, or the widget itself
         std::vector<QPointer<QWidget>> openers;
     };
+    // Makes the screen's widget and its frame; nullptr when the factory made none.
+    QWidget* make(const std::string& screen, const Declared& declared, Qt::WindowFlags frameFlags);
     void closed(const std::string& screen);
     bool opensAnother(const QWidget* opener) const;
 
     Dialogs& dialogs_;
     QPointer<QMdiArea> area_;
     QObject context_;   // the host's connections end with it
-    std::map<std::string, Factory> factories_;
+    std::map<std::string, Declared> screens_;
     std::map<std::string, QPointer<QWidget>> openers_;
     std::map<std::string, Open> open_;
+    std::string main_;
 };
 
 } // namespace ui

@@ -56,7 +56,7 @@ protected:
         session = std::make_unique<core::Session>(files::PathResolver::fromStationIni(options.dir / "station"),
                                                   core::Services{dialogs, clock, mapper, port, reports});
         startup = std::make_unique<core::Startup>(*session, window);
-        const auto outcome = startup->run([this] {
+        const auto outcome = startup->run([this](const std::string&) {
             view = std::make_unique<core::StatusConsoleView>(*session, screens);
             view->setEndProgram([this] { ++ended; });
             ASSERT_TRUE(view->open());

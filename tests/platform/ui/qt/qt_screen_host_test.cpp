@@ -1,10 +1,13 @@
 #include "platform/ui/qt/qt_screen_host.h"
 
+#include "platform/ui/qt/screen_catalogue.h"
+#include "platform/ui/qt/screen_window.h"
 #include "qt_test_support.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QCloseEvent>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,156 @@ TEST(MdiHost, ScreensOpenAsSubWindowsAndTheirFrameGoesWithThem)
     EXPECT_FALSE(host.isOpen("o_mave"));
     EXPECT_EQ(area.subWindowList().size(), 1);
     EXPECT_TRUE(console->isEnabled());
+}
+
+// A window with opening steps that succeed or fail, and a main screen's quit.
+class Window final : public QWidget, public MainScreen {
+public:
+    explicit Window(bool opens) : opens_(opens) {}
+    bool openScreen() override { return ++openings, opens_; }
+    void quitAsked() override
+    {
+        ++quitQuestions;
+        if (endProgram_)
+            endProgram_();
+    }
+    void setEndProgram(std::function<void()> endProgram) override { endProgram_ = std::move(endProgram); }
+    void allowClose() override { closeAllowed = true; }
+
+    int openings = 0;
+    int quitQuestions = 0;
+    bool closeAllowed = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->setAccepted(closeAllowed); }
+
+private:
+    bool opens_;
+    std::function<void()> endProgram_;
+};
+
+TEST_F(Host, AScreenWhoseOpeningFailsIsTakenAwayAndItsOpenerComesBack)
+{
+    QPointer<Window> window;
+    host.registerScreen("car_disp1", [&window] { return window = new Window(false), window.data(); });
+    EXPECT_FALSE(host.open("car_disp1", "vonta"));
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(host.isOpen("car_disp1"));
+    EXPECT_TRUE(console.isEnabled());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(Host, AnOpenScreenIsAnOpenerByItsReferenceName)
+{
+    host.registerScreen("o_mave2", [] { return new QWidget; }, "omave_name");
+    ASSERT_TRUE(host.open("o_mave2", "vonta"));
+    ASSERT_TRUE(host.open("car", "omave_name"));
+    EXPECT_FALSE(host.widget("o_mave2")->isEnabled());
+    host.widget("car")->close();
+    runDeferredDeletes();
+    EXPECT_TRUE(host.widget("o_mave2")->isEnabled());
+    delete host.widget("o_mave2");
+}
+
+TEST(MainScreenHost, AnUndeclaredMainScreenIsAnnouncedAndNothingOpens)
+{
+    ScriptedDialogs dialogs;
+    QMdiArea area;
+    QtScreenHost host(dialogs, &area);
+    int ended = 0;
+    EXPECT_EQ(host.openMain("chul", [&ended] { ++ended; }), nullptr);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "아직 준비되지 않은 화면입니다: chul");
+    EXPECT_EQ(host.mainScreen(), nullptr);
+    EXPECT_TRUE(area.subWindowList().empty());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST(MainScreenHost, TheMainScreenOpensWithoutACloseBoxAndAConfirmedQuitClosesItFirst)
+{
+    ScriptedDialogs dialogs;
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    QtScreenHost host(dialogs, &area);
+    QPointer<Window> made;
+    host.registerScreen("mave", [&made] { return made = new Window(true), made.data(); }, "vonta");
+    host.registerScreen("o_mave", [] { return new QWidget; });
+    bool openAtEnd = true;
+    int ended = 0;
+    QWidget* main = host.openMain("mave", [&] {
+        openAtEnd = made && made->isVisible();
+        ++ended;
+    });
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main, made.data());
+    EXPECT_EQ(made->openings, 1);
+    EXPECT_EQ(host.mainScreen(), made.data());
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    QMdiSubWindow* frame = area.subWindowList().front();
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(frame->isMaximized());
+
+    // Known as "vonta" to what it opens.
+    ASSERT_TRUE(host.open("o_mave", "vonta"));
+    EXPECT_FALSE(made->isEnabled());
+    host.widget("o_mave")->close();
+    runDeferredDeletes();
+
+    made->quitAsked();
+    EXPECT_TRUE(made->closeAllowed);
+    EXPECT_FALSE(openAtEnd);
+    EXPECT_EQ(ended, 1);
+    runDeferredDeletes();
+    EXPECT_FALSE(made);
+    EXPECT_EQ(host.mainScreen(), nullptr);
+}
+
+// A controller over a context, and its view.
+struct Station {
+    int opened = 0;
+};
+class Truck final : public Screen {
+public:
+    Truck(Station& station, ScreenHost& screens) : Screen(screens) { ++station.opened; }
+    std::string_view formName() const override { return "car"; }
+};
+class TruckView final : public QWidget {
+public:
+    TruckView(std::unique_ptr<Truck> truck, Station&) : truck_(std::move(truck)) {}
+    Truck& truck() { return *truck_; }
+
+private:
+    std::unique_ptr<Truck> truck_;
+};
+
+TEST(ScreenCatalogue, EveryDeclaredScreenOpensInTheHostWithItsControllerInItsView)
+{
+    ScriptedDialogs dialogs;
+    QtScreenHost host(dialogs);
+    Station station;
+    ScreenCatalogue<Station> catalogue;
+    catalogue.declare(declareScreen<Truck, TruckView, Station>("car", "car_name"));
+    EXPECT_THROW(catalogue.declare(declareScreen<Truck, TruckView, Station>("car")), std::logic_error);
+    ASSERT_NE(catalogue.find("car"), nullptr);
+    EXPECT_EQ(catalogue.find("car")->referenceName, "car_name");
+    EXPECT_EQ(catalogue.formNames(), std::vector<std::string>{"car"});
+
+    catalogue.installInto(host, station);
+    EXPECT_TRUE(host.hasScreen("car"));
+    EXPECT_EQ(station.opened, 0);
+    ASSERT_TRUE(host.open("car", "vonta"));
+    EXPECT_EQ(station.opened, 1);
+    auto* view = dynamic_cast<TruckView*>(host.widget("car"));
+    ASSERT_NE(view, nullptr);
+    const ScreenRef truck = &view->truck();
+    EXPECT_EQ(truck->formName(), "car");
+
+    // Closed: the view and its controller are gone, and so is what referred to it.
+    view->close();
+    runDeferredDeletes();
+    EXPECT_FALSE(truck);
+    EXPECT_FALSE(host.isOpen("car"));
 }
 
 } // namespace

@@ -1,0 +1,128 @@
+// The catalogue of subsystem 1 read by the screen host: start-up opens the main screen that
+// the installation kind names.
+#include "sample_installation.h"
+
+#include "core/console/views/status_console_view.h"
+#include "core/screens/views/core_screens.h"
+#include "core/session/session.h"
+#include "core/startup/startup.h"
+#include "platform/files/temp_folder.h"
+#include "platform/ui/qt/qt_screen_host.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NoWindow final : public core::StartupWindow {
+public:
+    void setCaption(const std::string&) override {}
+    void setMenuBarVisible(bool) override {}
+    void setSize(int, int) override {}
+};
+
+class MainScreen : public files::testing::TempFolderTest {
+protected:
+    void SetUp() override
+    {
+        TempFolderTest::SetUp();
+        sample::Options options;
+        options.dir = root() / "sample";
+        options.today = clock.today();
+        sample::makeInstallation(options);
+        station = options.dir / "station";
+    }
+
+    // Start-up with `kind` in config.lis, the main screen opened through the host.
+    void start(const std::string& kind)
+    {
+        std::string config = sample::sampleConfigLis();
+        config.replace(31, 4, kind);
+        std::ofstream(station / "config.lis", std::ios::binary) << config;
+
+        session = std::make_unique<core::Session>(files::PathResolver::fromStationIni(station),
+                                                  core::Services{dialogs, clock, mapper});
+        host = std::make_unique<ui::QtScreenHost>(dialogs, &area);
+        core::declareScreens(catalogue);
+        catalogue.installInto(*host, *session);
+        startup = std::make_unique<core::Startup>(*session, window);
+        const auto outcome = startup->run([this](const std::string& formName) {
+            asked = formName;
+            opened = host->openMain(formName, [] {});
+        });
+        ASSERT_EQ(outcome, core::StartupOutcome::Running);
+    }
+    void TearDown() override
+    {
+        for (QMdiSubWindow* frame : area.subWindowList())
+            delete frame;
+        host.reset();
+        if (startup)
+            startup->shutDown();
+        TempFolderTest::TearDown();
+    }
+
+    fs::path station;
+    os::FakeClock clock{text::Date(2009, 3, 5), {10, 7, 9}};
+    ui::ScriptedDialogs dialogs;
+    os::FakeShareMapper mapper;
+    NoWindow window;
+    QMdiArea area;
+    core::ScreenCatalogue catalogue;
+    std::unique_ptr<core::Session> session;
+    std::unique_ptr<ui::QtScreenHost> host;
+    std::unique_ptr<core::Startup> startup;
+    std::string asked;
+    QWidget* opened = nullptr;
+};
+
+TEST_F(MainScreen, AStatusStationOpensTheStatusConsoleAsVonta)
+{
+    start("MAVE");
+    EXPECT_EQ(asked, "mave");
+    auto* console = dynamic_cast<core::StatusConsoleView*>(opened);
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(host->mainScreen(), console);
+    EXPECT_TRUE(console->linkTimer()->isActive());   // its opening ran
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    // The screens it opens have it as their opener "vonta".
+    host->registerScreen("o_mave", [] { return new QWidget; });
+    console->periodReviewButton()->click();
+    EXPECT_TRUE(host->isOpen("o_mave"));
+    EXPECT_FALSE(console->isEnabled());
+    EXPECT_EQ(session->g.mave, &console->console());
+}
+
+TEST_F(MainScreen, TheShippingOfficeOpensItsConsoleByName)
+{
+    start("CHUL");
+    EXPECT_EQ(asked, "chul");
+    if (catalogue.find("chul") == nullptr) {
+        // Not in the program yet: the host says so, and nothing opens.
+        EXPECT_EQ(opened, nullptr);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, "아직 준비되지 않은 화면입니다: chul");
+    } else {
+        EXPECT_NE(opened, nullptr);
+        EXPECT_EQ(dynamic_cast<core::StatusConsoleView*>(opened), nullptr);
+    }
+}
+
+TEST(CoreScreens, EveryScreenIsDeclaredOnceUnderItsFormName)
+{
+    core::ScreenCatalogue catalogue;
+    core::declareScreens(catalogue);
+    ASSERT_NE(catalogue.find("mave"), nullptr);
+    EXPECT_EQ(catalogue.find("mave")->referenceName, "vonta");
+}
+
+} // namespace
