@@ -12,6 +12,7 @@
 #include "platform/print/report_engine.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/error_report.h"
+#include "platform/ui/screen_host.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -58,6 +59,13 @@ public:
 class NoReportEngine final : public print::ReportEngine {
 public:
     void render(const print::ReportJob&, dbf::WorkArea&, std::optional<std::uint32_t>) override {}
+};
+
+// No screen opens without a window.
+class NoScreens final : public ui::ScreenHost {
+public:
+    bool open(const std::string&, const std::string&) override { return false; }
+    bool isOpen(const std::string&) const override { return false; }
 };
 
 class NoWindow final : public core::StartupWindow {
@@ -119,22 +127,20 @@ int runScript(const std::filesystem::path& station, const std::filesystem::path&
         NoReportEngine reports;
         core::Session session(std::move(paths), {dialogs, clock, mapper, port, reports});
         NoWindow window;
+        NoScreens screens;
         core::Startup startup(session, window);
 
         std::unique_ptr<core::ShippingOfficeConsole> console;
         bool ran = false;
         int status = 1;
-        const auto openConsole = [&] {
-            if (session.g.ch_mave != "CHUL") {
+        const auto openConsole = [&](const std::string& mainScreen) {
+            if (mainScreen != core::kShippingConsoleScreen) {
                 std::cerr << station.string() << ": 출하실 설치(ch_mave \"CHUL\")가 아닙니다.\n";
                 status = 2;
                 return;
             }
-            console = std::make_unique<core::ShippingOfficeConsole>(session);
-            console->setFailureHandler([&](const core::StepFailure& failure) {
-                ui::ErrorReport report = ui::reportOf(failure.error, failure.step.statement);
-                report.module = std::string(failure.module);
-                report.line = failure.line;
+            console = std::make_unique<core::ShippingOfficeConsole>(session, screens);
+            console->setFailureHandler([&](const ui::ErrorReport& report) {
                 ui::err_chk(dialogs, report);
                 return false;
             });

@@ -62,35 +62,19 @@ private:
 
 } // namespace
 
-ShippingOfficeConsole::ShippingOfficeConsole(Session& session) : session_(session) {}
+ShippingOfficeConsole::ShippingOfficeConsole(Session& session, ui::ScreenHost& screens)
+    : ScreenController(screens), session_(session)
+{
+}
 
 ShippingOfficeConsole::~ShippingOfficeConsole()
 {
     runningFlag_.reset();
 }
 
-bool ShippingOfficeConsole::step(const char* module, int line, const std::string& statement, const Action& action)
+bool ShippingOfficeConsole::runScriptStep(int line, const std::string& statement, const std::function<void()>& action)
 {
-    try {
-        action();
-        return true;
-    } catch (const std::exception& error) {
-        if (!onError_)
-            throw;
-        const Step failed{"", statement, {}};
-        return onError_(StepFailure{error, module, failed, line});
-    }
-}
-
-bool ShippingOfficeConsole::handle(const std::string& statement, const std::function<void()>& action, int line)
-{
-    return step(kShippingFormName, line, statement, action);
-}
-
-void ShippingOfficeConsole::notify(ShippingChange change)
-{
-    if (listener_)
-        listener_->shippingChanged(change);
+    return step("script", line, statement, action);
 }
 
 bool ShippingOfficeConsole::open()

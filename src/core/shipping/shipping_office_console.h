@@ -8,8 +8,8 @@
 
 #include "core/console/console_totals.h"
 #include "core/queue/shipping_console.h"
+#include "core/screens/main_screen.h"
 #include "core/session/screen.h"
-#include "core/startup/start_steps.h"
 
 #include <filesystem>
 #include <functional>
@@ -30,7 +30,7 @@ namespace core {
 
 class Session;
 
-inline constexpr const char* kShippingFormName = "chul";
+inline constexpr const char* kShippingFormName = kShippingConsoleScreen;   // "chul", known as "vonta"
 inline constexpr const char* kShippingCaption = "레미콘 출하 관리";
 // The plain-text log of data_send in the station folder, one line per load handed over.
 inline constexpr const char* kDataSendLog = "data_send.log";
@@ -55,11 +55,7 @@ enum class ShippingChange {
     Focus,       // command2 / command3 asked for the focus
 };
 
-class ShippingListener {
-public:
-    virtual ~ShippingListener() = default;
-    virtual void shippingChanged(ShippingChange change) = 0;
-};
+using ShippingListener = ui::ChangeListener<ShippingChange>;
 
 // One schedule entry the entry chooser offers (UTF-8 texts).
 struct EntryChoice {
@@ -67,16 +63,13 @@ struct EntryChoice {
     std::string customer, site, mixCode, mixSpec;
 };
 
-class ShippingOfficeConsole final : public Screen, public ShippingConsole {
+// Failures inside the console's steps go to the screen host's error dialog (or to the handler
+// set with setFailureHandler): Yes goes on with the next step, No ends the program.
+class ShippingOfficeConsole final : public ui::ScreenController<ShippingChange>, public ShippingConsole {
 public:
-    explicit ShippingOfficeConsole(Session& session);
+    ShippingOfficeConsole(Session& session, ui::ScreenHost& screens);
     ~ShippingOfficeConsole() override;
     std::string_view formName() const override { return kShippingFormName; }
-
-    void setListener(ShippingListener* listener) { listener_ = listener; }
-    // Where a failure inside the console's handlers goes (the error dialog): true goes on,
-    // false ends the program. Without one a failure propagates.
-    void setFailureHandler(StepErrorHandler handler) { onError_ = std::move(handler); }
 
     // Opening: the print buffers SONG_PRT (area 14) and SONG2_PRT (17) from the station's
     // SODBF (made with one blank record where missing or empty), rows 1 to 5 of both queues,
@@ -90,9 +83,9 @@ public:
     bool quitByButton();
     bool quitByEsc();
 
-    // Runs an event handler of the view or a step of a script (its line): a failure goes to the
-    // failure handler. False when the program is to end.
-    bool handle(const std::string& statement, const std::function<void()>& action, int line = 1);
+    // Runs a step of a script (its line, its text): a failure goes to the failure handler.
+    // False when the program is to end.
+    bool runScriptStep(int line, const std::string& statement, const std::function<void()>& action);
 
     // ---- ShippingConsole ----
     void setStatusText(const std::string& utf8) override;
@@ -149,17 +142,12 @@ public:
     int printSwitch() const;
 
 private:
-    using Action = std::function<void()>;
-    bool step(const char* module, int line, const std::string& statement, const Action& action);
-    void notify(ShippingChange change);
     void runHandler(int unit);
     dbf::WorkArea& queueAt(int unit, int row);
     bool completeRow(int unit, int row, int code);
     void refuse(const std::string& utf8);
 
     Session& session_;
-    ShippingListener* listener_ = nullptr;
-    StepErrorHandler onError_;
     std::unique_ptr<files::FlagFileGuard> runningFlag_;
 
     std::string status_;

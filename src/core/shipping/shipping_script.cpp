@@ -183,7 +183,7 @@ ParsedScript parseShippingScript(std::string_view utf8)
 bool runShippingScript(ShippingOfficeConsole& console, const std::vector<ScriptStep>& steps, std::ostream& out)
 {
     for (const ScriptStep& step : steps) {
-        if (!console.handle(step.text, [&] { runStep(console, step); }, step.line))
+        if (!console.runScriptStep(step.line, step.text, [&] { runStep(console, step); }))
             return false;
         out << step.line << ": " << console.statusText() << '\n';
         out.flush();

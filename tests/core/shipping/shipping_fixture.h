@@ -14,7 +14,7 @@ namespace core::testing {
 
 class RecordingShippingListener final : public ShippingListener {
 public:
-    void shippingChanged(ShippingChange change) override { ++count[change]; }
+    void changed(ShippingChange change) override { ++count[change]; }
     int of(ShippingChange change) const
     {
         const auto it = count.find(change);
@@ -35,7 +35,7 @@ protected:
         // Today's schedule: the blank entry 1 of a new day made entry 1, and entry 2.
         writeEntry(1, "(주)금강산업", "수원 영통 현장", "3-001", "19-180-08", "100.00");
         writeEntry(2, "청구건설", "용인 수지 교량", "1-008", "25-210-18", "50.00");
-        console = std::make_unique<ShippingOfficeConsole>(*session);
+        console = std::make_unique<ShippingOfficeConsole>(*session, screens);
         console->setListener(&changes);
         ASSERT_TRUE(console->open());
     }

@@ -116,7 +116,7 @@ TEST_F(ShippingScriptRun, RunsTheStepsAndPrintsTheStatusLineAfterEach)
 TEST_F(ShippingScriptRun, AFailingStepGoesToTheFailureHandlerWithItsLine)
 {
     int failedLine = 0;
-    console->setFailureHandler([&](const StepFailure& failure) {
+    console->setFailureHandler([&](const ui::ErrorReport& failure) {
         failedLine = failure.line;
         return false;
     });

@@ -133,24 +133,31 @@ ui::GridOptions queueGridOptions()
 
 } // namespace
 
-ShippingConsoleView::ShippingConsoleView(Session& session, QWidget* parent)
-    : QWidget(parent), session_(session), console_(session)
+ShippingConsoleView::ShippingConsoleView(std::unique_ptr<ShippingOfficeConsole> console, Session& session)
+    : session_(session), console_(std::move(console))
 {
     setWindowTitle(QString::fromUtf8(kShippingCaption));
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(1000, 700);
     build();
-    console_.setListener(this);
+    console_->setListener(this);
+}
+
+ShippingConsoleView::ShippingConsoleView(Session& session, ui::ScreenHost& screens, QWidget* parent)
+    : ShippingConsoleView(std::make_unique<ShippingOfficeConsole>(session, screens), session)
+{
+    setParent(parent);
 }
 
 ShippingConsoleView::~ShippingConsoleView()
 {
-    console_.setListener(nullptr);
+    console_->setListener(nullptr);
 }
 
-void ShippingConsoleView::setFailureHandler(StepErrorHandler handler)
+void ShippingConsoleView::quitAsked()
 {
-    console_.setFailureHandler(std::move(handler));
+    if (isEnabled())
+        command1_->click();
 }
 
 void ShippingConsoleView::build()
@@ -185,7 +192,7 @@ void ShippingConsoleView::build()
     const auto writer = [this](int unit) {
         return [this, unit](int row, const std::string& field, const std::string& utf8) {
             bool stored = false;
-            run("Column.Text1.Valid", [&] { stored = console_.setQueueField(unit, row, field, utf8); });
+            run("Column.Text1.Valid", [&] { stored = console_->setQueueField(unit, row, field, utf8); });
             return stored;
         };
     };
@@ -223,7 +230,7 @@ void ShippingConsoleView::build()
     printSwitch_->setObjectName("PrintSwitch");
     printSwitch_->setGeometry(kRight, 340, kRightWidth, 24);
     connect(printSwitch_, &QCheckBox::clicked, this,
-            [this](bool on) { run("송장인쇄", [&] { console_.setPrintSwitch(on ? 1 : 0); }); });
+            [this](bool on) { run("송장인쇄", [&] { console_->setPrintSwitch(on ? 1 : 0); }); });
 
     command1_ = new QPushButton(QStringLiteral("종료"), this);
     command1_->setObjectName("Command1");
@@ -231,7 +238,7 @@ void ShippingConsoleView::build()
     command1_->setGeometry(kRight + kRightWidth - 80, 2, 80, 30);
     connect(command1_, &QPushButton::clicked, this, [this] {
         bool yes = false;
-        run("Command1.Click", [&] { yes = console_.quitByButton(); });
+        run("Command1.Click", [&] { yes = console_->quitByButton(); });
         if (yes)
             quit();
     });
@@ -271,26 +278,26 @@ QGroupBox* ShippingConsoleView::buildLinkBox(int unit)
         batches->addWidget(batch1_);
         layout->addLayout(batches);
         connect(batch1_, &QSpinBox::valueChanged, this,
-                [this](int n) { run("BATCH_COUNT1", [&] { console_.setBatchCount(n); }); });
+                [this](int n) { run("BATCH_COUNT1", [&] { console_->setBatchCount(n); }); });
     }
     layout->addWidget(flags);
 
     connect(link, &QCheckBox::clicked, this, [this, unit](bool on) {
         run("bp_on", [&] {
-            console_.setLink(unit, on);
-            console_.runPendingHandlers();
+            console_->setLink(unit, on);
+            console_->runPendingHandlers();
         });
     });
     connect(print, &QPushButton::clicked, this, [this, unit] {
         run("PRT_FLAG = 1", [&] {
-            console_.raisePrintRequest(unit);
-            console_.runPendingHandlers();
+            console_->raisePrintRequest(unit);
+            console_->runPendingHandlers();
         });
     });
     connect(next, &QPushButton::clicked, this, [this, unit] {
         run("다음차 = 1", [&] {
-            console_.raiseNextTruck(unit);
-            console_.runPendingHandlers();
+            console_->raiseNextTruck(unit);
+            console_->runPendingHandlers();
         });
     });
     (unit == 1 ? link1_ : link2_) = link;
@@ -303,16 +310,16 @@ QGroupBox* ShippingConsoleView::buildLinkBox(int unit)
 bool ShippingConsoleView::open()
 {
     busy_ = true;
-    const bool opened = console_.open();
+    const bool opened = console_->open();
     busy_ = false;
     if (!opened) {
         stop();
         return false;
     }
-    scheduleModel_->setWorkArea(console_.scheduleArea());
-    queue1Model_->setWorkArea(console_.queueArea(1));
-    queue2Model_->setWorkArea(console_.queueArea(2));
-    const bool twoUnits = console_.showsUnit2Queue();
+    scheduleModel_->setWorkArea(console_->scheduleArea());
+    queue1Model_->setWorkArea(console_->queueArea(1));
+    queue2Model_->setWorkArea(console_->queueArea(2));
+    const bool twoUnits = console_->showsUnit2Queue();
     grid5_->setVisible(twoUnits);
     chooser5_->setVisible(twoUnits);
     unit2Box_->setVisible(twoUnits);
@@ -330,7 +337,7 @@ void ShippingConsoleView::stop()
     scheduleModel_->setWorkArea(nullptr);
     queue1Model_->setWorkArea(nullptr);
     queue2Model_->setWorkArea(nullptr);
-    console_.close();
+    console_->close();
 }
 
 void ShippingConsoleView::quit()
@@ -345,7 +352,7 @@ void ShippingConsoleView::run(const char* statement, const std::function<void()>
     if (busy_ || stopped_)
         return;
     busy_ = true;
-    const bool goOn = console_.handle(statement, action);
+    const bool goOn = console_->handle(statement, action);
     busy_ = false;
     if (!goOn)
         stop();
@@ -355,9 +362,9 @@ void ShippingConsoleView::rereadTick()
 {
     run("SET REFRESH TO 2", [this] {
         for (const int unit : {1, 2})
-            if (dbf::WorkArea* queue = console_.queueArea(unit))
+            if (dbf::WorkArea* queue = console_->queueArea(unit))
                 queue->refresh();
-        if (dbf::WorkArea* schedule = console_.scheduleArea())
+        if (dbf::WorkArea* schedule = console_->scheduleArea())
             schedule->refresh();
         reloadQueues();
         scheduleModel_->reload();
@@ -370,7 +377,7 @@ void ShippingConsoleView::chooseEntry(int unit)
 {
     ui::RecordGrid* grid = unit == 1 ? grid1_ : grid5_;
     const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() + 1 : 1;
-    const std::vector<EntryChoice> choices = console_.entryChoices();
+    const std::vector<EntryChoice> choices = console_->entryChoices();
 
     QDialog dialog(this);
     dialog.setWindowTitle(q(std::to_string(unit) + "호기 " + std::to_string(row) + "번 줄 예정 선택"));
@@ -394,7 +401,7 @@ void ShippingConsoleView::chooseEntry(int unit)
     if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
         return;
     const int code = choices[static_cast<std::size_t>(list->currentRow())].code;
-    run("Column2.Text2.Click", [&] { console_.chooseEntry(unit, row, code); });
+    run("Column2.Text2.Click", [&] { console_->chooseEntry(unit, row, code); });
 }
 
 // ---- the unit-1 volume cell ----
@@ -407,14 +414,14 @@ void ShippingConsoleView::queueCellChanged(int row, int column)
     const int left = volumeRow_;
     volumeRow_ = now;
     if (left != 0)
-        run("Column6.Text1.LostFocus", [&] { console_.leaveVolumeCell(left); });
+        run("Column6.Text1.LostFocus", [&] { console_->leaveVolumeCell(left); });
     if (now != 0)
-        run("Column6.Text1.GotFocus", [&] { console_.enterVolumeCell(now); });
+        run("Column6.Text1.GotFocus", [&] { console_->enterVolumeCell(now); });
 }
 
 // ---- drawing what the console holds ----
 
-void ShippingConsoleView::shippingChanged(ShippingChange change)
+void ShippingConsoleView::changed(ShippingChange change)
 {
     switch (change) {
     case ShippingChange::Status: showStatus(); break;
@@ -424,7 +431,7 @@ void ShippingConsoleView::shippingChanged(ShippingChange change)
     case ShippingChange::Link: showLink(); break;
     case ShippingChange::GridSize: placeQueueGrids(); break;
     case ShippingChange::Focus:
-        if (QPushButton* button = printRequestButton(console_.focusedUnit()))
+        if (QPushButton* button = printRequestButton(console_->focusedUnit()))
             button->setFocus();
         break;
     }
@@ -432,7 +439,7 @@ void ShippingConsoleView::shippingChanged(ShippingChange change)
 
 void ShippingConsoleView::showStatus()
 {
-    text8_->setText(q(console_.statusText()));
+    text8_->setText(q(console_->statusText()));
 }
 
 void ShippingConsoleView::showTotals()
@@ -440,20 +447,20 @@ void ShippingConsoleView::showTotals()
     const TotalBox boxes[] = {TotalBox::Ordered, TotalBox::Shipped, TotalBox::Remaining, TotalBox::Rate,
                               TotalBox::Loads};
     for (int i = 0; i < 5; ++i)
-        totals_[i]->setText(q(console_.totals().text(boxes[i])));
+        totals_[i]->setText(q(console_->totals().text(boxes[i])));
 }
 
 void ShippingConsoleView::showLink()
 {
     const QSignalBlocker blockLink1(link1_), blockLink2(link2_), blockBatch(batch1_), blockSwitch(printSwitch_);
-    link1_->setChecked(console_.linkOn(1));
-    link2_->setChecked(console_.linkOn(2));
-    batch1_->setValue(console_.batchCount());
-    printSwitch_->setChecked(console_.printSwitch() == 1);
+    link1_->setChecked(console_->linkOn(1));
+    link2_->setChecked(console_->linkOn(2));
+    batch1_->setValue(console_->batchCount());
+    printSwitch_->setChecked(console_->printSwitch() == 1);
     for (const int unit : {1, 2})
         flagsLabel(unit)->setText(
-            q(std::string("인쇄 요청 ") + (console_.printRequested(unit) ? "대기" : "없음") + ", 다음차 요청 "
-              + (console_.nextTruckRequested(unit) ? "대기" : "없음")));
+            q(std::string("인쇄 요청 ") + (console_->printRequested(unit) ? "대기" : "없음") + ", 다음차 요청 "
+              + (console_->nextTruckRequested(unit) ? "대기" : "없음")));
 }
 
 void ShippingConsoleView::reloadQueues()
@@ -464,7 +471,7 @@ void ShippingConsoleView::reloadQueues()
 
 void ShippingConsoleView::placeQueueGrids()
 {
-    const int grow = console_.queueGridGrown() ? kQueueRowHeight : 0;
+    const int grow = console_->queueGridGrown() ? kQueueRowHeight : 0;
     grid1_->setGeometry(kLeft, kQueue1Top, kWidth, kQueueGridHeight + grow);
     chooser1_->setGeometry(kLeft + kWidth - 120, kQueue1Top - 26, 120, 24);
     const int top2 = kQueue1Top + kQueueGridHeight + grow + 34;
@@ -495,7 +502,7 @@ void ShippingConsoleView::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && (!focus || focus == this)) {
         event->accept();
         bool yes = false;
-        run("KeyPress (Esc)", [&] { yes = console_.quitByEsc(); });
+        run("KeyPress (Esc)", [&] { yes = console_->quitByEsc(); });
         if (yes)
             quit();
         return;

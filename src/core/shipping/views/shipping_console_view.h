@@ -4,10 +4,12 @@
 #pragma once
 
 #include "core/shipping/shipping_office_console.h"
+#include "platform/ui/qt/screen_window.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -24,27 +26,31 @@ class RecordTableModel;
 
 namespace core {
 
-class ShippingConsoleView final : public QWidget, public ShippingListener {
+class ShippingConsoleView final : public QWidget, public ShippingListener, public ui::MainScreen {
     Q_OBJECT
 public:
-    explicit ShippingConsoleView(Session& session, QWidget* parent = nullptr);
+    // The view over `console`, which it keeps (the screen's declaration makes it so).
+    ShippingConsoleView(std::unique_ptr<ShippingOfficeConsole> console, Session& session);
+    // The view with a console of its own over `session` and `screens`.
+    ShippingConsoleView(Session& session, ui::ScreenHost& screens, QWidget* parent = nullptr);
     ~ShippingConsoleView() override;
 
-    // Failures in the console's handlers (the error dialog); false ends the program.
-    void setFailureHandler(StepErrorHandler handler);
     // What a confirmed quit does beyond closing the console: end the event loop.
-    void setEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+    void setEndProgram(std::function<void()> endProgram) override { endProgram_ = std::move(endProgram); }
 
     // Opens the console and starts re-reading the shown tables. False when a failure was
     // answered with "end the program".
     bool open();
+    bool openScreen() override { return open(); }
+    // The main window's close box: the quit button's question, while the console is enabled.
+    void quitAsked() override;
     // The timer stops, the grids let go of the tables, the running flag goes.
     void stop();
 
-    ShippingOfficeConsole& console() { return console_; }
+    ShippingOfficeConsole& console() { return *console_; }
 
     // ShippingListener
-    void shippingChanged(ShippingChange change) override;
+    void changed(ShippingChange change) override;
 
     // The entry chooser of a unit's current row: the schedule's entries in a list.
     void chooseEntry(int unit);
@@ -64,7 +70,7 @@ public:
     QLabel* flagsLabel(int unit) const { return unit == 1 ? flags1_ : flags2_; }
 
     // Closing is refused unless the console quits.
-    void allowClose() { closeAllowed_ = true; }
+    void allowClose() override { closeAllowed_ = true; }
 
     // The volume column of the queue grids (m3, LUBE).
     static constexpr int kVolumeColumn = 5;
@@ -86,7 +92,7 @@ private:
     void quit();
 
     Session& session_;
-    ShippingOfficeConsole console_;
+    std::unique_ptr<ShippingOfficeConsole> console_;
     std::function<void()> endProgram_;
     bool busy_ = false;
     bool stopped_ = false;

@@ -3,10 +3,13 @@
 #include "sample_installation.h"
 
 #include "core/console/views/status_console_view.h"
+#include "core/shipping/views/shipping_console_view.h"
 #include "core/screens/views/core_screens.h"
 #include "core/session/session.h"
 #include "core/startup/startup.h"
 #include "platform/files/temp_folder.h"
+#include "platform/print/raw_port.h"
+#include "platform/print/report_engine.h"
 #include "platform/ui/qt/qt_screen_host.h"
 
 #include <QMdiArea>
@@ -49,7 +52,7 @@ protected:
         std::ofstream(station / "config.lis", std::ios::binary) << config;
 
         session = std::make_unique<core::Session>(files::PathResolver::fromStationIni(station),
-                                                  core::Services{dialogs, clock, mapper});
+                                                  core::Services{dialogs, clock, mapper, port, reports});
         host = std::make_unique<ui::QtScreenHost>(dialogs, &area);
         core::declareScreens(catalogue);
         catalogue.installInto(*host, *session);
@@ -74,6 +77,8 @@ protected:
     os::FakeClock clock{text::Date(2009, 3, 5), {10, 7, 9}};
     ui::ScriptedDialogs dialogs;
     os::FakeShareMapper mapper;
+    print::RecordingRawPort port;
+    print::RecordingReportEngine reports;
     NoWindow window;
     QMdiArea area;
     core::ScreenCatalogue catalogue;
@@ -106,15 +111,13 @@ TEST_F(MainScreen, TheShippingOfficeOpensItsConsoleByName)
 {
     start("CHUL");
     EXPECT_EQ(asked, "chul");
-    if (catalogue.find("chul") == nullptr) {
-        // Not in the program yet: the host says so, and nothing opens.
-        EXPECT_EQ(opened, nullptr);
-        ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].text, "아직 준비되지 않은 화면입니다: chul");
-    } else {
-        EXPECT_NE(opened, nullptr);
-        EXPECT_EQ(dynamic_cast<core::StatusConsoleView*>(opened), nullptr);
-    }
+    auto* console = dynamic_cast<core::ShippingConsoleView*>(opened);
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(host->mainScreen(), console);
+    EXPECT_TRUE(console->console().isOpen());   // its opening ran: the running flag is kept
+    EXPECT_TRUE(dialogs.shown().empty());
+    ASSERT_NE(catalogue.find("chul"), nullptr);
+    EXPECT_EQ(catalogue.find("chul")->referenceName, "vonta");
 }
 
 TEST(CoreScreens, EveryScreenIsDeclaredOnceUnderItsFormName)

@@ -14,6 +14,7 @@
 #include "platform/print/report_engine.h"
 #include "platform/text/cp949.h"
 #include "platform/ui/qt/record_grid.h"
+#include "platform/ui/screen_host.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,8 +52,9 @@ protected:
         session = std::make_unique<core::Session>(files::PathResolver::fromStationIni(options.dir / "chul"),
                                                   core::Services{dialogs, clock, mapper, port, reports});
         startup = std::make_unique<core::Startup>(*session, window);
-        const auto outcome = startup->run([this] {
-            view = std::make_unique<core::ShippingConsoleView>(*session);
+        const auto outcome = startup->run([this](const std::string& mainScreen) {
+            EXPECT_EQ(mainScreen, "chul");
+            view = std::make_unique<core::ShippingConsoleView>(*session, screens);
             view->setEndProgram([this] { ++ended; });
             ASSERT_TRUE(view->open());
         });
@@ -83,6 +85,7 @@ protected:
     print::RecordingRawPort port;
     print::RecordingReportEngine reports;
     NoWindow window;
+    ui::RecordingScreenHost screens;
     fs::path share;
     std::unique_ptr<core::Session> session;
     std::unique_ptr<core::Startup> startup;
