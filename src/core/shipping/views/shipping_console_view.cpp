@@ -25,8 +25,8 @@ namespace {
 constexpr int kRereadInterval = 2'000;   // shared records shown in grids are read again
 constexpr int kLeft = 6, kWidth = 720;
 constexpr int kRight = 736, kRightWidth = 260;
-constexpr int kQueueGridHeight = kQueueRowHeight * 6 + 4;   // header and five rows
-constexpr int kQueue1Top = 380;
+constexpr int kQueueGridHeight = kQueueRowHeight * 7 + 4;   // header and six rows
+constexpr int kQueue1Top = 356;
 
 QString q(const std::string& utf8)
 {
@@ -174,18 +174,18 @@ void ShippingConsoleView::build()
     grid3_ = new ui::RecordGrid(scheduleModel_, ui::GridOptions{}, this);
     grid3_->setObjectName("Grid3");
     grid3_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid3_->setGeometry(kLeft, 56, kWidth, 262);
+    grid3_->setGeometry(kLeft, 56, kWidth, 210);
 
     const char* captions[] = {"총예정량", "총출하량", "총잔량", "출하율(%)", "차대수"};
     const char* names[] = {"Text3", "Text4", "Text6", "Text7", "Text1"};
     for (int i = 0; i < 5; ++i) {
-        label(captions[i], this, kLeft + 140 * i, 325, 64);
-        totals_[i] = displayBox(this, kLeft + 140 * i + 64, 324, 70, Qt::AlignRight);
+        label(captions[i], this, kLeft + 140 * i, 273, 64);
+        totals_[i] = displayBox(this, kLeft + 140 * i + 64, 272, 70, Qt::AlignRight);
         totals_[i]->setObjectName(names[i]);
     }
 
-    label("메세지", this, kLeft, 353, 50);
-    text8_ = displayBox(this, kLeft + 50, 352, kWidth - 50);
+    label("메세지", this, kLeft, 301, 50);
+    text8_ = displayBox(this, kLeft + 50, 300, kWidth - 50);
     text8_->setObjectName("Text8");
 
     // The load queues
