@@ -2,6 +2,7 @@
 
 #include "core/session/session.h"
 #include "core/startup/work_area_map.h"
+#include "platform/dbf/error.h"
 #include "platform/dbf/table.h"
 #include "platform/files/flag_file.h"
 #include "platform/files/replacement_file.h"
@@ -14,6 +15,9 @@
 namespace core {
 
 namespace {
+
+const std::string kDamaged = std::string("송장 발행 기록 ") + kIssueJournalFile +
+                             " 이(가) 손상되었습니다. 마지막 송장과 예정 출하량을 확인하고 이 파일을 지우십시오.";
 
 // Booking fields, compared and written between the states of the journal.
 constexpr const char* kBookingFields[] = {"NUGE", "CH", "JAN", "F_TIME", "F_CARNO"};
@@ -37,10 +41,10 @@ std::string unhex(std::string_view text)
             return c - '0';
         if (c >= 'a' && c <= 'f')
             return c - 'a' + 10;
-        throw std::runtime_error("송장 발행 기록이 손상되었습니다.");
+        throw std::runtime_error(kDamaged);
     };
     if (text.size() % 2)
-        throw std::runtime_error("송장 발행 기록이 손상되었습니다.");
+        throw std::runtime_error(kDamaged);
     std::string out;
     for (std::size_t i = 0; i < text.size(); i += 2)
         out += static_cast<char>(nibble(text[i]) * 16 + nibble(text[i + 1]));
@@ -76,6 +80,35 @@ void refreshArea(Session& session, int number)
 {
     if (dbf::WorkArea* area = session.areas.find(number))
         area->refresh();
+}
+
+
+// A lock another station holds: the journal stays for the next try. Any other failure (a day
+// file gone or damaged) is reported once and the journal dropped, so that issue goes on.
+bool heldElsewhere(const dbf::Error& e)
+{
+    return e.code() == dbf::ErrorCode::FileInUse || e.code() == dbf::ErrorCode::RecordInUse;
+}
+
+// The booking the journal holds, written onto its entry unless that entry changed meanwhile.
+void bookFromJournal(Session& session, const IssueJournal& journal, FinishedIssue& finished)
+{
+    const auto schedule = dbf::Table::open(journal.scheduleFile, dbf::OpenMode::Shared, session.areas.lockPolicy);
+    const dbf::Record before(schedule->structure(), journal.entryBefore);
+    const dbf::Record booked(schedule->structure(), journal.entryBooked);
+    schedule->update(journal.entryRecno, [&](dbf::Record& entry) {
+        if (sameBooking(entry, booked))
+            return;
+        if (!sameBooking(entry, before)) {
+            finished.message = "송장 " + std::to_string(finished.slipNumber) +
+                               "번의 예정 출하량이 다른 곳에서 바뀌었습니다.   확인요.";
+            return;
+        }
+        for (const char* field : kBookingFields) {
+            const int i = entry.structure().require(field);
+            entry.setFieldBytes(i, booked.fieldBytes(i));
+        }
+    });
 }
 
 } // namespace
@@ -115,7 +148,7 @@ std::optional<IssueJournal> readIssueJournal(const Session& session)
             values[line.substr(0, equals)] = line.substr(equals + 1);
     }
     if (!ended)
-        throw std::runtime_error("송장 발행 기록이 손상되었습니다.");
+        throw std::runtime_error(kDamaged);
     IssueJournal journal;
     journal.scheduleFile = unhex(values["schedule"]);
     journal.slipFile = unhex(values["slips"]);
@@ -139,7 +172,7 @@ std::optional<FinishedIssue> finishInterruptedIssue(Session& session)
         return std::nullopt;
 
     FinishedIssue finished;
-    {
+    try {
         const auto slips = dbf::Table::open(journal->slipFile, dbf::OpenMode::ReadOnly, session.areas.lockPolicy);
         const dbf::Record expected(slips->structure(), journal->slip);
         for (std::uint32_t recno = journal->slipsBefore + 1; recno <= slips->recordCount(); ++recno) {
@@ -150,25 +183,21 @@ std::optional<FinishedIssue> finishInterruptedIssue(Session& session)
                 break;
             }
         }
+    } catch (const dbf::Error& e) {
+        if (heldElsewhere(e))
+            throw;
+        finished.message = std::string("중단된 송장 발행을 확인하지 못했습니다 (") + e.what() + ").   확인요.";
     }
 
     if (finished.slipWritten) {
-        const auto schedule = dbf::Table::open(journal->scheduleFile, dbf::OpenMode::Shared, session.areas.lockPolicy);
-        const dbf::Record before(schedule->structure(), journal->entryBefore);
-        const dbf::Record booked(schedule->structure(), journal->entryBooked);
-        schedule->update(journal->entryRecno, [&](dbf::Record& entry) {
-            if (sameBooking(entry, booked))
-                return;
-            if (!sameBooking(entry, before)) {
-                finished.message = "송장 " + std::to_string(finished.slipNumber) +
-                                   "번의 예정 출하량이 다른 곳에서 바뀌었습니다.   확인요.";
-                return;
-            }
-            for (const char* field : kBookingFields) {
-                const int i = entry.structure().require(field);
-                entry.setFieldBytes(i, booked.fieldBytes(i));
-            }
-        });
+        try {
+            bookFromJournal(session, *journal, finished);
+        } catch (const dbf::Error& e) {
+            if (heldElsewhere(e))
+                throw;
+            finished.message = "송장 " + std::to_string(finished.slipNumber) +
+                               "번의 출하량을 예정에 반영하지 못했습니다 (" + e.what() + ").   확인요.";
+        }
     }
     clearIssueJournal(session);
     refreshArea(session, area::kSchedule.number);

@@ -50,7 +50,7 @@ void prt_chk(Session& session, ShippingConsole& console, int unitNumber, const I
         dbf::WorkArea& queue = session.areas.at(unit.queue.number);
         queue.go(1);
         if (queue.number("LUBE") > text::Decimal(0))
-            console.data_send();
+            console.sendRowOneToPlant(unitNumber);
     }
 }
 

@@ -22,8 +22,8 @@ std::string withdrawnRequestMessage(int unit);
 //    slip was written. The console's totals follow.
 // 2. Then a next-truck request, whatever the link: the current row becomes 1, the queue moves up
 //    (a print request still raised is withdrawn with the message above), the request is spent,
-//    and the console's data_send() runs when the new row 1 has LUBE above 0, the queue standing
-//    on row 1.
+//    the console's sendRowOneToPlant(unit) (data_send) runs when the new row 1 has LUBE above 0,
+//    the queue standing on row 1.
 // A failure of the slip issue is thrown after step 1's request was settled; step 2 waits for
 // the next call.
 void prt_chk(Session& session, ShippingConsole& console, int unit = 1, const IssueHooks& hooks = {});

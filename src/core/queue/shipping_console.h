@@ -21,6 +21,13 @@ public:
     virtual void focusUnitButton(int unit) = 0;
     // Hands the load of row 1 of the selected queue to its plant unit.
     virtual void data_send() = 0;
+    // The same for the queue of `unit` (1 or 2), which stands on row 1: what the plant-event
+    // handler calls after a queue advance. By default data_send().
+    virtual void sendRowOneToPlant(int unit)
+    {
+        (void)unit;
+        data_send();
+    }
     // key_chk(22): completes the selected queue row from the schedule entry whose number was
     // put into the entry-number box (customer, site, mix code and spec).
     virtual void key_chk(int key) = 0;
@@ -34,6 +41,7 @@ public:
     void redraw() override { calls.push_back("redraw"); }
     void focusUnitButton(int unit) override { calls.push_back("focus" + std::to_string(unit)); }
     void data_send() override { calls.push_back("data_send"); }
+    void sendRowOneToPlant(int unit) override { calls.push_back("data_send" + std::to_string(unit)); }
     void key_chk(int key) override { calls.push_back("key_chk" + std::to_string(key)); }
 
     std::string status;

@@ -29,6 +29,28 @@ std::string times(char c, std::size_t n)
 const std::string kCR = "\r";
 const std::string kLF = "\n";
 
+// A lead byte without its trail byte (a field another program cut badly) would take the next
+// byte, a control code's ESC, as its second half: it is printed as a blank.
+std::string wholeCharacters(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t len = text::charBytesAt(bytes, i);
+        if (len == 1 && text::isLeadByte(static_cast<unsigned char>(bytes[i])))
+            out += ' ';
+        else
+            out.append(bytes.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
+std::string field(const dbf::Record& slip, std::string_view name)
+{
+    return wholeCharacters(slip.text(name));
+}
+
 bool blank(std::string_view bytes)
 {
     return bytes.find_first_not_of(' ') == std::string_view::npos;
@@ -71,10 +93,10 @@ std::string nonStandardMark(const MixSpec& mix)
 
 std::string siteText(const dbf::Record& slip)
 {
-    const std::string site = text::trim(slip.text("HYUN"));
+    const std::string site = text::trim(field(slip, "HYUN"));
     std::string result = site + "-";
     if (site.size() < 30)
-        result += text::fitBytes(slip.text("S_HYUN"), 30 - site.size());
+        result += text::substrBytes(field(slip, "S_HYUN"), 0, 30 - site.size());
     return result;
 }
 
@@ -82,7 +104,7 @@ std::string aggregateText(const dbf::Record& slip, const MixSpec& mix)
 {
     if (mix.size == "  ")
         return text::utf8ToCp949("몰  탈");
-    return text::fitBytes(slip.text("GOL"), 6);
+    return text::substrBytes(field(slip, "GOL"), 0, 6);
 }
 
 std::string strengthText(const MixSpec& mix)
@@ -93,8 +115,8 @@ std::string strengthText(const MixSpec& mix)
 
 std::string mortarText(const dbf::Record& slip)
 {
-    const std::string kind = text::trim(slip.text("BNO"));
-    const std::string ratio = slip.text("MOLTAL");
+    const std::string kind = text::trim(field(slip, "BNO"));
+    const std::string ratio = field(slip, "MOLTAL");
     if ((kind != "3" && kind != "4") || blank(ratio))
         return {};
     return text::utf8ToCp949("몰탈 1:") + ratio + " " + text::str(slip.number("MOLLUBE"), 5, 2) +
@@ -103,7 +125,7 @@ std::string mortarText(const dbf::Record& slip)
 
 std::string admixtureLine(const dbf::Record& slip)
 {
-    const std::string admixture = slip.text("HONHWA");
+    const std::string admixture = field(slip, "HONHWA");
     if (blank(admixture))
         return {};
     return text::utf8ToCp949("혼화제:") + lastBytes(admixture, 16);
@@ -111,8 +133,8 @@ std::string admixtureLine(const dbf::Record& slip)
 
 std::string phone(const dbf::Record& slip)
 {
-    const std::string site = slip.text("H_TEL");
-    return blank(site) ? slip.text("S_TEL") : site;
+    const std::string site = field(slip, "H_TEL");
+    return blank(site) ? field(slip, "S_TEL") : site;
 }
 
 const dbf::WorkArea& printBuffer(Session& session, std::string_view argument)
@@ -131,31 +153,31 @@ const dbf::WorkArea& printBuffer(Session& session, std::string_view argument)
 std::string slipStream(const dbf::Record& slip, std::string_view shipper)
 {
     const std::string W0(kWideOff), W1(kWideOn), Y0(kTallOff), Y1(kTallOn);
-    const MixSpec mix = mixSpecOf(slip.text("BHAP"));
+    const MixSpec mix = mixSpecOf(field(slip, "BHAP"));
     const std::string bks = nonStandardMark(mix);
     const text::Date date = slip.date("DATE");
-    const std::string time = slip.text("TIME");
+    const std::string time = field(slip, "TIME");
 
     std::string s;
     s.reserve(1024);
     s += std::string(kPageLength66) + times('\r', 6);
     s += W0 + sp(27) + Y1 + sp(1) + bks + Y0 + kCR;
-    s += W0 + Y1 + sp(5) + text::fitBytes(slip.text("SAHO"), 22) + sp(1) + bks + Y0 + kCR;
+    s += W0 + Y1 + sp(5) + text::substrBytes(field(slip, "SAHO"), 0, 22) + sp(1) + bks + Y0 + kCR;
     s += W0 + sp(9) + Y1 + inWidth(slip.number("CODE"), 2) + "-" + inWidth(slip.number("NUGE1"), 3) + sp(13) + bks +
          Y0 + kCR;
     s += W0 + sp(1) + W1 + inWidth(date.year(), 4) + W0 + sp(1) + W1 + inWidth(date.month(), 2) + W0 + sp(2) + W1 +
          inWidth(date.day(), 2) + W0 + times('\n', 2);
     s += W0 + Y1 + sp(25) + siteText(slip) + Y0 + kLF;
-    s += W0 + sp(25) + W1 + slip.text("CNO") + W0 + sp(6) + W1 + slip.text("NAME") + W0 + times('\n', 2);
+    s += W0 + sp(25) + W1 + field(slip, "CNO") + W0 + sp(6) + W1 + field(slip, "NAME") + W0 + times('\n', 2);
     s += W0 + sp(33) + W1 + bytesOf(time, 1, 2) + W0 + sp(11) + W1 + lastBytes(time, 2) + W0 + times('\n', 4);
     s += W0 + sp(21) + W1 + text::formatMask(slip.number("LUBE"), "9,999.9") + W0 + sp(12) + W1 +
          text::formatMask(slip.number("NUGE2"), "9,999.9") + W0 + kLF + times('\r', 5);
     s += W0 + sp(7) + aggregateText(slip, mix) + W0 + sp(6) + strengthText(mix) + W0 + W0 + sp(6) + mix.slump + W0 +
-         W0 + sp(6) + mix.size + W0 + W0 + sp(6) + slip.text("SIMEN") + W0 + times('\n', 3);
+         W0 + sp(6) + mix.size + W0 + W0 + sp(6) + field(slip, "SIMEN") + W0 + times('\n', 3);
     s += W0 + W1 + W0 + sp(13) + W1 + mortarText(slip) + W0 + kLF;
     s += W0 + sp(13) + W1 + admixtureLine(slip) + W0 + times('\r', 7);
-    s += W0 + sp(47) + W1 + std::string(shipper) + W0 + times('\n', 10);
-    s += W0 + sp(3) + "(" + slip.text("F_CARNO") + text::utf8ToCp949("호 다음)") + W1 + phone(slip) + W0 +
+    s += W0 + sp(47) + W1 + wholeCharacters(shipper) + W0 + times('\n', 10);
+    s += W0 + sp(3) + "(" + field(slip, "F_CARNO") + text::utf8ToCp949("호 다음)") + W1 + phone(slip) + W0 +
          times('\n', 3);
     s += std::string(kPageLength1) + kLF;
     return s;

@@ -24,7 +24,7 @@ inline constexpr std::string_view kPageLength1{"\x1b" "C" "\x01", 3};
 
 // The stream of `slip` (a print-buffer record, F_CARNO included) with `shipper` (the 출하자
 // field of HOCHING, whole) on its shipper line; code page 949 bytes. A text cut to a byte
-// width ends on a character boundary and is filled with blanks to that width, so that no
+// width keeps that width, a Korean character cut by it printed as a blank, so that no
 // half of a Korean character runs into the control code after it.
 std::string slipStream(const dbf::Record& slip, std::string_view shipper);
 

@@ -159,7 +159,11 @@ std::filesystem::path ShippingOfficeConsole::dataSendLog() const
 // The load of row 1 goes to the plant unit: here one line of the log, appended whole.
 void ShippingOfficeConsole::data_send()
 {
-    const int unit = handlingUnit_ != 0 ? handlingUnit_ : (session_.g.PANNO == "2" ? 2 : 1);
+    sendRowOneToPlant(handlingUnit_ != 0 ? handlingUnit_ : (session_.g.PANNO == "2" ? 2 : 1));
+}
+
+void ShippingOfficeConsole::sendRowOneToPlant(int unit)
+{
     const dbf::Record row = queueAt(unit, 1).current();
     const os::TimeOfDay now = session_.clock.now();
     char time[16];

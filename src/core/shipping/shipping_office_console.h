@@ -92,7 +92,8 @@ public:
     void tot_yejung() override;
     void redraw() override;
     void focusUnitButton(int unit) override;
-    void data_send() override;
+    void data_send() override;                   // the queue whose handler runs, else PANNO's
+    void sendRowOneToPlant(int unit) override;   // one line of the data_send log
     void key_chk(int key) override;
 
     // ---- what the view shows ----
