@@ -1,11 +1,13 @@
-// A station folder and a share folder with every table start-up opens, all empty but the
-// plant-unit settings table; sessions on them with a fake clock set to 5 March 2009.
+// A station folder and a share folder with every table of an installation (as the sample
+// installation has them), all empty but the plant-unit settings table and without the
+// settings record; sessions on them with a fake clock set to 5 March 2009.
 #pragma once
 
 #include "platform/files/temp_folder.h"
 #include "core/records/day_file_layouts.h"
-#include "core/startup/dbf_file.h"
+#include "core/records/installation_tables.h"
 #include "core/records/master_layouts.h"
+#include "core/startup/dbf_file.h"
 #include "core/session/session.h"
 #include "platform/dbf/table.h"
 #include "platform/text/cp949.h"
@@ -27,36 +29,24 @@ protected:
         layOutStation();
     }
 
-    // Templates, masters and queues below a VONTA folder.
-    static void layOutShare(const std::filesystem::path& vonta)
-    {
-        std::filesystem::create_directories(vonta / "MADBF");
-        std::filesystem::create_directories(vonta / "YEDBF");
-        std::filesystem::create_directories(vonta / "SODBF");
-        dbf::Table::create(vonta / "YEDBF" / "YEJUNG.DBF", scheduleLayout());
-        dbf::Table::create(vonta / "SODBF" / "SONGJANG.DBF", slipLayout());
-        const auto madbf = vonta / "MADBF";
-        dbf::Table::create(madbf / "CH_IP1.DBF", loadQueueLayout());
-        dbf::Table::create(madbf / "CH_IP2.DBF", loadQueueLayout());
-        dbf::Table::create(madbf / "CARNO.DBF", truckLayout());
-        dbf::Table::create(madbf / "BAEHAP.DBF", mixLayout());
-        dbf::Table::create(madbf / "GER.DBF", customerLayout());
-        dbf::Table::create(madbf / "HYUN.DBF", siteLayout());
-        dbf::Table::create(madbf / "HOCHING.DBF", shipperLayout());
-        dbf::Table::create(madbf / "GOLJAE.DBF", aggregateLayout());
-        dbf::Table::create(madbf / "SIMENT.DBF", cementLayout());
-    }
+    // Templates, masters and queues below a VONTA folder, all empty.
+    static void layOutShare(const std::filesystem::path& vonta) { layOut(TableHome::Vonta, vonta); }
 
+    // The station's tables but its settings record (each test writes its own), all empty but
+    // the plant-unit settings table.
     void layOutStation()
     {
-        for (const char* dir : {"GRDBF", "SODBF", "YEDBF", "SUPER1/SDBF"})
-            folder(std::string("station/") + dir);
-        for (const char* chart : {"GRAPH", "GRAPH1", "GRAPH2"})
-            dbf::Table::create(station / "GRDBF" / (std::string(chart) + ".DBF"), chartLayout(),
-                               dbf::HeaderType::PlainMemo);
-        dbf::Table::create(station / "SODBF" / "SONG3_PRT.DBF", printBufferLayout(3));
-        dbf::Table::create(station / "YEDBF" / "MAVE.DBF", stationStatusLayout());
+        layOut(TableHome::Station, station);
         writeDataSourceNames("  1호기 자료 ", "판넬");
+    }
+
+    static void layOut(TableHome home, const std::filesystem::path& folder)
+    {
+        for (const std::string_view sub : installationFolders(home))
+            std::filesystem::create_directories(folder / std::filesystem::path(sub));
+        for (const InstallationTable& t : installationTables())
+            if (t.home == home && t.content != NewContent::Settings)
+                dbf::Table::create(fileOf(t, folder, folder), t.layout(), t.header);
     }
 
     // SUPER1\SDBF\PP with one record holding these display names (UTF-8).

@@ -1,7 +1,7 @@
 #include "sample_installation.h"
 
 #include "core/records/day_file_layouts.h"
-#include "core/startup/day_files.h"
+#include "core/records/installation_tables.h"
 #include "core/records/master_layouts.h"
 #include "sample_days.h"
 #include "sample_masters.h"
@@ -24,16 +24,6 @@ void writeFile(const fs::path& file, std::string_view bytes)
     out.close();
     if (!out)
         throw std::runtime_error("파일을 쓰지 못했습니다: " + file.string());
-}
-
-// The share data folder: masters, queues and the two templates.
-void writeVonta(const Masters& masters, const fs::path& vonta)
-{
-    for (const char* dir : {"MADBF", "YEDBF", "SODBF"})
-        fs::create_directories(vonta / dir);
-    writeMasters(masters, vonta / "MADBF");
-    writeEmpty(vonta / "YEDBF" / core::templateFileName(core::DayFileKind::Schedule), core::scheduleLayout());
-    writeEmpty(vonta / "SODBF" / core::templateFileName(core::DayFileKind::Slips), core::slipLayout());
 }
 
 void writeSettingsRecord(const fs::path& file)
@@ -84,36 +74,44 @@ void writePlantUnitSettings(const fs::path& file)
     }
 }
 
-void writeStation(const fs::path& station)
+// Every table of `home` as the installation's description says, below `vonta` or `station`.
+void writeTables(const Masters& masters, core::TableHome home, const fs::path& vonta, const fs::path& station)
 {
-    for (const char* dir : {"idx", "madbf", "GRDBF", "SODBF", "YEDBF", "TDBF", "SUPER1/SDBF", "print", "bmpico"})
-        fs::create_directories(station / dir);
+    for (const std::string_view folder : core::installationFolders(home))
+        fs::create_directories((home == core::TableHome::Vonta ? vonta : station) / fs::path(folder));
+    for (const core::InstallationTable& t : core::installationTables()) {
+        if (t.home != home)
+            continue;
+        const fs::path file = core::fileOf(t, vonta, station);
+        switch (t.content) {
+        case core::NewContent::Empty: writeEmpty(file, t.layout(), t.header); break;
+        case core::NewContent::OneBlank: TableWriter(file, t.layout(), t.header).addBlank(); break;
+        case core::NewContent::Settings: writeSettingsRecord(file); break;
+        case core::NewContent::Data:
+            if (t.layout == core::plantUnitSettingsLayout)
+                writePlantUnitSettings(file);
+            else
+                writeMaster(masters, file.filename().string(), file);
+            break;
+        }
+    }
+}
 
+// The share data folder: masters, queues and the two templates.
+void writeVonta(const Masters& masters, const fs::path& vonta)
+{
+    writeTables(masters, core::TableHome::Vonta, vonta, {});
+}
+
+void writeStation(const Masters& masters, const fs::path& station)
+{
+    writeTables(masters, core::TableHome::Station, {}, station);
     writeFile(station / "config.lis", sampleConfigLis());
     writeFile(station / "station.ini",
               "; Drive letters of the sample installation, relative to this folder.\n"
               "[drives]\n"
               "G=../share\n"
               "D=../local\n");
-    writeSettingsRecord(station / "madbf" / "etc.dbf");
-
-    for (const char* chart : {"GRAPH", "GRAPH1", "GRAPH2"}) {
-        TableWriter table(station / "GRDBF" / (std::string(chart) + ".DBF"), core::chartLayout(),
-                          dbf::HeaderType::PlainMemo);
-        table.addBlank();
-    }
-    for (int buffer = 1; buffer <= 3; ++buffer) {
-        const std::string name = buffer == 1 ? "SONG_PRT" : "SONG" + std::to_string(buffer) + "_PRT";
-        TableWriter table(station / "SODBF" / (name + ".DBF"), core::printBufferLayout(buffer));
-        table.addBlank();
-    }
-    for (const char* copy : {"IM_SONG", "O_SONGJANG"})
-        writeEmpty(station / "SODBF" / (std::string(copy) + ".DBF"), core::slipLayout());
-    for (const char* copy : {"IM_YEJUNG", "o_YEJUNG", "panyejung"})
-        writeEmpty(station / "YEDBF" / (std::string(copy) + ".DBF"), core::scheduleLayout());
-    writeEmpty(station / "YEDBF" / "MAVE.DBF", core::stationStatusLayout());
-    writeEmpty(station / "TDBF" / "SEO.DBF", core::signOffLayout());
-    writePlantUnitSettings(station / "SUPER1" / "SDBF" / "PP.DBF");
 }
 
 } // namespace
@@ -156,7 +154,7 @@ void makeInstallation(const Options& options)
     fs::create_directories(building);
     try {
         const Masters masters = makeMasters(options.customers);
-        writeStation(building / "station");
+        writeStation(masters, building / "station");
         writeShippingOfficeStation(building / "station", building / "chul");
         writeVonta(masters, building / "share" / "VONTA");
         writeFile(building / "share" / "ws1.bat", "");   // the share marker: its presence counts

@@ -191,10 +191,19 @@ std::string admixtureText(const Mix& mix)
     return padded(mix.kind, kindWidth) + k(mix.admixture);
 }
 
-void writeMasters(const Masters& m, const std::filesystem::path& madbf)
+void writeMaster(const Masters& m, std::string_view name, const std::filesystem::path& file)
 {
-    {
-        TableWriter table(madbf / "GER.DBF", core::customerLayout());
+    const auto writeCodes = [&file](const std::vector<dbf::FieldDef>& layout, const std::vector<Code>& codes) {
+        TableWriter table(file, layout);
+        for (const Code& c : codes) {
+            dbf::Record r = table.row();
+            r.setText(0, c.code);
+            r.setText(1, k(c.name));
+            table.add(r);
+        }
+    };
+    if (name == "GER.DBF") {
+        TableWriter table(file, core::customerLayout());
         for (const Customer& c : m.customers) {
             dbf::Record r = table.row();
             r.setText("GCODE", c.code);
@@ -203,9 +212,8 @@ void writeMasters(const Masters& m, const std::filesystem::path& madbf)
             r.setText("REMK", k(c.remark));
             table.add(r);
         }
-    }
-    {
-        TableWriter table(madbf / "HYUN.DBF", core::siteLayout());
+    } else if (name == "HYUN.DBF") {
+        TableWriter table(file, core::siteLayout());
         for (const Site& s : m.sites) {
             dbf::Record r = table.row();
             r.setText("HCODE", s.code);
@@ -214,9 +222,8 @@ void writeMasters(const Masters& m, const std::filesystem::path& madbf)
             r.setText("REMK", k(s.remark));
             table.add(r);
         }
-    }
-    {
-        TableWriter table(madbf / "BAEHAP.DBF", core::mixLayout());
+    } else if (name == "BAEHAP.DBF") {
+        TableWriter table(file, core::mixLayout());
         for (const Mix& mix : m.mixes) {
             dbf::Record r = table.row();
             r.setText("BCODE", mix.code);
@@ -229,36 +236,30 @@ void writeMasters(const Masters& m, const std::filesystem::path& madbf)
             r.setText("HONHWA", admixtureText(mix));
             table.add(r);
         }
-    }
-    {
-        TableWriter table(madbf / "CARNO.DBF", core::truckLayout());
+    } else if (name == "CARNO.DBF") {
+        TableWriter table(file, core::truckLayout());
         for (const Truck& t : m.trucks) {
             dbf::Record r = table.row();
             r.setText("CNO", t.code);
             r.setText("NAME", k(t.driver));
             table.add(r);
         }
-    }
-    const auto writeCodes = [](const std::filesystem::path& file, const std::vector<dbf::FieldDef>& layout,
-                               const std::vector<Code>& codes) {
-        TableWriter table(file, layout);
-        for (const Code& c : codes) {
-            dbf::Record r = table.row();
-            r.setText(0, c.code);
-            r.setText(1, k(c.name));
-            table.add(r);
-        }
-    };
-    writeCodes(madbf / "GOLJAE.DBF", core::aggregateLayout(), m.aggregates);
-    writeCodes(madbf / "SIMENT.DBF", core::cementLayout(), m.cements);
-    {
-        TableWriter table(madbf / "HOCHING.DBF", core::shipperLayout());
+    } else if (name == "GOLJAE.DBF") {
+        writeCodes(core::aggregateLayout(), m.aggregates);
+    } else if (name == "SIMENT.DBF") {
+        writeCodes(core::cementLayout(), m.cements);
+    } else if (name == "HOCHING.DBF") {
+        TableWriter table(file, core::shipperLayout());
         dbf::Record r = table.row();
         r.setText("출하자", k(m.shipper));
         table.add(r);
+    } else if (name == "CH_IP1.DBF") {
+        writeQueue(file, "1");
+    } else if (name == "CH_IP2.DBF") {
+        writeQueue(file, "2");
+    } else {
+        throw std::logic_error("no sample data for " + std::string(name));
     }
-    writeQueue(madbf / "CH_IP1.DBF", "1");
-    writeQueue(madbf / "CH_IP2.DBF", "2");
 }
 
 } // namespace sample

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sample {
@@ -56,8 +57,9 @@ std::string specString(const Mix& mix);
 // The admixture text of HONHWA (code page 949): the class as stored, then the admixture.
 std::string admixtureText(const Mix& mix);
 
-// CARNO, BAEHAP, GER, HYUN, GOLJAE, SIMENT, HOCHING and the load queues CH_IP1 and CH_IP2
-// (six empty queue rows each) in `madbf`.
-void writeMasters(const Masters& masters, const std::filesystem::path& madbf);
+// The master table or load queue `name` ("GER.DBF": CARNO, BAEHAP, GER, HYUN, GOLJAE, SIMENT,
+// HOCHING; CH_IP1 and CH_IP2 with six empty queue rows each) as `file`. Another name is a
+// fault of the caller: std::logic_error.
+void writeMaster(const Masters& masters, std::string_view name, const std::filesystem::path& file);
 
 } // namespace sample

@@ -37,9 +37,6 @@ protected:
         ConsoleTest::SetUp();
         if (HasFatalFailure())
             return;
-        dbf::Table::create(station / "SODBF" / "SONG_PRT.DBF", printBufferLayout(1));
-        dbf::Table::create(station / "SODBF" / "SONG2_PRT.DBF", printBufferLayout(2));
-        dbf::Table::create(station / "YEDBF" / "panyejung.DBF", scheduleLayout());
         openPrintBuffers(*session);
         for (const area::Slot& queue : {area::kQueue1, area::kQueue2})
             for (int row = 1; row <= kQueueRows; ++row)

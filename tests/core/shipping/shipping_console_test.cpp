@@ -34,9 +34,12 @@ TEST_F(ShippingOffice, KeepsTheRunningFlagWhileItRunsAndTakesItAwayWhenItQuits)
     EXPECT_FALSE(session->areas.isOpen(area::kPrintBuffer1.number));
     EXPECT_FALSE(session->areas.isOpen(area::kPrintBuffer2.number));
 
-    // Reopened on a buffer that is there already: it is kept as it is.
+    // Reopened: a buffer that is there is kept as it is, a missing one is made.
+    std::filesystem::remove(station / "SODBF" / "SONG2_PRT.DBF");
     ASSERT_TRUE(console->open());
     EXPECT_EQ(area(area::kPrintBuffer1).recordCount(), 1u);
+    EXPECT_EQ(area(area::kPrintBuffer2).recordCount(), 1u);
+    EXPECT_TRUE(area(area::kPrintBuffer2).structure().has("F_CARNO"));
     console.reset();
     EXPECT_FALSE(files::flagExists(runningFlag()));
 }

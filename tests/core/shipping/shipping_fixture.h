@@ -1,6 +1,5 @@
 // A shipping-office console on an installation whose start-up has run: today's schedule with
-// two entries, the queues and masters open, the slip printer stream as the print mode, the
-// station's panel schedule copy.
+// two entries, the queues and masters open, the slip printer stream as the print mode.
 #pragma once
 
 #include "core/console/console_fixture.h"
@@ -30,8 +29,6 @@ protected:
         ConsoleTest::SetUp();
         session->g.BPan = "2";
         session->g.prt_use = "DOS";
-        // The panel schedule copy unit 1's slips refresh.
-        dbf::Table::create(station / "YEDBF" / "panyejung.DBF", scheduleLayout());
         // Today's schedule: the blank entry 1 of a new day made entry 1, and entry 2.
         writeEntry(1, "(주)금강산업", "수원 영통 현장", "3-001", "19-180-08", "100.00");
         writeEntry(2, "청구건설", "용인 수지 교량", "1-008", "25-210-18", "50.00");

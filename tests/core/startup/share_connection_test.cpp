@@ -75,10 +75,42 @@ protected:
     core::Announce announce = [this](const std::string& caption) { captions.push_back(caption); };
 };
 
+// Each dialog's text tells what its answers do: the answer it names in 『』 must do that.
 TEST_F(ShareConnectionTest, DialogTexts)
 {
     expectSameMessage(core::connectionDialog(), connectionDialog());
     expectSameMessage(core::testDialog(), testDialog());
+
+    const struct {
+        bool testInstallation;    // CONFIG.ETC present
+        const char* named;        // the answer as the text names it
+        Answer answer;
+        ConnectionOutcome outcome;
+        const char* drive;        // the data the program goes on with
+    } cases[] = {
+        {false, "『취소』 출하 현황 프로그램(Ver 1.0)을 종료함.", Answer::Abort, ConnectionOutcome::Quit, "G:"},
+        {false, "『무시』 기존 자료 활용함.", Answer::Ignore, ConnectionOutcome::LocalFallback, "L:"},
+        {true, "『예』 출하 현황 프로그램(Ver 1.0)을 종료함.", Answer::Yes, ConnectionOutcome::Quit, "G:"},
+        {true, "『아니요』 기존 자료 활용함.", Answer::No, ConnectionOutcome::LocalFallback, "L:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        TearDown();
+        SetUp();
+        dialogs.clear();
+        if (c.testInstallation)
+            put("station/CONFIG.ETC");
+        dialogs.script({c.answer});
+        auto& s = station();
+        const auto result = core::connectToShare(s);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        const ui::Message& shown = dialogs.shown()[0];
+        EXPECT_NE(shown.text.find(c.named), std::string::npos) << shown.text;
+        EXPECT_EQ(shown.buttons, c.testInstallation ? ui::Buttons::YesNo : ui::Buttons::AbortRetryIgnore);
+        EXPECT_EQ(shown.title, "출하실 연결 확인");
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(s.g.SHA_D, c.drive);
+    }
 }
 
 enum class Share { Present, Absent, AfterFirstMap, AfterSecondMap, AfterFirstDialog };

@@ -1,6 +1,7 @@
 #include "sample_installation.h"
 
 #include "../../platform/files/temp_folder.h"
+#include "core/records/installation_tables.h"
 #include "core/startup/config_lis.h"
 #include "core/startup/dbf_file.h"
 #include "core/session/session.h"
@@ -192,6 +193,38 @@ TEST_F(SampleInstallation, PastDaysAgreeWithTheirSlips)
     }
     EXPECT_GT(deleted, 0);
     EXPECT_GT(returned, 0);
+}
+
+// The installation's description is what the sample holds: each table where it says, with
+// its layout and header type, and the records a new installation starts with.
+TEST_F(SampleInstallation, HoldsEveryDescribedTableAsDescribed)
+{
+    const Options o = options();
+    makeInstallation(o);
+    for (const fs::path& vonta : {o.dir / "share" / "VONTA", o.dir / "local" / "VUruzo" / "VONTA"}) {
+        for (const core::InstallationTable& t : core::installationTables()) {
+            const fs::path file = core::fileOf(t, vonta, o.dir / "station");
+            SCOPED_TRACE(file.string());
+            auto table = dbf::Table::open(file, dbf::OpenMode::ReadOnly);
+            const std::vector<dbf::FieldDef> layout = t.layout();
+            ASSERT_EQ(table->structure()->fieldCount(), layout.size());
+            const auto upper = [](std::string name) {   // stored in capitals
+                for (char& c : name)
+                    if (c >= 'a' && c <= 'z')
+                        c = static_cast<char>(c - 'a' + 'A');
+                return name;
+            };
+            for (std::size_t f = 0; f < layout.size(); ++f)
+                EXPECT_EQ(table->structure()->field(static_cast<int>(f)).name, upper(layout[f].name));
+            EXPECT_EQ(table->headerType(), t.header);
+            switch (t.content) {
+            case core::NewContent::Empty: EXPECT_EQ(table->recordCount(), 0u); break;
+            case core::NewContent::OneBlank: EXPECT_EQ(table->recordCount(), 1u); break;
+            case core::NewContent::Data:
+            case core::NewContent::Settings: EXPECT_GT(table->recordCount(), 0u); break;
+            }
+        }
+    }
 }
 
 TEST_F(SampleInstallation, AnExistingFolderIsLeftAlone)

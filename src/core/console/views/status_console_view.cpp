@@ -1,6 +1,7 @@
 #include "core/console/views/status_console_view.h"
 
 #include "core/session/session.h"
+#include "core/startup/work_area_map.h"
 #include "platform/files/errors.h"
 #include "platform/files/flag_file.h"
 #include "platform/ui/qt/record_grid.h"
@@ -377,7 +378,6 @@ void StatusConsoleView::stop()
     scheduleModel_->setWorkArea(nullptr);
     queue1Model_->setWorkArea(nullptr);
     queue2Model_->setWorkArea(nullptr);
-    queue1Area_ = queue2Area_ = nullptr;
     tripsModel_->setWorkArea(nullptr);
 }
 
@@ -483,22 +483,29 @@ void StatusConsoleView::showTotals()
 
 void StatusConsoleView::reloadQueues()
 {
-    const auto show = [](ui::RecordTableModel* model, dbf::WorkArea*& bound, dbf::WorkArea* area) {
-        if (area != bound) {
-            model->setWorkArea(area);
-            bound = area;
+    // By the area's number: a queue table opened again by another screen shows afresh.
+    const auto show = [this](ui::RecordTableModel* model, int unit, int number) {
+        const int shown = console_->queueArea(unit) ? number : 0;
+        if (shown != model->shownArea()) {
+            if (shown)
+                model->showArea(session_.areas, shown);
+            else
+                model->setWorkArea(nullptr);
         } else {
             model->reload();
         }
         model->followAreaCursor();
     };
-    show(queue1Model_, queue1Area_, console_->queueArea(1));
-    show(queue2Model_, queue2Area_, console_->queueArea(2));
+    show(queue1Model_, 1, area::kQueue1.number);
+    show(queue2Model_, 2, area::kQueue2.number);
 }
 
 void StatusConsoleView::bindSchedule()
 {
-    scheduleModel_->setWorkArea(console_->scheduleArea());
+    if (console_->scheduleArea())
+        scheduleModel_->showArea(session_.areas, area::kSchedule.number);
+    else
+        scheduleModel_->setWorkArea(nullptr);
     const bool codes = console_->scheduleShowsCodeColumns();
     grid3_->setColumnHidden(kCustomerCodeColumn, !codes);
     grid3_->setColumnHidden(kSiteCodeColumn, !codes);

@@ -111,8 +111,6 @@ private:
     ui::RecordTableModel* queue1Model_ = nullptr;
     ui::RecordTableModel* queue2Model_ = nullptr;
     ui::RecordTableModel* tripsModel_ = nullptr;
-    dbf::WorkArea* queue1Area_ = nullptr;   // what the queue models are bound to
-    dbf::WorkArea* queue2Area_ = nullptr;
     ui::RecordGrid* grid3_ = nullptr;
     ui::RecordGrid* grid1_ = nullptr;
     ui::RecordGrid* grid5_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "platform/dbf/record_source.h"
 #include "platform/dbf/work_area.h"
+#include "platform/dbf/work_areas.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -52,6 +53,14 @@ public:
     // field the table lacks throws Error(FieldNotFound), and nothing is shown.
     void setWorkArea(dbf::WorkArea* area);
     void setSource(const dbf::RecordSource* source);
+    // Show the work area numbered `number` of `areas` (which must outlive the model) as
+    // setWorkArea does, found by its number whenever the model uses it: when any screen has
+    // closed the area or opened another table in it, the model shows that afresh at its next
+    // reload() or followAreaCursor(), and until then writes nothing and holds no pointer to
+    // what was closed. (An opening is known by its table's structure, which the model holds.)
+    void showArea(dbf::WorkAreas& areas, int number);
+    // The number of the area shown by number, or 0.
+    int shownArea() const { return areas_ ? areaNumber_ : 0; }
     // Re-read the rows (after writes, refreshes, order changes). The current row follows its
     // record; when that is no longer shown, the row that took its place (or the last) is current.
     void reload();
@@ -108,6 +117,10 @@ signals:
 
 private:
     void bind();
+    // The area shown, when it is still the opening the rows were read from.
+    dbf::WorkArea* liveArea() const;
+    // Shown by number and the area was closed or opened again: bind to what it holds now.
+    void catchUp();
     void readRows(std::vector<dbf::Record>& rows, std::vector<std::uint32_t>& recnos) const;
     void takeRows(std::vector<dbf::Record> rows, std::vector<std::uint32_t> recnos);
     void moveCurrent(int row, std::uint32_t recnoBefore);
@@ -116,8 +129,12 @@ private:
 
     std::vector<Column> columns_;
     std::vector<int> fields_;   // field index per column, -1 for none
-    dbf::WorkArea* area_ = nullptr;
+    dbf::WorkArea* area_ = nullptr;   // shown by number: only compared, used through liveArea()
     const dbf::RecordSource* source_ = nullptr;
+    dbf::WorkAreas* areas_ = nullptr;
+    int areaNumber_ = 0;
+    dbf::StructurePtr structure_;      // what the columns are bound to
+    bool failed_ = false;              // binding the columns failed: nothing shown
     std::vector<dbf::Record> rows_;
     std::vector<std::uint32_t> recnos_;
     int currentRow_ = -1;

@@ -83,6 +83,7 @@ RecordTableModel::RecordTableModel(std::vector<Column> columns, QObject* parent)
 void RecordTableModel::setWorkArea(dbf::WorkArea* area)
 {
     beginResetModel();
+    areas_ = nullptr;
     area_ = area;
     source_ = nullptr;
     bind();
@@ -91,8 +92,40 @@ void RecordTableModel::setWorkArea(dbf::WorkArea* area)
 void RecordTableModel::setSource(const dbf::RecordSource* source)
 {
     beginResetModel();
+    areas_ = nullptr;
     area_ = nullptr;
     source_ = source;
+    bind();
+}
+
+void RecordTableModel::showArea(dbf::WorkAreas& areas, int number)
+{
+    beginResetModel();
+    areas_ = &areas;
+    areaNumber_ = number;
+    area_ = areas.find(number);
+    source_ = nullptr;
+    bind();
+}
+
+dbf::WorkArea* RecordTableModel::liveArea() const
+{
+    if (!areas_)
+        return area_;
+    dbf::WorkArea* now = areas_->find(areaNumber_);
+    return now && now == area_ && now->source().structure() == structure_ ? now : nullptr;
+}
+
+void RecordTableModel::catchUp()
+{
+    if (!areas_)
+        return;
+    dbf::WorkArea* now = areas_->find(areaNumber_);
+    const dbf::StructurePtr nowStructure = now ? now->source().structure() : nullptr;
+    if (now == area_ && nowStructure == structure_)
+        return;
+    beginResetModel();
+    area_ = now;
     bind();
 }
 
@@ -104,15 +137,23 @@ void RecordTableModel::bind()
     recnos_.clear();
     currentRow_ = -1;
     std::fill(fields_.begin(), fields_.end(), -1);
+    failed_ = false;
+    structure_ = area_ ? area_->source().structure() : source_ ? source_->structure() : nullptr;
     try {
-        const dbf::Structure* structure =
-            area_ ? &area_->structure() : source_ ? source_->structure().get() : nullptr;
+        const dbf::Structure* structure = structure_.get();
         for (std::size_t c = 0; structure && c < columns_.size(); ++c)
             if (!columns_[c].field.empty() && !columns_[c].value)
                 fields_[c] = structure->require(columns_[c].field);
         readRows(rows_, recnos_);
     } catch (...) {
-        area_ = nullptr;
+        // Shown by number, the area stays the one that failed (nothing shown, no retry at
+        // every reload); otherwise nothing is bound.
+        if (!areas_) {
+            area_ = nullptr;
+            structure_ = nullptr;
+        }
+        failed_ = true;
+        std::fill(fields_.begin(), fields_.end(), -1);
         source_ = nullptr;
         rows_.clear();
         recnos_.clear();
@@ -128,11 +169,11 @@ void RecordTableModel::bind()
 
 void RecordTableModel::readRows(std::vector<dbf::Record>& rows, std::vector<std::uint32_t>& recnos) const
 {
-    if (area_) {
-        CursorKept kept(*area_);
-        for (area_->goTop(); !area_->eof(); area_->skip()) {
-            recnos.push_back(area_->recno());
-            rows.push_back(area_->current());
+    if (dbf::WorkArea* area = liveArea(); area && !failed_) {
+        CursorKept kept(*area);
+        for (area->goTop(); !area->eof(); area->skip()) {
+            recnos.push_back(area->recno());
+            rows.push_back(area->current());
         }
     } else if (source_) {
         const std::uint32_t count = source_->recordCount();
@@ -145,6 +186,7 @@ void RecordTableModel::readRows(std::vector<dbf::Record>& rows, std::vector<std:
 
 void RecordTableModel::reload()
 {
+    catchUp();
     std::vector<dbf::Record> rows;
     std::vector<std::uint32_t> recnos;
     readRows(rows, recnos);
@@ -222,8 +264,10 @@ const dbf::Record& RecordTableModel::recordAt(int row) const
 
 void RecordTableModel::followAreaCursor()
 {
-    if (area_ != nullptr && !area_->eof())
-        setCurrentRow(rowOf(area_->recno()));
+    catchUp();
+    const dbf::WorkArea* area = liveArea();
+    if (area != nullptr && !failed_ && !area->eof())
+        setCurrentRow(rowOf(area->recno()));
 }
 
 void RecordTableModel::setCurrentRow(int row)
@@ -293,14 +337,13 @@ const dbf::FieldDef* RecordTableModel::fieldAt(int column) const
 {
     if (column < 0 || column >= columnCount() || fields_[static_cast<std::size_t>(column)] < 0)
         return nullptr;
-    const dbf::Structure& structure = area_ ? area_->structure() : *source_->structure();
-    return &structure.field(fields_[static_cast<std::size_t>(column)]);
+    return &structure_->field(fields_[static_cast<std::size_t>(column)]);
 }
 
 bool RecordTableModel::isWritable(int column) const
 {
     const dbf::FieldDef* field = fieldAt(column);
-    return area_ && field && !columns_[static_cast<std::size_t>(column)].readOnly && isTypeable(*field);
+    return liveArea() && field && !columns_[static_cast<std::size_t>(column)].readOnly && isTypeable(*field);
 }
 
 int RecordTableModel::rowCount(const QModelIndex& parent) const
@@ -434,11 +477,15 @@ void RecordTableModel::writeCell(int row, int column, const QString& typed)
     if (changed.fieldBytes(f) == rows_[static_cast<std::size_t>(row)].fieldBytes(f))
         return;
 
+    // The area may have been closed or opened again since the rows were read.
+    dbf::WorkArea* area = liveArea();
+    if (!area)
+        throw dbf::Error(dbf::ErrorCode::NoTableOpen, std::to_string(areaNumber_));
     const std::uint32_t recno = recnoAt(row);
-    area_->go(recno);
-    if (area_->eof() || area_->recno() != recno)
-        throw dbf::Error(dbf::ErrorCode::RecordOutOfRange, area_->alias() + " " + std::to_string(recno));
-    area_->replace(field.name, value);
+    area->go(recno);
+    if (area->eof() || area->recno() != recno)
+        throw dbf::Error(dbf::ErrorCode::RecordOutOfRange, area->alias() + " " + std::to_string(recno));
+    area->replace(field.name, value);
 
     // The orders follow the write, and so do the rows.
     std::vector<dbf::Record> rows;

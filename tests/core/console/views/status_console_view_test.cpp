@@ -6,12 +6,10 @@
 #include "core/console/console_totals.h"
 #include "core/session/session.h"
 #include "core/startup/startup.h"
-#include "core/console/truck_trips.h"
 #include "core/console/views/status_console_view.h"
 #include "core/startup/work_area_map.h"
 #include "platform/dbf/table.h"
 #include "platform/text/cp949.h"
-#include "platform/text/number_format.h"
 #include "platform/ui/qt/record_grid.h"
 #include "platform/ui/screen_host.h"
 
@@ -97,46 +95,46 @@ TEST_F(StatusConsoleView, ShowsTheSampleDay)
 {
     EXPECT_EQ(view->windowTitle(), "레미콘 출하 현황");
 
-    // The totals boxes show the day's schedule summed on its own.
-    auto schedule = dbf::Table::open(share / "VONTA" / "YEDBF" / "YE090305.DBF", dbf::OpenMode::ReadOnly);
-    text::Decimal ordered, shipped, loads;
-    for (std::uint32_t r = 1; r <= schedule->recordCount(); ++r) {
-        const dbf::Record entry = schedule->read(r);
-        ordered += entry.number("YE");
-        shipped += entry.number("CH");
-        loads += entry.number("NUGE");
-    }
-    ASSERT_GT(ordered, text::Decimal(0));
-    EXPECT_EQ(view->totalBox(TotalBox::Ordered)->text().toStdString(), text::formatMask(ordered, "9999.99"));
-    EXPECT_EQ(view->totalBox(TotalBox::Shipped)->text().toStdString(), text::formatMask(shipped, "9999.99"));
-    EXPECT_EQ(view->totalBox(TotalBox::Remaining)->text().toStdString(),
-              text::formatMask(ordered - shipped, "9999.99"));
-    EXPECT_EQ(view->totalBox(TotalBox::Rate)->text().toStdString(),
-              text::formatMask(text::Decimal::divide(shipped * text::Decimal(100), ordered, 2), "999.99"));
-    EXPECT_EQ(view->totalBox(TotalBox::Loads)->text().toStdString(), text::formatMask(loads, "9999"));
+    // The sample's 5 March 2009 (as dbfread reads its files): six entries of 288 m3 ordered,
+    // 208.5 shipped in 37 loads.
+    EXPECT_EQ(view->totalBox(TotalBox::Ordered)->text(), " 288.00");
+    EXPECT_EQ(view->totalBox(TotalBox::Shipped)->text(), " 208.50");
+    EXPECT_EQ(view->totalBox(TotalBox::Remaining)->text(), "  79.50");
+    EXPECT_EQ(view->totalBox(TotalBox::Rate)->text(), " 72.40");   // 72.3958 rounded
+    EXPECT_EQ(view->totalBox(TotalBox::Loads)->text(), "  37");
 
-    // The trip grid shows the query's rows.
-    core::TruckTrips expected;
-    expected.rebuild(session->areas.at(core::area::kSlips.number).source(), true);
-    const auto rows = expected.rows();
+    // The trip grid: twenty trucks in truck-code order, each with its slips that are not
+    // cancelled (CHEK not 1) and the driver of its last one.
+    const struct {
+        const char* truck;
+        const char* driver;
+        const char* trips;
+    } expected[] = {
+        {"1347", "이재석", "  3"}, {"1694", "박혁진", "  1"}, {"1716", "장동욱", "  1"}, {"2041", "최현우", "  1"},
+        {"2063", "임상훈", "  2"}, {"2388", "정동현", "  1"}, {"3082", "조정민", "  2"}, {"3429", "윤대호", "  2"},
+        {"3776", "장준호", "  1"}, {"4123", "임동욱", "  2"}, {"4470", "김준호", "  3"}, {"4817", "이동욱", "  2"},
+        {"5164", "박상훈", "  1"}, {"5511", "최민수", "  2"}, {"6205", "강철호", "  2"}, {"6899", "윤영수", "  3"},
+        {"7593", "임혁진", "  2"}, {"7940", "김재석", "  2"}, {"8634", "박현우", "  2"}, {"8981", "최동현", "  3"},
+    };
     const ui::RecordGrid* trips = view->grid(2);
-    ASSERT_FALSE(rows.empty());
-    ASSERT_EQ(trips->model()->rowCount(), static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        EXPECT_EQ(cell(trips, r, 0).toStdString(), text::cp949ToUtf8(rows[static_cast<std::size_t>(r)].truck));
-        EXPECT_EQ(cell(trips, r, 2).toInt(), rows[static_cast<std::size_t>(r)].trips);
+    ASSERT_EQ(trips->model()->rowCount(), static_cast<int>(std::size(expected)));
+    for (int r = 0; r < trips->model()->rowCount(); ++r) {
+        const auto& e = expected[static_cast<std::size_t>(r)];
+        EXPECT_EQ(cell(trips, r, 0), e.truck) << r;
+        EXPECT_EQ(cell(trips, r, 1).trimmed(), e.driver) << r;
+        EXPECT_EQ(cell(trips, r, 2), e.trips) << r;
     }
     EXPECT_EQ(trips->model()->headerData(2, Qt::Horizontal).toString(), "회전수");
     EXPECT_EQ(trips->toolTip(), "헤더를 클릭하면 그 순으로 정렬됩니다.");
 
     // The schedule, both queues (two plant units), the shipper and the label.
-    EXPECT_EQ(view->grid(3)->model()->rowCount(), static_cast<int>(schedule->recordCount()));
+    EXPECT_EQ(view->grid(3)->model()->rowCount(), 6);
     EXPECT_TRUE(view->grid(3)->isColumnHidden(1));
     EXPECT_EQ(view->grid(1)->model()->columnCount(), 11);
     EXPECT_FALSE(view->grid(1)->isEnabled());
     EXPECT_TRUE(view->grid(5)->isVisible());
     EXPECT_EQ(view->grid(5)->model()->headerData(9, Qt::Horizontal).toString(), "시간");
-    EXPECT_FALSE(view->shipperBox()->text().isEmpty());
+    EXPECT_EQ(view->shipperBox()->text(), "박정호");
     EXPECT_EQ(view->alternatingLabel()->text().toStdString(), core::kContactLine);
     EXPECT_EQ(view->clock()->text(), "10:07:09");
     EXPECT_EQ(view->refreshTimer()->interval(), 30000);
@@ -248,6 +246,40 @@ TEST_F(StatusConsoleView, QuitsOnYes)
     // Stopped: the timers' handlers no longer run.
     view->linkTick();
     EXPECT_EQ(view->statusBox()->text(), "");
+}
+
+// Two screens show area 10; one of them opens another schedule file there. Both grids show
+// the new table at their next tick, and neither reads what was closed.
+TEST_F(StatusConsoleView, GridsFollowAnAreaThatAnotherScreenOpensAgain)
+{
+    core::StatusConsoleView other(*session, screens);
+    ASSERT_TRUE(other.open());
+    ASSERT_GT(view->grid(3)->model()->rowCount(), 0);
+    ASSERT_GT(other.grid(3)->model()->rowCount(), 0);
+
+    const fs::path yesterday = share / "VONTA" / "YEDBF" / "YE090304.DBF";
+    fs::copy_file(share / "VONTA" / "YEDBF" / "YEJUNG.DBF", yesterday);
+    session->areas.openTable(core::area::kSchedule.number, yesterday, std::string(core::area::kSchedule.alias));
+    fs::copy_file(share / "VONTA" / "MADBF" / "CH_IP1.DBF", share / "VONTA" / "MADBF" / "CH_IP9.DBF");
+    {
+        auto queue = dbf::Table::open(share / "VONTA" / "MADBF" / "CH_IP9.DBF");
+        queue->append(dbf::Record(queue->structure()));
+    }
+    const int queued = view->grid(1)->model()->rowCount();
+    session->areas.openTable(core::area::kQueue1.number, share / "VONTA" / "MADBF" / "CH_IP9.DBF", "CH_IP1");
+
+    view->linkTick();
+    EXPECT_EQ(view->grid(3)->model()->rowCount(), 0);
+    EXPECT_EQ(view->grid(1)->model()->rowCount(), queued + 1);
+    other.linkTick();
+    EXPECT_EQ(other.grid(3)->model()->rowCount(), 0);
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text;
+
+    // Closed by one screen: the other's grids empty at their next tick.
+    session->areas.close(core::area::kQueue1.number);
+    other.linkTick();
+    EXPECT_EQ(other.grid(1)->model()->rowCount(), 0);
+    other.stop();
 }
 
 TEST_F(StatusConsoleView, ScreensOpenThroughTheHostAsVonta)

@@ -12,6 +12,7 @@
 #include "platform/print/report_engine.h"
 #include "platform/ui/qt/qt_screen_host.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -105,6 +106,16 @@ TEST_F(MainScreen, AStatusStationOpensTheStatusConsoleAsVonta)
     EXPECT_TRUE(host->isOpen("o_mave"));
     EXPECT_FALSE(console->isEnabled());
     EXPECT_EQ(session->g.mave, &console->console());
+
+    // A confirmed quit closes it; the variable that named it names nothing after.
+    host->widget("o_mave")->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(console->isEnabled());
+    dialogs.script({ui::Answer::Yes});
+    console->quitAsked();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(host->mainScreen(), nullptr);
+    EXPECT_FALSE(session->g.mave);
 }
 
 TEST_F(MainScreen, TheShippingOfficeOpensItsConsoleByName)

@@ -3,6 +3,7 @@
 #include "platform/dbf/error.h"
 #include "platform/dbf/mem_table.h"
 #include "platform/dbf/table.h"
+#include "platform/dbf/work_areas.h"
 #include "platform/text/cp949.h"
 
 #include "qt_test_support.h"
@@ -411,6 +412,62 @@ TEST_F(AreaModel, AnUnchangedValueIsNotWritten)
     EXPECT_FALSE(m.setData(m.index(0, 1), QStringLiteral("마"), Qt::EditRole));
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(m.displayText(0, 1), "나");
+}
+
+// Two screens' grids on one area number; a screen opens another table in it, then closes it,
+// then opens one the columns do not fit. The other grid never touches what was closed.
+TEST(AreaByNumber, GridsOnOneAreaNumberFollowWhatItHolds)
+{
+    testing::TempDir dir;
+    dbf::Table::create(dir / "T.DBF", fields());
+    dbf::Table::create(dir / "U.DBF", fields());
+    dbf::Table::create(dir / "V.DBF", {dbf::C("OTHER", 4)});
+    for (const char* name : {"T.DBF", "U.DBF"}) {
+        auto table = dbf::Table::open(dir / name);
+        const int rows = name[0] == 'T' ? 2 : 3;
+        for (int r = 0; r < rows; ++r)
+            table->append(recordOf(table->structure(), {name[0] == 'T' ? "1" : "2", name[0] == 'T' ? "가" : "나"}));
+    }
+    dbf::WorkAreas areas;
+    areas.openTable(16, dir / "T.DBF", "IM_YEJUNG");
+    RecordTableModel first(columns()), second(columns());
+    first.showArea(areas, 16);
+    second.showArea(areas, 16);
+    EXPECT_EQ(first.shownArea(), 16);
+    ASSERT_EQ(first.rowCount(), 2);
+    EXPECT_TRUE(first.isWritable(1));
+
+    // The second screen opens another table in the area.
+    areas.openTable(16, dir / "U.DBF", "o_YEJUNG");
+    second.reload();
+    EXPECT_EQ(second.rowCount(), 3);
+    // The first shows what it read, and writes nothing into the table now there.
+    EXPECT_EQ(first.rowCount(), 2);
+    EXPECT_FALSE(first.isWritable(1));
+    EXPECT_FALSE(first.setData(first.index(0, 1), QStringLiteral("다"), Qt::EditRole));
+    EXPECT_EQ(dbf::Table::open(dir / "U.DBF")->read(1).trimmed("NAME"), cp("나"));
+    first.followAreaCursor();   // its next use shows the new table
+    ASSERT_EQ(first.rowCount(), 3);
+    EXPECT_EQ(first.displayText(0, 1), "나");
+    ASSERT_TRUE(first.setData(first.index(0, 1), QStringLiteral("다"), Qt::EditRole));
+    EXPECT_EQ(dbf::Table::open(dir / "U.DBF")->read(1).trimmed("NAME"), cp("다"));
+
+    // Closed: nothing shown.
+    areas.close(16);
+    first.reload();
+    EXPECT_EQ(first.rowCount(), 0);
+    EXPECT_FALSE(first.isWritable(1));
+
+    // A table without the columns' fields: refused once, then nothing shown.
+    areas.openTable(16, dir / "V.DBF");
+    EXPECT_THROW(first.reload(), dbf::Error);
+    EXPECT_NO_THROW(first.reload());
+    EXPECT_EQ(first.rowCount(), 0);
+    EXPECT_EQ(first.fieldAt(1), nullptr);
+
+    // Bound to a pointer again, the model no longer follows the number.
+    first.setWorkArea(nullptr);
+    EXPECT_EQ(first.shownArea(), 0);
 }
 
 } // namespace
