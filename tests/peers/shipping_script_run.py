@@ -45,13 +45,13 @@ def entry(code):
     return next(r for r in rows(schedule_file) if r["CODE"] == code)
 
 
-def run(script_text):
+def run(script_text, station=chul):
     script = os.path.join(scratch, "day.txt")
     with open(script, "w", encoding="utf-8") as f:
         f.write(script_text)
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
     env.pop("DISPLAY", None)
-    return subprocess.run([remicon, "--station", chul, "--script", script], env=env,
+    return subprocess.run([remicon, "--station", station, "--script", script], env=env,
                           capture_output=True, text=True, timeout=120)
 
 
@@ -65,6 +65,12 @@ check(":2: event 호기 print|next 입니다." in refused.stderr, "line 2 named:
 check(":3: 줄은 1에서 5까지입니다." in refused.stderr, "line 3 named: %r" % refused.stderr)
 check(refused.stdout == "", "no step ran: %r" % refused.stdout)
 check(len(rows(slips_file)) == len(slips_before), "a refused script writes no slip")
+
+# A status station does not run the shipping office's steps.
+status_station = run("link 1 on\n", os.path.join(sample, "station"))
+check(status_station.returncode == 2, "a status station ends with 2, not %d" % status_station.returncode)
+check("출하실 설치(ch_mave \"CHUL\")가 아닙니다." in status_station.stderr, "said why: %r" % status_station.stderr)
+check(not os.path.exists(os.path.join(vonta, "CHUL.$$$")), "a status station leaves no running flag")
 
 result = run("# one load issued, the queue moves up\n"
              "queue 1 1 CODE=1 LUBE=6 S_LUBE=6 CNO=0101 NAME=김기사 TIME=0930\n"
