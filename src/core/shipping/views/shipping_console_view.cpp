@@ -4,6 +4,7 @@
 #include "platform/dbf/work_area.h"
 #include "platform/ui/qt/record_grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
@@ -210,6 +211,7 @@ void ShippingConsoleView::build()
 
     connect(grid1_, &ui::RecordGrid::currentCellChanged, this,
             [this](int row, int col) { queueCellChanged(row, col); });
+    grid1_->installEventFilter(this);
     connect(grid1_, &ui::RecordGrid::cellDoubleClicked, this, [this](int, int col) {
         if (col == 0)
             chooseEntry(1);
@@ -406,9 +408,18 @@ void ShippingConsoleView::chooseEntry(int unit)
 
 // ---- the unit-1 volume cell ----
 
+// The cursor moved in the unit-1 grid: into, out of or between volume cells.
 void ShippingConsoleView::queueCellChanged(int row, int column)
 {
-    const int now = column == kVolumeColumn && row >= 0 ? static_cast<int>(queue1Model_->recnoAt(row)) : 0;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != grid1_ && !grid1_->isAncestorOf(focus))
+        return;   // moved by the program while another control has the focus
+    volumeCellAt(column == kVolumeColumn && row >= 0 ? static_cast<int>(queue1Model_->recnoAt(row)) : 0);
+}
+
+// The volume cell of queue row `now` has the cursor (0: none): the one left is left first.
+void ShippingConsoleView::volumeCellAt(int now)
+{
     if (now == volumeRow_)
         return;
     const int left = volumeRow_;
@@ -508,6 +519,22 @@ void ShippingConsoleView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// The grid losing the focus to another control leaves its volume cell; getting it back with the
+// cursor on one enters it again. Its own cell editor is inside it.
+bool ShippingConsoleView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid1_ && event->type() == QEvent::FocusOut) {
+        QWidget* now = QApplication::focusWidget();
+        if (!now || !grid1_->isAncestorOf(now))
+            volumeCellAt(0);
+    } else if (watched == grid1_ && event->type() == QEvent::FocusIn) {
+        const QModelIndex at = grid1_->currentIndex();
+        if (at.isValid() && at.column() == kVolumeColumn)
+            volumeCellAt(static_cast<int>(queue1Model_->recnoAt(at.row())));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ShippingConsoleView::closeEvent(QCloseEvent* event)

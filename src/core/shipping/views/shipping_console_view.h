@@ -78,6 +78,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void run(const char* statement, const std::function<void()>& action);
@@ -89,6 +90,7 @@ private:
     void reloadQueues();
     void placeQueueGrids();
     void queueCellChanged(int row, int column);
+    void volumeCellAt(int row);
     void quit();
 
     Session& session_;

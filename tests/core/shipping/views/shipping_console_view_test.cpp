@@ -134,6 +134,29 @@ TEST_F(ShippingConsoleView, TheVolumeCellHoldsUnitOnesEventsWhileTheCursorIsInIt
     EXPECT_EQ(grid1->height(), height);
 }
 
+TEST_F(ShippingConsoleView, AnotherControlTakingTheFocusLeavesTheVolumeCell)
+{
+    ASSERT_TRUE(type(1, 0, "2"));
+    view->activateWindow();
+    QApplication::setActiveWindow(view.get());
+    grid1->setFocus();
+    QApplication::processEvents();
+    if (!grid1->hasFocus())
+        GTEST_SKIP() << "the platform gives no keyboard focus";
+    grid1->setCurrentIndex(grid1->model()->index(1, core::ShippingConsoleView::kVolumeColumn));
+    EXPECT_TRUE(session->g.bInSong1);
+
+    view->printSwitchBox()->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(session->g.bInSong1);
+
+    // Back into the grid on the volume cell: entered again.
+    grid1->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(session->g.bInSong1);
+    EXPECT_EQ(session->g.ip_pos, 2);
+}
+
 TEST_F(ShippingConsoleView, TheSimulatorIssuesTheSlipOfRowOneWhenThePlantAsksForItWithTheLinkOn)
 {
     ASSERT_TRUE(type(0, 0, "1"));
