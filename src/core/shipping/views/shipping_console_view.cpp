@@ -84,13 +84,18 @@ std::vector<ui::Column> queueColumns()
     };
 }
 
+// The schedule grid's columns, as the status console shows them in schedule work.
 std::vector<ui::Column> scheduleColumns()
 {
     using ui::Align;
     return {
         column("No", "CODE", 26, "99", Align::Right, false),
-        column("거 래 처", "SAHO", 130, "", Align::Left, false),
-        column("현 장 명", "HYUN", 150, "", Align::Left, false),
+        column("CODE", "SCODE", 50, "999999", Align::Left, false),
+        column("거 래 처", "SAHO", 110, "", Align::Left, false),
+        column("CODE", "HCODE", 38, "XXXX", Align::Left, false),
+        column("현 장 명", "HYUN", 120, "", Align::Left, false),
+        column("골재", "GOL", 40, "", Align::Left, false),
+        column("시멘", "SIMEN", 40, "", Align::Left, false),
         column("CODE", "BCODE", 46, "9-9999", Align::Left, false),
         column("규격명", "BHAP", 90, "99-999-99XXX", Align::Left, false),
         column("예정량", "YE", 56, "9999.99", Align::Right, false),
@@ -98,6 +103,9 @@ std::vector<ui::Column> scheduleColumns()
         column("잔량", "JAN", 56, "9999.99", Align::Right, false),
         column("차수", "NUGE", 36, "9999", Align::Right, false),
         column("막차", "F_TIME", 38, "9999", Align::Left, false),
+        column("간격", "SPC_TIME", 34, "999", Align::Right, false),
+        column("송 장 ", "PRT", 34, "9", Align::Center, false),
+        column("차량현황", "REMK", 120, "", Align::Left, false),
     };
 }
 
@@ -172,7 +180,9 @@ void ShippingConsoleView::build()
     // The schedule and its totals
     label("레미콘 예정현황 ", this, kLeft, 36, 300);
     scheduleModel_ = new ui::RecordTableModel(scheduleColumns(), this);
-    grid3_ = new ui::RecordGrid(scheduleModel_, ui::GridOptions{}, this);
+    ui::GridOptions scheduleOptions;
+    scheduleOptions.horizontalScrollBar = true;
+    grid3_ = new ui::RecordGrid(scheduleModel_, scheduleOptions, this);
     grid3_->setObjectName("Grid3");
     grid3_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid3_->setGeometry(kLeft, 56, kWidth, 210);
