@@ -8,6 +8,21 @@ namespace core {
 
 bool StatusConsole::linkCheck()
 {
+    return linkCheck(true);
+}
+
+bool StatusConsole::linkCheckWhileBusy()
+{
+    return linkCheck(false);
+}
+
+bool StatusConsole::runWaitingRefresh()
+{
+    return !refreshWaits_ || refresh();
+}
+
+bool StatusConsole::linkCheck(bool refreshMayRun)
+{
     Globals& g = session_.g;
     constexpr const char* m = "mave.Timer2";
     LinkStep link;
@@ -15,9 +30,18 @@ bool StatusConsole::linkCheck()
         return false;
     status_.setColour(link.colour);
     g.EXT_CNT = link.extCnt;
-    if (link.refreshNow && !refresh())
-        return false;
-    status_.showLinkText(std::move(link.status));
+    if (link.refreshNow) {
+        if (!refreshMayRun)
+            refreshLater();
+        else if (!refresh())
+            return false;
+    }
+    if (tablesUnreadable_) {
+        status_.setColour(kRed);
+        status_.showLinkText(kTablesUnreadable);
+    } else {
+        status_.showLinkText(std::move(link.status));
+    }
     notify(ConsoleChange::Status);
 
     label_ = alternated(label_);
@@ -25,9 +49,34 @@ bool StatusConsole::linkCheck()
     return true;
 }
 
+bool StatusConsole::readStep(const char* module, int line, const std::string& statement,
+                             const std::function<void()>& action)
+{
+    if (tablesUnreadable_) {
+        try {
+            action();
+        } catch (const std::exception&) {
+            readFailed_ = true;
+        }
+        return true;
+    }
+    const bool goOn = step(module, line, statement, [&] {
+        try {
+            action();
+        } catch (...) {
+            readFailed_ = true;
+            throw;
+        }
+    });
+    if (readFailed_)
+        tablesUnreadable_ = true;   // shown once: the steps after it fail quietly
+    return goOn;
+}
+
 bool StatusConsole::rereadShownTables()
 {
-    return step("mave.Timer2", 2, "SET REFRESH TO 2", [&] {
+    readFailed_ = false;
+    const bool goOn = readStep("mave.Timer2", 2, "SET REFRESH TO 2", [&] {
         for (const int unit : {1, 2})
             if (dbf::WorkArea* queue = queueArea(unit))
                 queue->refresh();
@@ -37,37 +86,66 @@ bool StatusConsole::rereadShownTables()
             notify(ConsoleChange::ScheduleRows);
         }
     });
+    // Shown once: from now on the status line says it until a refresh reads the tables.
+    if (goOn && readFailed_)
+        markTablesUnreadable(true);
+    return goOn;
 }
 
 bool StatusConsole::refresh()
 {
+    refreshWaits_ = false;
+    readFailed_ = false;
+    const bool readsEverything = session_.g.work != 1;   // in schedule work only the queues
+    const bool goOn = refreshSteps();
+    if (goOn && readFailed_)
+        markTablesUnreadable(true);
+    else if (goOn && tablesUnreadable_ && readsEverything)
+        markTablesUnreadable(false);   // read again: back to normal
+    return goOn;
+}
+
+void StatusConsole::markTablesUnreadable(bool unreadable)
+{
+    tablesUnreadable_ = unreadable;
+    if (unreadable) {
+        status_.write(kTablesUnreadable);
+        status_.setColour(kRed);
+    } else if (status_.text() == kTablesUnreadable) {
+        status_.release();   // the link's text is back at the next check
+    }
+    notify(ConsoleChange::Status);
+}
+
+bool StatusConsole::refreshSteps()
+{
     Globals& g = session_.g;
     constexpr const char* m = "mave.Timer1";
-    if (!step(m, 1, "Grid1.Refresh, Grid5.Refresh", [&] { refreshQueues(); }))
+    if (!readStep(m, 1, "Grid1.Refresh, Grid5.Refresh", [&] { refreshQueues(); }))
         return false;
     if (g.work == 1) {
         status_.append(kScheduleWorkMark);
         notify(ConsoleChange::Status);
         return true;
     }
-    const bool goOn = step(m, 3, "tot_yejung()", [&] {
+    const bool goOn = readStep(m, 3, "tot_yejung()", [&] {
         status_.append(kRefreshedMark);
         notify(ConsoleChange::Status);
         tot_yejung();
-    }) && step(m, 4, "SELECT 10", [&] {
+    }) && readStep(m, 4, "SELECT 10", [&] {
         selectedArea_ = area::kSchedule.number;
         status_.setColour(kBlue);
         notify(ConsoleChange::Status);
-    }) && step(m, 5, "Grid2 (myResult2) 다시 만들기", [&] { rebuildTrips(); });
+    }) && readStep(m, 5, "Grid2 (myResult2) 다시 만들기", [&] { rebuildTrips(); });
     if (!goOn)
         return false;
     if (g.EXT_CNT == 1) {
-        if (!step(m, 6, "Grid3 초기화", [&] { initScheduleGrid(); }))
+        if (!readStep(m, 6, "Grid3 초기화", [&] { initScheduleGrid(); }))
             return false;
         g.EXT_CNT = 0;
         return true;
     }
-    return step(m, 7, "thisform.Refresh", [&] {
+    return readStep(m, 7, "thisform.Refresh", [&] {
         if (dbf::WorkArea* shipper = session_.areas.find(area::kShipper.number))
             shipper->refresh();
         notify(ConsoleChange::Everything);

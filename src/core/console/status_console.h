@@ -47,6 +47,9 @@ inline constexpr const char* kQuitEscQuestion = " 종료하시겠습니까?";
 inline constexpr const char* kScheduleWorkMark = " --- 예정 작업중--- ";
 inline constexpr const char* kRefreshedMark = "!!! ";
 
+// The status line while a refresh cannot read the share's tables.
+inline constexpr const char* kTablesUnreadable = "출하실 자료를 읽을 수 없습니다. (공유 폴더의 테이블 확인)";
+
 // The trip grid's enlarged state adds this many pixels to its height and the button's place.
 inline constexpr int kTripGridEnlargement = 400;
 
@@ -112,6 +115,18 @@ public:
     // Both go on after a failed step as the error dialog says; false when it said "end".
     bool linkCheck();
     bool refresh();
+    // The link check while another handler or its box is open: the flag and the status line
+    // only; a refresh it would run waits until runWaitingRefresh().
+    bool linkCheckWhileBusy();
+    // A refresh is due (the link came on, or Timer1 fired, while a box was open).
+    void refreshLater() { refreshWaits_ = true; }
+    bool refreshWaits() const { return refreshWaits_; }
+    // Runs the refresh that waits, if one does.
+    bool runWaitingRefresh();
+    // A refresh found the share's tables unreadable: its failure was shown once; until a
+    // refresh reads them again no failure of the live view shows a dialog, and the status
+    // line says kTablesUnreadable.
+    bool tablesUnreadable() const { return tablesUnreadable_; }
     // Every 2 seconds after the link check: the tables the schedule and queue grids show are
     // read again, so that what other stations and the shipping office wrote shows.
     bool rereadShownTables();
@@ -175,6 +190,12 @@ public:
     int selectedArea() const { return selectedArea_; }
 
 private:
+    bool linkCheck(bool refreshMayRun);
+    bool refreshSteps();
+    void markTablesUnreadable(bool unreadable);
+    // A step of the live view that reads the share's tables: while they are known to be
+    // unreadable its failure shows nothing; any failure is noted in readFailed_.
+    bool readStep(const char* module, int line, const std::string& statement, const std::function<void()>& action);
     void initScheduleGrid();
     void rebuildTrips();
     void refreshQueues();
@@ -195,6 +216,9 @@ private:
     bool scheduleCodeColumns_ = false;
     bool enlarged_ = false;
     int selectedArea_ = 10;
+    bool refreshWaits_ = false;
+    bool tablesUnreadable_ = false;
+    bool readFailed_ = false;
 };
 
 } // namespace core

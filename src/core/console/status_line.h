@@ -25,6 +25,8 @@ public:
         text_ = std::move(utf8);
         held_ = kHeldChecks;
     }
+    // The message shown is no longer held: the next link check replaces it.
+    void release() { held_ = 0; }
     // The refresh's marks, added to what is shown.
     void append(std::string_view utf8) { text_ += utf8; }
     void setColour(Rgb colour) { colour_ = colour; }

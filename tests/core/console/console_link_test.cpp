@@ -189,3 +189,34 @@ TEST_F(ShippingLink, AMessageInTheStatusLineIsHeldForThreeChecks)
 }
 
 } // namespace
+
+namespace {
+
+// While a box of another handler is open the link check still shows the shipping office
+// coming on; the refresh it would run waits and runs once afterwards.
+TEST_F(ShippingLink, WhileABoxIsOpenTheRefreshOfALinkComingOnWaits)
+{
+    auto& console = openConsole();
+    setFile(runningFlag(), true);
+    ASSERT_EQ(session->g.EXT_CNT, 3);
+    ASSERT_TRUE(console.linkCheckWhileBusy());
+    EXPECT_EQ(console.statusLine().text(), core::kLinkComingOn);
+    EXPECT_EQ(console.statusLine().colour(), core::kBlue);
+    EXPECT_EQ(session->g.EXT_CNT, 1);
+    EXPECT_TRUE(console.refreshWaits());
+    EXPECT_EQ(listener.of(core::ConsoleChange::Queues), 0);   // nothing refreshed yet
+    EXPECT_EQ(listener.of(core::ConsoleChange::Label), 1);
+
+    ASSERT_TRUE(console.linkCheckWhileBusy());   // still on: no second refresh is asked for
+    EXPECT_EQ(console.statusLine().text(), core::kLinkRunning);
+
+    ASSERT_TRUE(console.runWaitingRefresh());
+    EXPECT_FALSE(console.refreshWaits());
+    EXPECT_EQ(listener.of(core::ConsoleChange::Queues), 1);
+    EXPECT_EQ(listener.of(core::ConsoleChange::ScheduleGrid), 1);   // the link came on: grid again
+    EXPECT_EQ(session->g.EXT_CNT, 0);
+    ASSERT_TRUE(console.runWaitingRefresh());   // nothing waits any more
+    EXPECT_EQ(listener.of(core::ConsoleChange::Queues), 1);
+}
+
+} // namespace

@@ -179,3 +179,74 @@ TEST_F(ConsoleRefresh, RestoreModeFollowsTheProgramWideShowingOfDeletedRecords)
 }
 
 } // namespace
+
+namespace {
+
+using core::ConsoleChange;
+
+// The share's tables could not be opened (start-up failed on them): the first refresh shows
+// its failure once, later ones keep the status line saying so, and reading them again ends it.
+TEST_F(ConsoleRefresh, AShareWhoseTablesCannotBeReadIsShownOnceAndThenInTheStatusLine)
+{
+    auto& console = openConsole();
+    session->g.EXT_CNT = 0;
+    std::vector<std::string> shown;
+    console.setFailureHandler([&shown](const ui::ErrorReport& f) {
+        shown.push_back(f.statement);
+        return true;
+    });
+    const auto schedule = scheduleFile(), slips = slipFile();
+    session->areas.close(core::area::kSchedule.number);
+    session->areas.close(core::area::kSlips.number);
+
+    ASSERT_TRUE(console.refresh());
+    EXPECT_EQ(shown, std::vector<std::string>{"tot_yejung()"});   // once, though two steps failed
+    EXPECT_TRUE(console.tablesUnreadable());
+    EXPECT_EQ(console.statusLine().text(), core::kTablesUnreadable);
+    EXPECT_EQ(console.statusLine().colour(), core::kRed);
+
+    setFile(runningFlag(), true);
+    for (int round = 0; round < 20; ++round) {   // ten minutes of link checks and refreshes
+        ASSERT_TRUE(console.linkCheck());
+        if (round % 15 == 0) {
+            ASSERT_TRUE(console.refresh());
+        }
+    }
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(console.statusLine().text(), core::kTablesUnreadable);
+    EXPECT_EQ(console.statusLine().colour(), core::kRed);
+
+    // The tables can be read again: the next refresh ends it, the link's text returns.
+    session->areas.openTable(core::area::kSchedule.number, schedule, std::string(core::area::kSchedule.alias));
+    session->areas.openTable(core::area::kSlips.number, slips, std::string(core::area::kSlips.alias));
+    ASSERT_TRUE(console.refresh());
+    EXPECT_FALSE(console.tablesUnreadable());
+    ASSERT_TRUE(console.linkCheck());
+    EXPECT_EQ(console.statusLine().text(), core::kLinkRunning);
+    EXPECT_EQ(console.statusLine().colour(), core::kBlue);
+    EXPECT_EQ(shown.size(), 1u);
+
+    // A new failure is shown again, once.
+    session->areas.close(core::area::kSlips.number);
+    ASSERT_TRUE(console.refresh());
+    ASSERT_TRUE(console.refresh());
+    EXPECT_EQ(shown, (std::vector<std::string>{"tot_yejung()", "Grid2 (myResult2) 다시 만들기"}));
+}
+
+// A refresh in schedule work reads only the queues: it neither ends nor starts the state.
+TEST_F(ConsoleRefresh, ARefreshInScheduleWorkLeavesTheUnreadableStateAsItIs)
+{
+    auto& console = openConsole();
+    session->g.EXT_CNT = 0;
+    int shown = 0;
+    console.setFailureHandler([&shown](const ui::ErrorReport&) { return ++shown, true; });
+    session->areas.close(core::area::kSlips.number);
+    ASSERT_TRUE(console.refresh());
+    ASSERT_TRUE(console.tablesUnreadable());
+    session->g.work = 1;
+    ASSERT_TRUE(console.refresh());
+    EXPECT_TRUE(console.tablesUnreadable());
+    EXPECT_EQ(shown, 1);
+}
+
+} // namespace

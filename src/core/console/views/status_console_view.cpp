@@ -34,6 +34,7 @@ constexpr int kLeft = 6, kLeftWidth = 700;
 constexpr int kRight = 716, kRightWidth = 280;
 constexpr int kTripGridTop = 80, kTripGridHeight = 186;
 constexpr int kEnlargeButtonTop = kTripGridTop + kTripGridHeight + 4;
+constexpr int kBandLeft = 410;   // the band right of the title, for what the enlarged trip grid covers
 constexpr int kQueueGridHeight = kQueueRowHeight * 7 + 4;   // header and six rows
 
 QString q(const std::string& utf8)
@@ -260,7 +261,6 @@ void StatusConsoleView::build()
     clock_ = new QLabel(this);
     clock_->setObjectName("clock");
     clock_->setAlignment(Qt::AlignCenter);
-    clock_->setGeometry(kRight + 150, kEnlargeButtonTop, 130, 26);
     QFont clockFont = clock_->font();
     clockFont.setPointSize(clockFont.pointSize() + 4);
     clockFont.setBold(true);
@@ -268,12 +268,10 @@ void StatusConsoleView::build()
 
     command2_ = new QPushButton(QStringLiteral("지난일자 출하확인"), this);
     command2_->setObjectName("Command2");
-    command2_->setGeometry(kRight, 330, 190, 40);
 
     command1_ = new QPushButton(this);
     command1_->setObjectName("Command1");
     command1_->setToolTip(QStringLiteral("출하관리 프로그램을 끝냄니다."));
-    command1_->setGeometry(kRight + 200, 320, 60, 60);
     QIcon quitIcon;
     try {
         const auto icon = session_.resolve("bmpico\\quit.ico");
@@ -284,13 +282,11 @@ void StatusConsoleView::build()
     if (quitIcon.isNull())
         quitIcon = style()->standardIcon(QStyle::SP_DialogCloseButton);
     command1_->setIcon(quitIcon);
-    command1_->setIconSize(QSize(40, 40));
 
     label12_ = new QLabel(this);
     label12_->setObjectName("Label12");
     label12_->setWordWrap(true);
     label12_->setAlignment(Qt::AlignCenter);
-    label12_->setGeometry(kRight, 400, kRightWidth, 60);
     label12_->installEventFilter(this);
 
     // Over what lies below them when the trip grid is enlarged.
@@ -383,12 +379,30 @@ void StatusConsoleView::stop()
 
 void StatusConsoleView::refreshTick()
 {
+    if (stopped_)
+        return;
+    if (busy_) {   // a handler or its box is open: the refresh runs when it has ended
+        console_->refreshLater();
+        return;
+    }
     run("Timer1.Timer", [this] { return console_->refresh(); });
 }
 
 void StatusConsoleView::linkTick()
 {
-    run("Timer2.Timer", [this] { return console_->linkCheck() && console_->rereadShownTables(); });
+    if (stopped_ || linkChecking_)
+        return;
+    linkChecking_ = true;
+    if (!busy_) {
+        run("Timer2.Timer", [this] { return console_->linkCheck() && console_->rereadShownTables(); });
+    } else {
+        // A handler or its box is open: only the flag and the status line, the refresh waits.
+        bool goOn = true;
+        const bool handled = console_->handle("Timer2.Timer", [&] { goOn = console_->linkCheckWhileBusy(); });
+        if (!handled || !goOn)
+            stop();
+    }
+    linkChecking_ = false;
 }
 
 void StatusConsoleView::run(const char* statement, const std::function<bool()>& action)
@@ -399,8 +413,12 @@ void StatusConsoleView::run(const char* statement, const std::function<bool()>& 
     bool goOn = true;
     const bool handled = console_->handle(statement, [&] { goOn = action(); });
     busy_ = false;
-    if (!handled || !goOn)
+    if (!handled || !goOn) {
         stop();
+        return;
+    }
+    if (console_->refreshWaits())
+        run("Timer1.Timer", [this] { return console_->runWaitingRefresh(); });
 }
 
 // ---- ConsoleTools ----
@@ -531,12 +549,28 @@ void StatusConsoleView::showTripOrder()
     tripsModel_->followAreaCursor();
 }
 
+// Enlarged, the trip grid takes the right column down to its button; the clock, the period
+// review and quit buttons and the alternating label move up into the band beside the title.
 void StatusConsoleView::placeTripGrid()
 {
-    const int extra = console_->tripGridEnlarged() ? kTripGridEnlargement : 0;
+    const bool enlarged = console_->tripGridEnlarged();
+    const int extra = enlarged ? kTripGridEnlargement : 0;
     grid2_->setGeometry(kRight, kTripGridTop, kRightWidth, kTripGridHeight + extra);
     command9_->setGeometry(kRight, kEnlargeButtonTop + extra, 80, 26);
     command9_->setText(q(console_->enlargeCaption()));
+    if (enlarged) {
+        label12_->setGeometry(kBandLeft, 2, 250, 32);
+        command2_->setGeometry(kBandLeft + 254, 2, 150, 30);
+        command1_->setGeometry(kBandLeft + 408, 2, 30, 30);
+        command1_->setIconSize(QSize(22, 22));
+        clock_->setGeometry(kBandLeft + 442, 4, 130, 26);
+    } else {
+        clock_->setGeometry(kRight + 150, kEnlargeButtonTop, 130, 26);
+        command2_->setGeometry(kRight, 330, 190, 40);
+        command1_->setGeometry(kRight + 200, 320, 60, 60);
+        command1_->setIconSize(QSize(40, 40));
+        label12_->setGeometry(kRight, 400, kRightWidth, 60);
+    }
 }
 
 void StatusConsoleView::showClock()

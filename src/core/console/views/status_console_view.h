@@ -50,7 +50,9 @@ public:
 
     StatusConsole& console() { return *console_; }
 
-    // What Timer1 (30 s) and Timer2 (2 s) run.
+    // What Timer1 (30 s) and Timer2 (2 s) run. While a handler or its box is open the link
+    // check still shows the shipping office's state and the refresh waits for it to end;
+    // neither is ever run inside itself.
     void refreshTick();
     void linkTick();
 
@@ -86,8 +88,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Runs a handler: no tick runs while another handler (and its dialogs) is running; a failure
-    // goes to the error dialog.
+    // Runs a handler: no other handler runs while one (and its dialogs) is running; a failure
+    // goes to the error dialog. A refresh that waited runs after it.
     void run(const char* statement, const std::function<bool()>& action);
     void build();
     void placeTripGrid();
@@ -103,7 +105,8 @@ private:
     Session& session_;
     std::unique_ptr<StatusConsole> console_;
     std::function<void()> endProgram_;
-    bool busy_ = false;
+    bool busy_ = false;            // a handler (and its boxes) is running
+    bool linkChecking_ = false;    // the link check is running
     bool stopped_ = false;
     bool closeAllowed_ = false;
 

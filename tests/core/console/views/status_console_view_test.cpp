@@ -10,10 +10,12 @@
 #include "core/startup/work_area_map.h"
 #include "platform/dbf/table.h"
 #include "platform/text/cp949.h"
+#include "platform/ui/error_report.h"
 #include "platform/ui/qt/record_grid.h"
 #include "platform/ui/screen_host.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,6 +41,30 @@ public:
     bool menuBar = true;
 };
 
+// The scripted answers, with what happens while a box is open (its own event loop runs).
+class BoxDialogs final : public ui::Dialogs {
+public:
+    explicit BoxDialogs(ui::ScriptedDialogs& script) : script_(script) {}
+    ui::Answer ask(const ui::Message& message) override
+    {
+        if (whileOpen)
+            whileOpen();
+        return script_.ask(message);
+    }
+    std::function<void()> whileOpen;
+
+private:
+    ui::ScriptedDialogs& script_;
+};
+
+// Runs the event loop for `ms` milliseconds, as a modal box's does while it is open.
+void keepOpen(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 class StatusConsoleView : public files::testing::TempFolderTest {
 protected:
     void SetUp() override
@@ -52,7 +78,7 @@ protected:
         share = options.dir / "share";
 
         session = std::make_unique<core::Session>(files::PathResolver::fromStationIni(options.dir / "station"),
-                                                  core::Services{dialogs, clock, mapper, port, reports});
+                                                  core::Services{box, clock, mapper, port, reports});
         startup = std::make_unique<core::Startup>(*session, window);
         const auto outcome = startup->run([this](const std::string&) {
             view = std::make_unique<core::StatusConsoleView>(*session, screens);
@@ -79,6 +105,7 @@ protected:
 
     os::FakeClock clock{text::Date(2009, 3, 5), {10, 7, 9}};
     ui::ScriptedDialogs dialogs;
+    BoxDialogs box{dialogs};
     os::FakeShareMapper mapper;
     print::RecordingRawPort port;
     print::RecordingReportEngine reports;
@@ -203,6 +230,106 @@ TEST_F(StatusConsoleView, EnlargeMovesTheButtonDown)
     view->enlargeButton()->click();
     EXPECT_EQ(view->grid(2)->geometry(), grid);
     EXPECT_EQ(view->enlargeButton()->geometry(), button);
+}
+
+// Enlarged, the trip grid leaves the clock, both buttons and the label in sight and in reach,
+// on the main window's smallest size and on a large screen.
+TEST_F(StatusConsoleView, TheEnlargedTripGridLeavesTheClockButtonsAndLabelInSight)
+{
+    view->enlargeButton()->click();
+    ASSERT_EQ(view->enlargeButton()->text(), "축소");
+    for (const QSize size : {QSize(1000, 700), QSize(1600, 1000)}) {
+        view->resize(size);
+        const QRect trips = view->grid(2)->geometry();
+        const std::vector<QWidget*> kept = {view->clock(), view->quitButton(), view->periodReviewButton(),
+                                            view->alternatingLabel()};
+        for (QWidget* w : kept) {
+            SCOPED_TRACE(w->objectName().toStdString() + " at " + std::to_string(size.width()));
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_TRUE(view->rect().contains(w->geometry()));
+            EXPECT_FALSE(w->geometry().intersects(trips));
+            EXPECT_FALSE(w->geometry().intersects(view->enlargeButton()->geometry()));
+            for (QWidget* other : kept)
+                EXPECT_TRUE(other == w || !w->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+            // Nothing lies over its middle.
+            QWidget* top = view->childAt(w->geometry().center());
+            EXPECT_TRUE(top == w || w->isAncestorOf(top));
+        }
+    }
+    // Still usable: the buttons answer.
+    dialogs.script({ui::Answer::No});
+    view->quitButton()->click();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    view->periodReviewButton()->click();
+    ASSERT_EQ(screens.opened.size(), 1u);
+    EXPECT_EQ(screens.opened[0].screen, "o_mave");
+    // Reduced again, they are back where they were.
+    const QRect quitEnlarged = view->quitButton()->geometry();
+    view->enlargeButton()->click();
+    EXPECT_EQ(view->enlargeButton()->text(), "확대");
+    EXPECT_NE(view->quitButton()->geometry(), quitEnlarged);
+    EXPECT_FALSE(view->quitButton()->geometry().intersects(view->grid(2)->geometry()));
+}
+
+// While a box of another handler is open (here the quit question), the 2-second link check
+// goes on showing the shipping office; the refresh waits and runs once the box has closed.
+TEST_F(StatusConsoleView, TheLinkCheckRunsWhileABoxIsOpenAndTheRefreshWaits)
+{
+    view->linkTimer()->setInterval(5);
+    view->refreshTimer()->setInterval(5);
+    QString during;
+    QColor colourDuring;
+    bool refreshWaited = false;
+    box.whileOpen = [&] {
+        std::ofstream(share / "VONTA" / "CHUL.$$$") << "";
+        keepOpen(200);
+        during = view->statusBox()->text();
+        colourDuring = textColour(view->statusBox());
+        refreshWaited = view->console().refreshWaits();
+    };
+    dialogs.script({ui::Answer::No});
+    view->quitButton()->click();
+    box.whileOpen = nullptr;
+
+    EXPECT_EQ(during, "출하관리 시스템이 작동중");
+    EXPECT_EQ(colourDuring, QColor(0, 0, 255));
+    EXPECT_TRUE(refreshWaited);
+    // The refresh ran when the box closed: its mark is on the status line, nothing waits.
+    EXPECT_EQ(view->statusBox()->text(), "출하관리 시스템이 작동중!!! ");
+    EXPECT_FALSE(view->console().refreshWaits());
+    EXPECT_EQ(session->g.EXT_CNT, 0);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_FALSE(view->stopped());
+}
+
+// The link check's own box (a failing refresh when the link comes on) is not entered again by
+// the next ticks: the label keeps its text until the box closes, one box is shown.
+TEST_F(StatusConsoleView, NoHandlerRunsInsideItself)
+{
+    screens.setFailureHandler([this](const ui::ErrorReport& report) { return ui::err_chk(box, report); });
+    session->areas.close(core::area::kSlips.number);
+    std::ofstream(share / "VONTA" / "CHUL.$$$") << "";
+    view->linkTimer()->setInterval(5);
+    view->refreshTimer()->setInterval(5);
+    QString labelAtOpen, labelAtClose;
+    box.whileOpen = [&] {
+        labelAtOpen = view->alternatingLabel()->text();
+        keepOpen(100);
+        labelAtClose = view->alternatingLabel()->text();
+    };
+    dialogs.script({ui::Answer::Yes});
+    view->linkTick();
+    box.whileOpen = nullptr;
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].title, "에러 발생");
+    EXPECT_EQ(labelAtOpen, labelAtClose);
+    // Shown once: the share's tables are reported in the status line from now on.
+    keepOpen(50);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(view->statusBox()->text().toStdString(), core::kTablesUnreadable);
+    EXPECT_EQ(textColour(view->statusBox()), QColor(255, 0, 0));
+    view->linkTimer()->stop();
+    view->refreshTimer()->stop();
 }
 
 TEST_F(StatusConsoleView, EscAsksOnlyWhenTheConsoleItselfHasTheFocus)
