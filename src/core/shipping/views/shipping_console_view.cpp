@@ -1,6 +1,7 @@
 #include "core/shipping/views/shipping_console_view.h"
 
 #include "core/session/session.h"
+#include "core/startup/work_area_map.h"
 #include "platform/dbf/work_area.h"
 #include "platform/ui/qt/record_grid.h"
 
@@ -328,9 +329,10 @@ bool ShippingConsoleView::open()
         stop();
         return false;
     }
-    scheduleModel_->setWorkArea(console_->scheduleArea());
-    queue1Model_->setWorkArea(console_->queueArea(1));
-    queue2Model_->setWorkArea(console_->queueArea(2));
+    // By the areas' numbers: a table another screen opens there again shows afresh.
+    scheduleModel_->showArea(session_.areas, area::kSchedule.number);
+    queue1Model_->showArea(session_.areas, area::kQueue1.number);
+    queue2Model_->showArea(session_.areas, area::kQueue2.number);
     const bool twoUnits = console_->showsUnit2Queue();
     grid5_->setVisible(twoUnits);
     chooser5_->setVisible(twoUnits);
