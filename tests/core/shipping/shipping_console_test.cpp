@@ -364,3 +364,24 @@ TEST_F(ShippingOffice, StatusTextAndFocusAreShownAtOnce)
 
 } // namespace
 } // namespace core::testing
+
+namespace core::testing {
+namespace {
+
+TEST_F(ShippingOffice, QuitAsksTheStatusConsolesQuestionsAndOnlyYesClosesIt)
+{
+    dialogs.script({ui::Answer::No, ui::Answer::Yes});
+    EXPECT_FALSE(console->quitByButton());
+    EXPECT_TRUE(files::flagExists(runningFlag()));
+    EXPECT_TRUE(console->quitByEsc());
+    EXPECT_FALSE(files::flagExists(runningFlag()));
+    EXPECT_FALSE(console->isOpen());
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[0].text, "레미콘 출하 관리 프로그램 1.0\r종료하시겠습니까?");
+    EXPECT_EQ(dialogs.shown()[1].text, " 종료하시겠습니까?");
+    EXPECT_EQ(dialogs.shown()[1].title, "종료 확인");
+    EXPECT_EQ(dialogs.shown()[1].buttons, ui::Buttons::YesNo);
+}
+
+} // namespace
+} // namespace core::testing
