@@ -61,7 +61,7 @@ public:
         session_ = std::make_unique<core::Session>(files::PathResolver::fromStationIni(options.dir / "station"),
                                                    core::Services{dialogs_, clock_, mapper_, port_, reports_});
         startup_ = std::make_unique<core::Startup>(*session_, window_);
-        if (startup_->run([] {}) != core::StartupOutcome::Running)
+        if (startup_->run([](const std::string&) {}) != core::StartupOutcome::Running)
             std::abort();
         console_ = std::make_unique<core::StatusConsole>(*session_, screens_, tools_);
         if (!console_->open())

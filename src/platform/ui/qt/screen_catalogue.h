@@ -62,8 +62,8 @@ public:
     std::vector<std::string> formNames() const
     {
         std::vector<std::string> names;
-        for (const auto& [name, d] : declarations_)
-            names.push_back(name);
+        for (const auto& entry : declarations_)
+            names.push_back(entry.first);
         return names;
     }
 
@@ -71,11 +71,12 @@ public:
     // catalogue, outlives the host's screens).
     void installInto(QtScreenHost& host, Context& context) const
     {
-        for (const auto& [name, d] : declarations_)
+        for (const auto& entry : declarations_) {
+            const ScreenDeclaration<Context>& d = entry.second;
             host.registerScreen(
-                name,
-                [&host, &context, &d] { return d.view(d.controller(context, host), context); },
+                entry.first, [&host, &context, &d] { return d.view(d.controller(context, host), context); },
                 d.referenceName);
+        }
     }
 
 private:
