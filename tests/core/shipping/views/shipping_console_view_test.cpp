@@ -18,6 +18,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +116,26 @@ TEST_F(ShippingConsoleView, ATypedEntryNumberFillsTheRowAndABadValueIsRefusedInT
     EXPECT_FALSE(type(1, 5, "많이"));
     EXPECT_EQ(view->statusBox()->text(), QStringLiteral("LUBE 칸에는 숫자를 입력하세요: 많이"));
     EXPECT_FALSE(grid1->model()->flags(grid1->model()->index(1, 1)) & Qt::ItemIsEditable);
+}
+
+TEST_F(ShippingConsoleView, TheEntryChooserListsTheScheduleAndFillsTheCurrentRow)
+{
+    grid1->setCurrentIndex(grid1->model()->index(3, 0));
+    QString listed;
+    QTimer::singleShot(0, [&listed] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* list = dialog->findChild<QListWidget*>("EntryList");
+        ASSERT_NE(list, nullptr);
+        ASSERT_GE(list->count(), 2);
+        list->setCurrentRow(1);
+        listed = list->currentItem()->text();
+        dialog->accept();
+    });
+    view->findChild<QPushButton*>("Chooser1")->click();
+    ASSERT_TRUE(listed.startsWith(QStringLiteral("2  ")));
+    EXPECT_EQ(cell(3, 0).trimmed(), QStringLiteral("2"));
+    EXPECT_TRUE(listed.contains(cell(3, 1).trimmed()));
 }
 
 TEST_F(ShippingConsoleView, TheVolumeCellHoldsUnitOnesEventsWhileTheCursorIsInItAndTheGridGrowsForRowThree)
