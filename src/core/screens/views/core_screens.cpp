@@ -1,12 +1,14 @@
 #include "core/screens/views/core_screens.h"
 
 #include "core/console/views/status_console_screen.h"
+#include "core/shipping/views/shipping_console_screen.h"
 
 namespace core {
 
 void declareScreens(ScreenCatalogue& catalogue)
 {
     catalogue.declare(statusConsoleScreen());
+    catalogue.declare(shippingConsoleScreen());
 }
 
 } // namespace core
