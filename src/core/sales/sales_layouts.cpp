@@ -6,8 +6,8 @@ namespace {
 
 std::vector<dbf::FieldDef> codesAndNames()
 {
-    return {dbf::C("D11_CODE", 5), dbf::C("D11_CNAME", 30), dbf::C("D16_CODE", 5), dbf::C("D16_CNAME", 30),
-            dbf::C("D14_CODE", 4), dbf::C("D14_NAME", 20), dbf::C("D15_CODE", 4), dbf::C("D15_NAME", 20)};
+    return {dbf::C("D11_CODE", 8), dbf::C("D11_CNAME", 30), dbf::C("D16_CODE", 8), dbf::C("D16_CNAME", 30),
+            dbf::C("D14_CODE", 6), dbf::C("D14_NAME", 20), dbf::C("D15_CODE", 4), dbf::C("D15_NAME", 20)};
 }
 
 std::vector<dbf::FieldDef> with(std::vector<dbf::FieldDef> first, std::vector<dbf::FieldDef> then)
@@ -32,7 +32,7 @@ std::vector<dbf::FieldDef> collectionLayout()
 
 std::vector<dbf::FieldDef> carriedOverLayout()
 {
-    return {dbf::C("D11_CODE", 5), dbf::C("D16_CODE", 5), dbf::N("D_AMT000", 14)};
+    return {dbf::C("D11_CODE", 8), dbf::C("D16_CODE", 8), dbf::N("D_AMT000", 14)};
 }
 
 std::vector<dbf::FieldDef> allocationLayout()
