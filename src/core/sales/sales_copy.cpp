@@ -29,6 +29,10 @@ std::optional<SalesShare> salesShareOf(Session& session)
         session.areas.openTable(kDriveTableArea, session.resolve(kSalesDriveTable), "DRIVE", dbf::OpenMode::ReadOnly);
     const std::string wanted = text::utf8ToCp949("영업");
     std::optional<SalesShare> found;
+    struct CloseOnExit {
+        Session& session;
+        ~CloseOnExit() { session.areas.close(kDriveTableArea); }
+    } closeOnExit{session};
     if (drives.locate([&wanted](const dbf::Record& row) {
             std::string kind = row.trimmed("종류");
             kind.erase(0, std::min(kind.find_first_not_of(' '), kind.size()));
@@ -36,7 +40,6 @@ std::optional<SalesShare> salesShareOf(Session& session)
         })) {
         found = SalesShare{drives.trimmed("DRIVE") + ":", drives.trimmed("이름"), drives.trimmed("DRIVE1")};
     }
-    session.areas.close(kDriveTableArea);
     return found;
 }
 
