@@ -14,6 +14,7 @@
 #include "platform/os/share_mapper_config.h"
 #include "platform/print/printer_settings.h"
 #include "platform/print/qt/qt_report_engine.h"
+#include "platform/ui/qt/analog_clock.h"
 #include "platform/ui/qt/qt_dialogs.h"
 #include "platform/ui/qt/qt_screen_host.h"
 #include "phonebook/views/phone_book_screens.h"
@@ -41,11 +42,15 @@ int main(int argc, char** argv)
     options.addOption(stationOption);
     const QCommandLineOption phoneBookOption("phonebook", "Open the phone book alone.");
     options.addOption(phoneBookOption);
+    const QCommandLineOption clockOption("clock", "Show the analog clock control in its two sizes.");
+    options.addOption(clockOption);
     options.process(application);
     const std::filesystem::path station =
         std::filesystem::absolute(QDir(options.value(stationOption)).absolutePath().toStdString());
     if (options.isSet(phoneBookOption))
         return phonebook::runAlone(station);
+    if (options.isSet(clockOption))
+        return ui::showAnalogClocks();
 
     try {
         files::PathResolver paths = files::PathResolver::fromStationIni(station);

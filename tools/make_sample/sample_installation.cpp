@@ -7,6 +7,7 @@
 #include "sample_masters.h"
 #include "sample_layouts.h"
 #include "sample_phone_book.h"
+#include "sample_sales.h"
 #include "sample_shipping_office.h"
 #include "table_writer.h"
 
@@ -113,7 +114,10 @@ void writeStation(const Masters& masters, const fs::path& station)
               "; Drive letters of the sample installation, relative to this folder.\n"
               "[drives]\n"
               "G=../share\n"
-              "D=../local\n");
+              "D=../local\n"
+              "; the station's own drive C (the sales program's files) and the sales share\n"
+              "C=../c\n"
+              "S=../sales\n");
     writeSampleLayouts(station / "print");
 }
 
@@ -159,6 +163,7 @@ void makeInstallation(const Options& options)
         const Masters masters = makeMasters(options.customers);
         writeStation(masters, building / "station");
         writePhoneBook(building / "station", options.today);
+        writeSalesProgram(masters, building / "c", building / "sales", options.today);
         writeShippingOfficeStation(building / "station", building / "chul");
         writeVonta(masters, building / "share" / "VONTA");
         writeFile(building / "share" / "ws1.bat", "");   // the share marker: its presence counts

@@ -63,6 +63,9 @@ struct Globals {
     int work = 0;
     int EXT_CNT = 3;
     std::uint32_t GRID3_REC = 0;
+    // The current schedule entry's customer, site and mix codes (the mix as the series digit
+    // and the last three digits of BCODE)
+    std::string S_11CODE, H_16CODE, B_14CODE;
     ScreenRef mave;
 
     // Picker protocol

@@ -5,6 +5,7 @@
 #include "core/startup/config_lis.h"
 #include "core/startup/dbf_file.h"
 #include "core/session/session.h"
+#include "core/sales/sales_procedures.h"
 #include "core/records/slip_status.h"
 #include "core/startup/work_area_map.h"
 #include "platform/dbf/table.h"
@@ -257,6 +258,43 @@ TEST_F(SampleInstallation, AnExistingFolderIsLeftAlone)
     EXPECT_THROW(makeInstallation(options()), std::runtime_error);
     EXPECT_EQ(names(root() / "sample"), (std::set<std::string>{"keep.txt"}));
     EXPECT_EQ(names(root()), (std::set<std::string>{"sample"}));
+}
+
+// The sales procedures can be tried on the sample: the copy through the drive table's share,
+// then the receivables of the first customer and the allocation of the government customer.
+TEST_F(SampleInstallation, SalesProgramCanBeCopiedAndQueried)
+{
+    makeInstallation(options());
+    auto session = stationOn(root() / "sample", "G:", "");
+    class Tools final : public core::sales::SalesTools {
+    public:
+        void showResult(const dbf::RecordSource& result, const std::string& title,
+                        const std::vector<core::sales::ShownColumn>&) override
+        {
+            shown.push_back({title, result.recordCount()});
+        }
+        std::vector<std::pair<std::string, std::uint32_t>> shown;
+    } tools;
+    core::sales::SalesProcedures procedures(*session, tools);
+    ASSERT_TRUE(core::sales::SalesProcedures::offered(*session));
+    EXPECT_EQ(procedures.영업(), core::sales::CopyOutcome::Copied);
+    ASSERT_EQ(mapper.calls.size(), 2u);
+    EXPECT_EQ(mapper.calls[0].drive, "S:");
+    EXPECT_TRUE(fs::exists(root() / "sample" / "c" / "VURUZO" / "VONTA" / "DAT" / "BELN2009.DBF"));
+
+    const auto customers = rows(root() / "sample" / "share" / "VONTA" / "MADBF" / "GER.DBF");
+    const auto sites = rows(root() / "sample" / "share" / "VONTA" / "MADBF" / "HYUN.DBF");
+    const auto mixes = rows(root() / "sample" / "share" / "VONTA" / "MADBF" / "BAEHAP.DBF");
+    session->g.S_11CODE = customers.at(0).trimmed("GCODE");
+    procedures.거래미수();
+    session->g.S_11CODE = customers.at(4).trimmed("GCODE");
+    session->g.H_16CODE = sites.at(4).trimmed("HCODE");
+    const std::string bcode = mixes.at(0).trimmed("BCODE");
+    session->g.B_14CODE = bcode.substr(0, 1) + bcode.substr(bcode.size() - 3);
+    procedures.관수출하량();
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(tools.shown, (std::vector<std::pair<std::string, std::uint32_t>>{
+                               {" >   거래처 미수   < ", 1}, {" >   관 수 배 정 량   < ", 1}}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/console/views/status_console_view.h"
 
+#include "core/sales/views/sales_menu.h"
 #include "core/session/session.h"
 #include "core/startup/work_area_map.h"
 #include "platform/files/errors.h"
@@ -652,8 +653,16 @@ bool StatusConsoleView::eventFilter(QObject* watched, QEvent* event)
         !childAt(static_cast<QContextMenuEvent*>(event)->pos())) {
         QMenu menu;
         QAction* phoneBook = menu.addAction(QStringLiteral("전화번호부"));
-        if (menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos()) == phoneBook)
+        const sales::SalesMenu salesMenu(menu, session_);   // on a station with the sales program
+        QAction* chosen = menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        if (chosen == phoneBook)
             console_->screens().open("zgotel", {});   // the phone book disables nothing
+        else if (const auto procedure = salesMenu.procedureOf(chosen))
+            run(sales::statementOf(*procedure), [this, procedure] {
+                sales::QtSalesTools tools(this);
+                sales::SalesProcedures(session_, tools).run(*procedure);
+                return true;
+            });
         return true;
     }
     if (watched == label12_ && event->type() == QEvent::ContextMenu) {

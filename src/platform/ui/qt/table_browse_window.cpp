@@ -95,4 +95,56 @@ void browseTable(dbf::WorkArea& area, QWidget* parent, const QString& title, Wri
     window->exec();
 }
 
+QDialog* makeReadOnlyBrowseWindow(const dbf::RecordSource& source, const QString& title, std::vector<Column> columns,
+                                  QWidget* parent)
+{
+    auto* window = new QDialog(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(title);
+    window->setSizeGripEnabled(true);
+
+    const QFontMetrics metrics(window->font());
+    const dbf::Structure& structure = *source.structure();
+    for (Column& c : columns) {
+        c.readOnly = true;
+        const int captionWidth = metrics.horizontalAdvance(QString::fromStdString(c.caption)) + 16;
+        const int index = c.field.empty() ? -1 : structure.indexOf(c.field);
+        const int fieldWidth = index < 0 ? 40 : columnWidth(structure.field(index), metrics);
+        c.width = std::max(captionWidth, c.mask.empty() ? fieldWidth
+                                                          : static_cast<int>(c.mask.size()) *
+                                                                    metrics.horizontalAdvance(QLatin1Char('0')) +
+                                                                12);
+        if (index >= 0 && isNumber(structure.field(index).type))
+            c.align = Align::Right;
+    }
+    auto* model = new RecordTableModel(std::move(columns), window);
+    model->setSource(&source);
+
+    GridOptions options;
+    options.horizontalScrollBar = true;
+    options.resizable = true;
+    auto* grid = new RecordGrid(model, options, window);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto* buttons = new QDialogButtonBox(window);
+    buttons->addButton(QStringLiteral("닫기"), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(grid);
+    layout->addWidget(buttons);
+
+    int width = grid->verticalHeader()->width() + 40;
+    for (int c = 0; c < model->columnCount(); ++c)
+        width += grid->columnWidth(c);
+    window->resize(std::clamp(width, 320, 1000), 360);
+    return window;
+}
+
+void browseReadOnly(const dbf::RecordSource& source, const QString& title, std::vector<Column> columns,
+                    QWidget* parent)
+{
+    makeReadOnlyBrowseWindow(source, title, std::move(columns), parent)->exec();
+}
+
 } // namespace ui

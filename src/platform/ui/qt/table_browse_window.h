@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/dbf/work_area.h"
+#include "platform/ui/qt/record_grid.h"
 
 #include <QString>
 
@@ -26,5 +27,13 @@ QDialog* makeTableBrowseWindow(dbf::WorkArea& area, const QString& title, QWidge
 // Shows the window modally; returns when the user has closed it. An edit still open when the
 // window closes is written, as leaving the cell would.
 void browseTable(dbf::WorkArea& area, QWidget* parent, const QString& title, WriteFailureHandler onWriteFailure = {});
+
+// A read-only browse of every row of `source` in record order, with the given columns (their
+// widths made wide enough for the caption and the field). Not yet shown; deleted when closed.
+QDialog* makeReadOnlyBrowseWindow(const dbf::RecordSource& source, const QString& title, std::vector<Column> columns,
+                                  QWidget* parent);
+// Shows it modally; returns when the user has closed it.
+void browseReadOnly(const dbf::RecordSource& source, const QString& title, std::vector<Column> columns,
+                    QWidget* parent);
 
 } // namespace ui
