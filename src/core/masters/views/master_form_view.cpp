@@ -202,6 +202,8 @@ void MasterFormView::build()
         this,
         [this](QLineEdit* editor) {
             editor_ = editor;
+            if (editor && form_->selectsCellText(currentColumn() + 1))
+                QMetaObject::invokeMethod(editor, &QLineEdit::selectAll, Qt::QueuedConnection);
             if (editor)
                 connect(editor, &QObject::destroyed, this, [this, editor] {
                     if (editor_ == editor)
