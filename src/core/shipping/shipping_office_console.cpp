@@ -81,6 +81,7 @@ bool ShippingOfficeConsole::open()
 {
     Session& s = session_;
     constexpr const char* m = "chul.Init";
+    s.g.mave = this;   // the console the closing master forms hand their plant events to
     return step(m, 1, "USE SODBF\\SONG_PRT IN 14", [&] { openPrintBuffer(s, area::kPrintBuffer1, 1); })
         && step(m, 2, "USE SODBF\\SONG2_PRT IN 17", [&] { openPrintBuffer(s, area::kPrintBuffer2, 2); })
         && step(m, 3, "CH_IP1, CH_IP2 1~5 줄", [&] {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/console/console_totals.h"
+#include "core/masters/pick_target.h"
 #include "core/queue/shipping_console.h"
 #include "core/screens/main_screen.h"
 #include "core/session/screen.h"
@@ -65,7 +66,7 @@ struct EntryChoice {
 
 // Failures inside the console's steps go to the screen host's error dialog (or to the handler
 // set with setFailureHandler): Yes goes on with the next step, No ends the program.
-class ShippingOfficeConsole final : public ui::ScreenController<ShippingChange>, public ShippingConsole {
+class ShippingOfficeConsole final : public ui::ScreenController<ShippingChange>, public ShippingConsole, public PickTarget {
 public:
     ShippingOfficeConsole(Session& session, ui::ScreenHost& screens);
     ~ShippingOfficeConsole() override;
@@ -125,6 +126,17 @@ public:
     // the plant batches it, the events are let go and prt_chk runs.
     void leaveVolumeCell(int row);
     bool queueGridGrown() const { return grown_; }
+
+    // ---- the master pickers ----
+    // A double-click on a cell of the schedule grid (`column` 0-based, as the grid counts): the
+    // customer, site or mix form as a pick for that entry, starting from its code, while no
+    // issue mode is on. A form that does not open leaves the picker variables as they were.
+    void pickForEntry(std::uint32_t entry, int column);
+    // A double-click on the truck cell of a queue row: the truck form, whose choice goes into
+    // that row (ip_pos / ip_pos2 the row, BP1_SELE / BP2_SELE the unit, HEAD1 0).
+    void pickTruck(int unit, int row);
+    // PickTarget: what a pick wrote into the entry shows in the schedule grid.
+    void putScheduleCell(ScheduleColumn column, const std::string& value) override;
 
     // ---- the plant link ----
     void setLink(int unit, bool on);                // bp1_on / bp2_on

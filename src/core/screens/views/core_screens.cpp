@@ -1,6 +1,7 @@
 #include "core/screens/views/core_screens.h"
 
 #include "core/console/views/status_console_screen.h"
+#include "core/masters/views/master_screens.h"
 #include "core/shipping/views/shipping_console_screen.h"
 
 namespace core {
@@ -9,6 +10,8 @@ void declareScreens(ScreenCatalogue& catalogue)
 {
     catalogue.declare(statusConsoleScreen());
     catalogue.declare(shippingConsoleScreen());
+    catalogue.declare(siteFormScreen());
+    catalogue.declare(customerFormScreen());
 }
 
 } // namespace core

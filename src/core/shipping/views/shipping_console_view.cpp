@@ -231,6 +231,21 @@ void ShippingConsoleView::build()
         if (col == 0)
             chooseEntry(2);
     });
+    // The master pickers: the schedule grid's code and name cells, a queue row's truck cell.
+    connect(grid3_, &ui::RecordGrid::cellDoubleClicked, this, [this](int row, int col) {
+        const std::uint32_t entry = scheduleModel_->recnoAt(row);
+        run("Grid3.DblClick", [this, entry, col] { console_->pickForEntry(entry, col); });
+    });
+    connect(grid1_, &ui::RecordGrid::cellRightClicked, this, [this](int row, int col) {
+        const int queueRow = static_cast<int>(queue1Model_->recnoAt(row));
+        if (col == kTruckColumn)
+            run("Grid1.RightClick", [this, queueRow] { console_->pickTruck(1, queueRow); });
+    });
+    connect(grid5_, &ui::RecordGrid::cellRightClicked, this, [this](int row, int col) {
+        const int queueRow = static_cast<int>(queue2Model_->recnoAt(row));
+        if (col == kTruckColumn)
+            run("Grid5.RightClick", [this, queueRow] { console_->pickTruck(2, queueRow); });
+    });
     connect(chooser1_, &QPushButton::clicked, this, [this] { chooseEntry(1); });
     connect(chooser5_, &QPushButton::clicked, this, [this] { chooseEntry(2); });
 

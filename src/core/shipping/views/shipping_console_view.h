@@ -74,6 +74,8 @@ public:
 
     // The volume column of the queue grids (m3, LUBE).
     static constexpr int kVolumeColumn = 5;
+    // The truck column of the queue grids (CNO): a right-click opens the truck picker.
+    static constexpr int kTruckColumn = 7;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
