@@ -119,6 +119,25 @@ TEST_F(TruckViewWindows, TruckLoadViewDisablesTheConsoleUntilEsc)
     EXPECT_TRUE(view.isEnabled());
 }
 
+// A right-click on another row's truck code opens that truck and makes that row the current
+// one, highlighted, in the trip grid.
+TEST_F(TruckViewWindows, RightClickOnATruckCodeMakesItsRowCurrent)
+{
+    addLoad("1001", "0900", 6, SlipStatus::Normal);
+    addLoad("1002", "0800", 6, SlipStatus::Normal);
+    StatusConsoleView& view = showConsole();
+    ui::RecordGrid* trips = view.grid(2);
+    trips->setCurrentIndex(trips->model()->index(0, 1));
+    emit trips->cellRightClicked(1, 0);
+
+    auto* window = dynamic_cast<TruckLoadViewWindow*>(host->widget(kTruckLoadViewForm));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->truckBox()->text(), "1002호(김기사    )");
+    EXPECT_EQ(trips->recordModel()->currentRow(), 1);
+    EXPECT_EQ(trips->currentIndex().row(), 1);
+    EXPECT_EQ(view.console().trips().current()->truck, "1002");
+}
+
 TEST_F(TruckViewWindows, ScheduleTruckViewKeepsItsFlagAndRecordsGridWidths)
 {
     addEntry("20", "12", 2);
