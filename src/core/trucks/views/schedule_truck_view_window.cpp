@@ -65,6 +65,7 @@ ScheduleTruckViewWindow::ScheduleTruckViewWindow(std::unique_ptr<ScheduleTruckVi
 ScheduleTruckViewWindow::~ScheduleTruckViewWindow()
 {
     view_->setListener(nullptr);
+    grid_->recordModel()->setSource(nullptr);   // the list goes with the controller
 }
 
 bool ScheduleTruckViewWindow::openScreen()

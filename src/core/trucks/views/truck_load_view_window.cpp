@@ -56,6 +56,7 @@ TruckLoadViewWindow::TruckLoadViewWindow(std::unique_ptr<TruckLoadView> view, Se
 TruckLoadViewWindow::~TruckLoadViewWindow()
 {
     view_->setListener(nullptr);
+    grid_->recordModel()->setSource(nullptr);   // the list goes with the controller
 }
 
 bool TruckLoadViewWindow::openScreen()
