@@ -66,6 +66,7 @@ int main(int argc, char** argv)
         app::MainWindow window;
         dialogs.setParentWindow(&window);
         ui::QtScreenHost screens(dialogs, window.screenArea());
+        screens.setGridWidthFolder(session.stationFolder());
         core::ScreenCatalogue catalogue;
         core::declareScreens(catalogue);
         catalogue.installInto(screens, session);

@@ -20,7 +20,8 @@ import sys
 # - platform/dbf reads text and uses files' durable create and paths.
 # - platform/os and platform/print reach the text and files below them; print also reads
 #   records (dbf) for its report elements and runs its print command through os.
-# - platform/ui is the dialogs facade and the grids over work areas: dbf and text only.
+# - platform/ui is the dialogs facade and the grids over work areas: dbf and text; files for
+#   the one file it writes, the grid-width aid's column widths.
 # - platform/serial is the modem's port, standing alone.
 # - core (subsystem 1) builds on the whole platform; its views on core and the platform.
 # - slips, plant: the subsystems above core; the phone book uses only the platform.
@@ -33,7 +34,7 @@ LAYERS = {
     "src/platform/dbf": ["src/platform/text", "src/platform/files"],
     "src/platform/os": ["src/platform/text", "src/platform/files"],
     "src/platform/print": ["src/platform/dbf", "src/platform/text", "src/platform/files", "src/platform/os"],
-    "src/platform/ui": ["src/platform/dbf", "src/platform/text"],
+    "src/platform/ui": ["src/platform/dbf", "src/platform/text", "src/platform/files"],
     "src/platform/serial": [],
     "src/core": PLATFORM,
     "src/slips": ["src/core"] + PLATFORM,

@@ -203,7 +203,19 @@ void StatusConsole::openTruckLoadView(std::uint32_t recno)
     if (!row)
         return;
     truckForLoadView_ = row;
+    session_.g.mave = this;   // the view reads the truck from here
     screens().open(kTruckLoadViewScreen, kConsoleReferenceName);
+}
+
+void StatusConsole::openScheduleTruckView(std::uint32_t recno)
+{
+    dbf::WorkArea* schedule = scheduleArea();
+    if (!schedule || recno == 0)
+        return;
+    schedule->go(recno);
+    if (schedule->eof() || !(schedule->number("CH") > text::Decimal()))
+        return;
+    screens().open(kScheduleTruckViewScreen, kConsoleReferenceName);
 }
 
 void StatusConsole::tripCellRightClicked(std::uint32_t recno, int column)

@@ -37,6 +37,7 @@ inline constexpr const char* kConsoleCaption = "레미콘 출하 현황";
 inline constexpr const char* kPeriodReviewScreen = "o_mave";
 inline constexpr const char* kTruckMasterScreen = "car";
 inline constexpr const char* kTruckLoadViewScreen = "car_disp1";
+inline constexpr const char* kScheduleTruckViewScreen = "car_disp";
 
 // The quit questions (title "종료 확인", Yes/No, question icon, Yes the default).
 inline constexpr const char* kQuitTitle = "종료 확인";
@@ -179,6 +180,9 @@ public:
     void openTruckLoadView(std::uint32_t recno);
     // A right-click on any trip grid cell: only the truck code column opens the truck load view.
     void tripCellRightClicked(std::uint32_t recno, int column);
+    // Right-click on the schedule grid's remark cell ("차량현황"): the schedule-entry truck view
+    // for the entry `recno` of area 10, only when its shipped volume CH is above 0.
+    void openScheduleTruckView(std::uint32_t recno);
     // The truck and driver (code page 949, as stored) the truck load view shows.
     const std::optional<TruckTrips::Row>& truckForLoadView() const { return truckForLoadView_; }
     // Right-click on Label12: the settings record or a chosen table, by what the label shows now.

@@ -316,6 +316,9 @@ void StatusConsoleView::build()
     });
     connect(grid2_, &ui::RecordGrid::cellRightClicked, this, [this](int row, int column) {
         run("Grid2.Column1.RightClick", [this, row, column] {
+            // The clicked row becomes the current one, highlight and cursor alike, before the
+            // truck load view opens for it.
+            tripsModel_->setCurrentRow(row);
             console_->tripCellRightClicked(tripsModel_->recnoAt(row), column);
             return true;
         });

@@ -3,6 +3,7 @@
 #include "core/console/views/status_console_screen.h"
 #include "core/masters/views/master_screens.h"
 #include "core/shipping/views/shipping_console_screen.h"
+#include "core/trucks/views/truck_view_screens.h"
 
 namespace core {
 
@@ -12,6 +13,8 @@ void declareScreens(ScreenCatalogue& catalogue)
     catalogue.declare(shippingConsoleScreen());
     catalogue.declare(siteFormScreen());
     catalogue.declare(customerFormScreen());
+    catalogue.declare(scheduleTruckViewScreen());
+    catalogue.declare(truckLoadViewScreen());
 }
 
 } // namespace core

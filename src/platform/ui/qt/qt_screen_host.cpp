@@ -1,5 +1,6 @@
 #include "platform/ui/qt/qt_screen_host.h"
 
+#include "platform/ui/qt/record_grid.h"
 #include "platform/ui/qt/screen_window.h"
 
 #include <QMdiArea>
@@ -115,6 +116,7 @@ QWidget* QtScreenHost::make(const std::string& screen, const Declared& declared,
         frame = sub;
     }
     open_[screen] = Open{widget, frame, {}};
+    giveGridWidthAid(widget, screen);
     QObject::connect(widget, &QObject::destroyed, &context_, [this, screen] { closed(screen); });
     if (!declared.referenceName.empty())
         registerOpener(declared.referenceName, widget);
@@ -143,6 +145,20 @@ void QtScreenHost::closed(const std::string& screen)
     for (const QPointer<QWidget>& by : o.openers)
         if (by && !opensAnother(by))
             by->setEnabled(true);
+}
+
+void QtScreenHost::giveGridWidthAid(QWidget* widget, const std::string& screen)
+{
+    if (gridWidthFolder_.empty())
+        return;
+    int place = 0;
+    for (RecordGrid* grid : widget->findChildren<RecordGrid*>()) {
+        ++place;
+        std::string number = grid->gridNumber();
+        if (number.empty())
+            number = std::to_string(place);
+        grid->setGridWidthAid({gridWidthFolder_, &dialogs_, screen, number});
+    }
 }
 
 bool QtScreenHost::opensAnother(const QWidget* opener) const

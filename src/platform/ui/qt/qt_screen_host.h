@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -55,6 +56,11 @@ public:
     // The main screen while it is open, or nullptr.
     MainScreen* mainScreen() const;
 
+    // Every record grid of the screens opened from now on gets the grid-width aid, writing
+    // into `folder` (the station folder) under the screen's form name and the grid's number
+    // (its object name's, else its place among the screen's grids from 1).
+    void setGridWidthFolder(std::filesystem::path folder) { gridWidthFolder_ = std::move(folder); }
+
 private:
     struct Declared {
         Factory factory;
@@ -69,6 +75,7 @@ private:
     QWidget* make(const std::string& screen, const Declared& declared, Qt::WindowFlags frameFlags);
     void closed(const std::string& screen);
     bool opensAnother(const QWidget* opener) const;
+    void giveGridWidthAid(QWidget* widget, const std::string& screen);
 
     Dialogs& dialogs_;
     QPointer<QMdiArea> area_;
@@ -77,6 +84,7 @@ private:
     std::map<std::string, QPointer<QWidget>> openers_;
     std::map<std::string, Open> open_;
     std::string main_;
+    std::filesystem::path gridWidthFolder_;
 };
 
 } // namespace ui

@@ -1,13 +1,18 @@
 #include "platform/ui/qt/record_grid.h"
 
 #include "platform/text/cp949.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/grid_width.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QValidator>
 
 #include <algorithm>
+#include <cctype>
+#include <exception>
 
 namespace ui {
 
@@ -131,6 +136,47 @@ void RecordGrid::followModel(int row)
     const int column = at.isValid() ? at.column() : 0;
     selectionModel()->setCurrentIndex(model_->index(row, column),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+std::vector<int> RecordGrid::columnWidths() const
+{
+    std::vector<int> widths;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        widths.push_back(columnWidth(c));
+    return widths;
+}
+
+std::string RecordGrid::gridNumber() const
+{
+    const std::string name = objectName().toStdString();
+    if (name.rfind("Grid", 0) != 0)
+        return {};
+    const std::string digits = name.substr(4);
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return {};
+    return digits;
+}
+
+void RecordGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool ctrlP = event->key() == Qt::Key_P && (event->modifiers() & Qt::ControlModifier);
+    if (ctrlP && widthAid_.dialogs && currentIndex().isValid() && currentIndex().column() == 0) {
+        recordWidths();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void RecordGrid::recordWidths()
+{
+    const GridWidthAid& aid = widthAid_;
+    try {
+        grid_width(columnWidths(), aid.grid, aid.form, aid.folder, *aid.dialogs);
+    } catch (const std::exception& error) {
+        aid.dialogs->inform(std::string("열 너비를 ") + kGridWidthFile + "에 쓸 수 없습니다.\r" + error.what(), {},
+                            Icon::Stop);
+    }
 }
 
 } // namespace ui

@@ -15,12 +15,15 @@
 #include <QTableView>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace ui {
+
+class Dialogs;
 
 enum class Align { Left, Right, Center };
 
@@ -158,11 +161,31 @@ struct GridOptions {
 // grid does not move a work area's cursor: a screen that wants it to follow the current row
 // does so with recnoAt() on currentRowChanged. Keys the grid does not use (Esc among them)
 // go on to its parent, as Qt's do.
+//
+// Ctrl+P with the cursor in the first column runs the grid-width aid (grid_width.h) once the
+// grid has one; the screen host gives one to every grid of the screens it opens.
+struct GridWidthAid {
+    std::filesystem::path folder;   // where REPORT1.DOC is written: the station folder
+    Dialogs* dialogs = nullptr;     // its message, and a failure to write it
+    std::string form;               // the screen's form name ("car_disp")
+    std::string grid;               // the grid's number as text ("1")
+};
+
 class RecordGrid : public QTableView {
     Q_OBJECT
 public:
     RecordGrid(RecordTableModel* model, GridOptions options, QWidget* parent = nullptr);
     RecordTableModel* recordModel() const { return model_; }
+
+    void setGridWidthAid(GridWidthAid aid) { widthAid_ = std::move(aid); }
+    const GridWidthAid& gridWidthAid() const { return widthAid_; }
+    // The widths of the model's columns, in pixels.
+    std::vector<int> columnWidths() const;
+    // The grid's number: the digits after "Grid" in its object name ("Grid3": "3"), or empty.
+    std::string gridNumber() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 signals:
     void headerClicked(int column);
@@ -174,7 +197,9 @@ signals:
 
 private:
     void followModel(int row);
+    void recordWidths();
     RecordTableModel* model_;
+    GridWidthAid widthAid_;
 };
 
 } // namespace ui
