@@ -1,5 +1,6 @@
 #include "core/console/status_console.h"
 
+#include "core/records/schedule_entry.h"
 #include "core/session/session.h"
 #include "core/startup/settings_record.h"
 #include "core/startup/work_area_map.h"
@@ -106,6 +107,15 @@ dbf::WorkArea* StatusConsole::scheduleArea()
 
 void StatusConsole::scheduleRowChanged(std::uint32_t recno)
 {
+    // The current entry's codes, for the sales-data procedures.
+    if (dbf::WorkArea* schedule = session_.areas.find(area::kSchedule.number);
+        schedule && recno >= 1 && recno <= schedule->recordCount()) {
+        const dbf::Record entry = schedule->source().read(recno);
+        const ScheduleEntryView view(entry);
+        session_.g.S_11CODE = entry.trimmed("SCODE");
+        session_.g.H_16CODE = entry.trimmed("HCODE");
+        session_.g.B_14CODE = view.salesMixKey();
+    }
     session_.g.RECPOS = recno;
     session_.g.GRID3_REC = recno;
 }

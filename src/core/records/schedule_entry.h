@@ -26,6 +26,9 @@ public:
     std::string cementName() const { return text("SIMEN"); }
     std::string mixCode() const { return text("BCODE"); }
     std::string mixSpec() const { return text("BHAP"); }
+    // The 4-character mix key the sales tables use: the first character of the trimmed
+    // BCODE and its last three ("1-005" -> "1005").
+    std::string salesMixKey() const;
     std::string admixture() const { return text("HONHWA"); }
     text::Decimal ordered() const { return number("YE"); }        // 예정량
     text::Decimal shipped() const { return number("CH"); }        // 출하량

@@ -277,3 +277,31 @@ TEST_F(ConsoleControls, AChosenTableOpenInAnotherAreaCannotBeOpenedExclusively)
 }
 
 } // namespace
+
+// The sales procedures read the current entry's codes that a schedule row change sets.
+TEST_F(ConsoleControls, ARowChangeSetsTheCurrentEntrysCodes)
+{
+    struct Case {
+        const char* bcode;
+        const char* mixKey;
+    };
+    const Case cases[] = {
+        {"1-005", "1005"}, {" 2-114 ", "2114"}, {"3", "3"}, {"4-1", "4-1"}, {"", ""},
+    };
+    auto& console = openConsole();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bcode);
+        dbf::WorkArea& schedule = area(core::area::kSchedule);
+        addEntry("12", "0", 0);
+        const std::uint32_t recno = schedule.recordCount();
+        schedule.go(recno);
+        schedule.replace("SCODE", "100015");
+        schedule.replace("HCODE", "0040");
+        schedule.replace("BCODE", c.bcode);
+        console.scheduleRowChanged(recno);
+        EXPECT_EQ(session->g.S_11CODE, "100015");
+        EXPECT_EQ(session->g.H_16CODE, "0040");
+        EXPECT_EQ(session->g.B_14CODE, c.mixKey);
+        EXPECT_EQ(session->g.RECPOS, recno);
+    }
+}
