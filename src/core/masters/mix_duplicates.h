@@ -2,7 +2,7 @@
 // rows share the code, it offers to delete the first of them in the current order.
 #pragma once
 
-#include "platform/dbf/work_area.h"
+#include "platform/dbf/work_areas.h"
 #include "platform/ui/dialogs.h"
 
 #include <cstdint>

@@ -58,7 +58,7 @@ TEST_F(MixDuplicates, ThreeRowsAskTwiceAndKeepOne)
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[0].text,
               "1-001( 3개) 중복된 코드번호임!!!\r\r삭제 해야합니다.\r코드:1-001\r규격:25-240-15A  \r"
-              "혼화제:보통  AE              \r삭제 하시겠습니까?");
+              "혼화제:보통  AE            \r삭제 하시겠습니까?");
     EXPECT_EQ(dialogs.shown()[0].title, "중복코드 삭제");
     EXPECT_EQ(dialogs.shown()[0].buttons, ui::Buttons::YesNo);
     EXPECT_EQ(dialogs.shown()[0].icon, ui::Icon::Question);

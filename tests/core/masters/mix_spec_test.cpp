@@ -63,7 +63,7 @@ TEST_P(MixSpecTable, BuildsTwelveBytesAndItsRatioDigit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MixSpecTable, ::testing::ValuesIn(kSpecCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 TEST(MixSpec, AdmixtureTextIsClassThenAdmixtureAsStored)
 {

@@ -48,7 +48,7 @@ TEST_P(MixPickTable, FirstCaseThatHolds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MixPickTable, ::testing::ValuesIn(kMixCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 struct TruckCase {
     const char* name;
@@ -84,7 +84,7 @@ TEST_P(TruckPickTable, FirstCaseThatHolds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TruckPickTable, ::testing::ValuesIn(kTruckCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 } // namespace
 } // namespace core

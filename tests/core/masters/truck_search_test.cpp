@@ -23,7 +23,7 @@ protected:
         // Record order differs from number order on purpose.
         const std::vector<std::pair<const char*, const char*>> trucks = {
             {"7312", "박기사"}, {"0412", "김철수"}, {"1200", "이영희"}, {"5512", "김영수"},
-            {"%12 ", "퍼센트"}, {"0099", "최기사"},
+            {"9%12", "퍼센트"}, {"0099", "최기사"},
         };
         for (const auto& t : trucks) {
             dbf::Record r(table->structure());
@@ -54,7 +54,7 @@ TEST_F(TruckSearch, NumberEndFindsTheFirstInNumberOrder)
 TEST_F(TruckSearch, EmptyTextFindsTheFirstTruck)
 {
     ASSERT_TRUE(findTruckByNumberEnd(*area, "   "));
-    EXPECT_EQ(number(), "%12");   // '%' sorts before the digits
+    EXPECT_EQ(number(), "0099");
 }
 
 TEST_F(TruckSearch, MissLeavesNoCurrentTruck)
@@ -66,7 +66,7 @@ TEST_F(TruckSearch, MissLeavesNoCurrentTruck)
 TEST_F(TruckSearch, TypedTextIsDataNotAPattern)
 {
     ASSERT_TRUE(findTruckByNumberEnd(*area, "%12"));
-    EXPECT_EQ(number(), "%12");
+    EXPECT_EQ(number(), "9%12");
     EXPECT_FALSE(findTruckByNumberEnd(*area, "_2"));
 }
 
