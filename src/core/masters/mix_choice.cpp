@@ -3,6 +3,9 @@
 #include "core/masters/mix_spec.h"
 #include "core/startup/work_area_map.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace core {
 namespace {
 
@@ -15,6 +18,8 @@ dbf::WorkArea& onRecord(dbf::WorkAreas& areas, const area::Slot& slot, std::uint
 {
     dbf::WorkArea& a = areas.at(slot.number);
     a.go(recno);
+    if (a.eof())
+        throw std::runtime_error(std::string(slot.alias) + " " + std::to_string(recno) + "번 자료가 없습니다.");
     return a;
 }
 

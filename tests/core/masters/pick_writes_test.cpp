@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,14 @@ TEST_F(PickWrites, SchedulePickFillsTheEntryAtItsRecord)
     EXPECT_EQ(field(area::kSchedule, 2, "BHAP"), utf8ToCp949("25-240-15보"));
     EXPECT_EQ(field(area::kSchedule, 2, "HONHWA"), utf8ToCp949("보통  AE"));
     EXPECT_EQ(field(area::kSchedule, 1, "BCODE"), "");
+}
+
+TEST_F(PickWrites, SchedulePickOfAMissingEntryWritesNothing)
+{
+    const std::string schedule = contents(area::kSchedule);
+    const MixChoice choice = chooseMix(areas.at(area::kMixes.number), 1);
+    EXPECT_THROW(writeMixPick(areas, {MixPickTarget::Schedule, false, 0}, choice, 9), std::runtime_error);
+    EXPECT_EQ(contents(area::kSchedule), schedule);
 }
 
 TEST_F(PickWrites, TruckIntoQueueRowOrSlipBuffer)
