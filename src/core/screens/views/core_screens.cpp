@@ -1,12 +1,15 @@
 #include "core/screens/views/core_screens.h"
 
 #include "core/console/views/status_console_screen.h"
+#include "core/masters/views/master_screens.h"
 
 namespace core {
 
 void declareScreens(ScreenCatalogue& catalogue)
 {
     catalogue.declare(statusConsoleScreen());
+    catalogue.declare(siteFormScreen());
+    catalogue.declare(customerFormScreen());
 }
 
 } // namespace core

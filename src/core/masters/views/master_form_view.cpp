@@ -1,0 +1,380 @@
+#include "core/masters/views/master_form_view.h"
+
+#include "core/masters/grid_color.h"
+#include "core/session/session.h"
+#include "platform/dbf/record.h"
+#include "platform/ui/qt/record_grid.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace core {
+namespace {
+
+QColor colour(const Rgb& c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+// The master grid's model: cells can be edited only in edit mode, the deletion marks never.
+class MasterModel final : public ui::RecordTableModel {
+public:
+    MasterModel(std::vector<ui::Column> columns, MasterForm& form, QObject* parent)
+        : RecordTableModel(std::move(columns), parent), form_(form)
+    {
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags f = RecordTableModel::flags(index);
+        if (!form_.editing() || index.column() >= static_cast<int>(form_.spec().columns.size()))
+            f &= ~Qt::ItemIsEditable;
+        return f;
+    }
+
+private:
+    MasterForm& form_;
+};
+
+// Gives the view each cell editor, so that its keys reach the form first.
+class MasterDelegate final : public QStyledItemDelegate {
+public:
+    MasterDelegate(QObject* filter, std::function<void(QLineEdit*)> opened, QObject* parent)
+        : QStyledItemDelegate(parent), filter_(filter), opened_(std::move(opened))
+    {
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor->installEventFilter(filter_);
+        opened_(qobject_cast<QLineEdit*>(editor));
+        return editor;
+    }
+
+private:
+    QObject* filter_;
+    std::function<void(QLineEdit*)> opened_;
+};
+
+} // namespace
+
+MasterFormView::MasterFormView(std::unique_ptr<MasterForm> form, Session& session)
+    : session_(session), form_(std::move(form))
+{
+    form_->setListener(this);
+    build();
+}
+
+MasterFormView::~MasterFormView()
+{
+    form_->setListener(nullptr);
+}
+
+int MasterFormView::deletionMarkColumn() const
+{
+    return static_cast<int>(form_->spec().columns.size());
+}
+
+int MasterFormView::keyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return key::Enter;
+    case Qt::Key_Escape: return key::Esc;
+    case Qt::Key_Delete: return key::Del;
+    case Qt::Key_Insert: return key::Ins;
+    case Qt::Key_F2: return key::F2;
+    case Qt::Key_F3: return key::F3;
+    case Qt::Key_F4: return key::F4;
+    case Qt::Key_F5: return key::F5;
+    case Qt::Key_F6: return key::F6;
+    default: return 0;
+    }
+}
+
+void MasterFormView::build()
+{
+    const MasterFormSpec& spec = form_->spec();
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (spec.maximisable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromStdString(spec.caption));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    label1_ = new QLabel(this);
+    label1_->setObjectName("Label1");
+    QFont titleFont = label1_->font();
+    titleFont.setPointSize(titleFont.pointSize() + 6);
+    titleFont.setBold(true);
+    label1_->setFont(titleFont);
+    label1_->installEventFilter(this);
+    top->addWidget(label1_, 1);
+    if (spec.codeSearch) {
+        top->addWidget(new QLabel(QString::fromStdString(spec.codeSearch->label), this));
+        text1_ = new QLineEdit(this);
+        text1_->setObjectName("Text1");
+        text1_->setToolTip(QString::fromStdString(spec.codeSearch->tooltip));
+        text1_->setMaxLength(static_cast<int>(spec.codeSearch->mask.size()));
+        top->addWidget(text1_);
+        const auto search = [this] {
+            const std::string typed = text1_->text().toStdString();
+            run("Text1.LostFocus", [this, typed] { form_->codeSearch(typed); });
+        };
+        if (spec.codeSearch->onEnter)
+            connect(text1_, &QLineEdit::returnPressed, this, search);
+        else
+            connect(text1_, &QLineEdit::editingFinished, this, search);
+    }
+    if (spec.nameSearch) {
+        top->addWidget(new QLabel(QString::fromStdString(spec.nameSearch->label), this));
+        text2_ = new QLineEdit(this);
+        text2_->setObjectName("Text2");
+        text2_->setToolTip(QString::fromStdString(spec.nameSearch->tooltip));
+        top->addWidget(text2_);
+        const auto search = [this] {
+            const std::string typed = text2_->text().toStdString();
+            run("Text2.KeyPress", [this, typed] { form_->nameSearch(typed); });
+        };
+        if (spec.nameSearch->onEnter)
+            connect(text2_, &QLineEdit::returnPressed, this, search);
+        else
+            connect(text2_, &QLineEdit::editingFinished, this, search);
+    }
+    command1_ = new QPushButton(this);
+    command1_->setObjectName("Command1");
+    command1_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    command1_->setToolTip(QString::fromStdString(spec.chooseTooltip));
+    connect(command1_, &QPushButton::clicked, this, [this] { run("Command1.Click", [this] { form_->choose(); }); });
+    top->addWidget(command1_);
+    layout->addLayout(top);
+
+    std::vector<ui::Column> columns;
+    for (const MasterColumn& c : spec.columns) {
+        ui::Column column;
+        column.caption = c.caption;
+        column.field = c.field;
+        column.width = c.width;
+        column.mask = c.mask;
+        column.readOnly = false;
+        columns.push_back(std::move(column));
+    }
+    ui::Column marks;
+    marks.caption = "삭제";
+    marks.width = 36;
+    marks.align = ui::Align::Center;
+    marks.value = [](const dbf::Record& r) { return std::string(r.deleted() ? "*" : ""); };
+    columns.push_back(std::move(marks));
+
+    model_ = new MasterModel(std::move(columns), *form_, this);
+    model_->setCurrentRowStyle(ui::CellStyle{});
+    model_->setCellStyle([this](const dbf::Record&, int row, int column, bool current) {
+        ui::CellStyle style;
+        style.foreground = colour(kBlack);
+        const bool editing = form_->editing();
+        if (const auto back = rowBack(editing, model_->recnoAt(row) == session_.g.NOW_RECNO && form_->hasCurrentRow()))
+            style.background = colour(*back);
+        else if (column < form_->spec().colourColumns) {
+            const ColumnLook look = columnLook(editing, column);
+            style.background = colour(current && column == currentColumn() ? look.cell : look.column);
+        }
+        return style;
+    });
+    model_->setWriteFailureHandler([this](const std::exception& error) {
+        const std::string what = error.what();
+        run("Grid1.Valid", [what] { throw std::runtime_error(what); });
+    });
+    model_->showArea(session_.areas, spec.area.number);
+
+    ui::GridOptions options;
+    grid1_ = new ui::RecordGrid(model_, options, this);
+    grid1_->setObjectName("Grid1");
+    grid1_->setToolTip(kMasterGridTooltip);
+    grid1_->setItemDelegate(new MasterDelegate(
+        this,
+        [this](QLineEdit* editor) {
+            editor_ = editor;
+            if (editor)
+                connect(editor, &QObject::destroyed, this, [this, editor] {
+                    if (editor_ == editor)
+                        editor_ = nullptr;
+                });
+        },
+        grid1_));
+    grid1_->installEventFilter(this);
+    grid1_->setColumnHidden(deletionMarkColumn(), true);
+    layout->addWidget(grid1_, 1);
+
+    connect(grid1_, &ui::RecordGrid::currentRowChanged, this,
+            [this](int row) { run("Grid1.AfterRowColChange", [this, row] { form_->rowChanged(model_->recnoAt(row)); }); });
+    connect(grid1_, &ui::RecordGrid::currentCellChanged, this, [this](int row, int column) {
+        const int left = lastColumn_;
+        lastColumn_ = column;
+        if (left != column) {
+            run("Column.LostFocus", [this, left] { form_->cellLeft(left + 1); });
+            run("Column.GotFocus", [this, column] { form_->cellEntered(column + 1); });
+        }
+        // In select mode the cursor stays in the code column.
+        if (!form_->editing() && column != form_->spec().codeColumn && row >= 0)
+            grid1_->setCurrentIndex(model_->index(row, form_->spec().codeColumn));
+        grid1_->viewport()->update();
+    });
+    connect(grid1_, &ui::RecordGrid::headerClicked, this,
+            [this](int column) { run("Header.Click", [this, column] { form_->headerClicked(column); }); });
+    connect(grid1_, &ui::RecordGrid::cellRightClicked, this, [this](int row, int column) {
+        run("Column.RightClick", [this, row, column] { form_->cellRightClicked(model_->recnoAt(row), column + 1); });
+    });
+    connect(grid1_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (!form_->deletedView() || index.column() != deletionMarkColumn())
+            return;
+        const std::uint32_t recno = model_->recnoAt(index.row());
+        const bool deleted = model_->recordAt(index.row()).deleted();
+        run("Grid1.DeleteMark", [this, recno, deleted] { form_->setRowDeleted(recno, !deleted); });
+    });
+}
+
+void MasterFormView::run(const char* statement, const std::function<void()>& action)
+{
+    if (form_->closed())
+        return;
+    form_->handle(statement, action);
+}
+
+bool MasterFormView::openScreen()
+{
+    if (!form_->open())
+        return false;
+    grid1_->setFocus();
+    return true;
+}
+
+int MasterFormView::currentColumn() const
+{
+    const QModelIndex at = grid1_->currentIndex();
+    return at.isValid() ? at.column() : 0;
+}
+
+void MasterFormView::followTable()
+{
+    const dbf::WorkArea* area = form_->table();
+    if (!area || area->eof()) {
+        model_->setCurrentRow(-1);
+        return;
+    }
+    model_->followAreaCursor();
+}
+
+void MasterFormView::showMode()
+{
+    grid1_->setEditTriggers(form_->editing() ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                                   QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
+                                             : QAbstractItemView::NoEditTriggers);
+    grid1_->viewport()->update();
+}
+
+void MasterFormView::changed(MasterChange change)
+{
+    switch (change) {
+    case MasterChange::Title: label1_->setText(QString::fromStdString(form_->title())); break;
+    case MasterChange::Mode: showMode(); break;
+    case MasterChange::Rows: model_->reload(); break;
+    case MasterChange::CurrentRow: followTable(); break;
+    case MasterChange::SortMark: model_->markSortColumn(form_->sortColumn(), ui::SortMark::HeaderOnly); break;
+    case MasterChange::DeletedView:
+        grid1_->setColumnHidden(deletionMarkColumn(), !form_->deletedView());
+        break;
+    case MasterChange::CellText:
+        if (editor_)
+            editor_->setText(QString::fromStdString(form_->cellText()));
+        model_->reload();
+        break;
+    case MasterChange::FocusChoose: command1_->setFocus(); break;
+    case MasterChange::FocusGrid: grid1_->setFocus(); break;
+    case MasterChange::FocusCodeSearch:
+        if (text1_)
+            text1_->setFocus();
+        break;
+    case MasterChange::FocusNameSearch:
+        if (text2_)
+            text2_->setFocus();
+        break;
+    case MasterChange::FocusNameCell: {
+        const int row = model_->currentRow();
+        if (row >= 0) {
+            const QModelIndex at = model_->index(row, form_->spec().nameColumn);
+            grid1_->setFocus();
+            grid1_->setCurrentIndex(at);
+            grid1_->edit(at);
+        }
+        break;
+    }
+    case MasterChange::Closed:
+        closing_ = true;
+        close();
+        break;
+    }
+}
+
+bool MasterFormView::cellKey(int code, int modifiers, const QString& editorText, bool inEditor)
+{
+    const int column = currentColumn();
+    const std::string text =
+        inEditor ? editorText.toStdString()
+                 : (model_->currentRow() >= 0 ? model_->displayText(model_->currentRow(), column) : std::string());
+    run("Text.KeyPress", [this, code, modifiers, column, text] {
+        form_->setCellText(column + 1, text);
+        form_->keyPress(code, modifiers, column + 1);
+    });
+    // Enter goes on to the cell (the edit ends); the routines' other keys are theirs.
+    return code != key::Enter;
+}
+
+bool MasterFormView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == label1_ && event->type() == QEvent::MouseButtonDblClick) {
+        run("Label1.DblClick", [this] { form_->titleDoubleClicked(); });
+        return true;
+    }
+    const bool inEditor = editor_ && watched == editor_;
+    if ((watched == grid1_ || inEditor) && event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int code = keyCode(keyEvent->key());
+        if (code == key::Esc) {
+            run("KeyPress 27", [this] { form_->escape(); });
+            return true;
+        }
+        if (code != 0) {
+            const QString text = inEditor ? editor_->text() : QString();
+            const int modifiers = keyEvent->modifiers() & Qt::ShiftModifier ? 1 : 0;
+            return cellKey(code, modifiers, text, inEditor);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MasterFormView::keyPressEvent(QKeyEvent* event)
+{
+    if (keyCode(event->key()) == key::Esc) {
+        run("KeyPress 27", [this] { form_->escape(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MasterFormView::closeEvent(QCloseEvent* event)
+{
+    if (closing_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace core
