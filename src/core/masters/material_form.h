@@ -1,42 +1,40 @@
-// The aggregate form "gol" and the cement form "siment": one form over two one-digit code
-// lists, told apart by these parameters.
+// The aggregate form `gol` over GOLJAE (area 11) and the cement form `siment` over SIMENT
+// (area 12): one form over two one-digit code lists, with no search boxes, no flag file and
+// keys handled by the form itself. They differ only in the parameters of materialFormSpec.
 #pragma once
 
-#include "core/startup/work_area_map.h"
-
-#include <string_view>
+#include "core/masters/master_form.h"
 
 namespace core {
 
-struct MaterialForm {
-    std::string_view formName;
-    std::string_view caption;        // window caption and title label
-    area::Slot table;
-    std::string_view codeField;
-    std::string_view nameField;
-    std::string_view nameHeader;     // grid header of the name column ("코드" heads the code column)
-    // Hand-back targets: schedule entry RECPOS, print buffer SONG3_PRT (the name only), the
-    // caller's slip boxes.
-    std::string_view scheduleCodeField;
-    std::string_view scheduleNameField;
-    std::string_view slipNameField;
-    std::string_view codeBox;
-    std::string_view nameBox;
-    bool doubleClickChooses;         // a double-click on a code cell chooses the row
-    bool handlesPlantEvents;         // prt_chk / prt_chk2 on closing in the shipping office
+enum class Material { Aggregate, Cement };
+
+inline constexpr const char* kAggregateFormName = "gol";
+inline constexpr const char* kCementFormName = "siment";
+MasterFormSpec materialFormSpec(Material material);
+
+class MaterialForm : public MasterForm {
+public:
+    MaterialForm(Session& session, ui::ScreenHost& screens, Material material);
+
+    // Enter chooses in select mode; F2 toggles the mode; Ins begins edit mode and appends a
+    // blank row without recolouring the grid; Del deletes after asking.
+    void keyPress(int key, int shift, int column) override;
+    // A double-click on a code cell: the cement form chooses, the aggregate form does nothing.
+    void codeCellDoubleClicked();
+
+private:
+    Material material_;
 };
 
-inline constexpr std::string_view kMaterialCodeOrder = "T_CODE";
-inline constexpr std::string_view kMaterialNameOrder = "T_SAHO";
-
-inline constexpr MaterialForm kAggregateForm{
-    "gol", "골재관리", area::kAggregates, "GNO", "GOL", "골 재 종 류",
-    "GNO", "GOL", "GOL", "Text12", "Text13", false, false,
+class AggregateForm final : public MaterialForm {
+public:
+    AggregateForm(Session& session, ui::ScreenHost& screens) : MaterialForm(session, screens, Material::Aggregate) {}
 };
 
-inline constexpr MaterialForm kCementForm{
-    "siment", "시멘트관리", area::kCements, "SNO", "SIMENT", "시멘트종류",
-    "SNO", "SIMEN", "SIMEN", "Text22", "Text21", true, true,
+class CementForm final : public MaterialForm {
+public:
+    CementForm(Session& session, ui::ScreenHost& screens) : MaterialForm(session, screens, Material::Cement) {}
 };
 
 } // namespace core

@@ -1,0 +1,24 @@
+// The mix form `bhap` over BAEHAP (area 6): the mix master's maintenance screen and the picker
+// of concrete and mortar mixes for the schedule, the slip screens, the mortar add-on dialog and
+// the load queues. Keys go to gkey_chk ("BHAP"); every pick rebuilds the row's spec string.
+#pragma once
+
+#include "core/masters/master_form.h"
+
+namespace core {
+
+inline constexpr const char* kMixFormName = "bhap";
+MasterFormSpec mixFormSpec();
+
+class MixForm final : public MasterForm {
+public:
+    MixForm(Session& session, ui::ScreenHost& screens);
+
+    void keyPress(int key, int shift, int column) override;
+    void cellLeft(int column) override;
+
+protected:
+    void handBack(dbf::WorkArea& master) override;
+};
+
+} // namespace core
