@@ -2,6 +2,7 @@
 
 #include "core/console/views/status_console_screen.h"
 #include "core/masters/views/master_screens.h"
+#include "core/masters/views/more_master_screens.h"
 
 namespace core {
 
@@ -10,6 +11,10 @@ void declareScreens(ScreenCatalogue& catalogue)
     catalogue.declare(statusConsoleScreen());
     catalogue.declare(siteFormScreen());
     catalogue.declare(customerFormScreen());
+    catalogue.declare(mixFormScreen());
+    catalogue.declare(truckFormScreen());
+    catalogue.declare(aggregateFormScreen());
+    catalogue.declare(cementFormScreen());
 }
 
 } // namespace core
