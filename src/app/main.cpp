@@ -3,6 +3,7 @@
 #include "first_paint_probe.h"
 #include "main_window.h"
 #include "qt_translation.h"
+#include "script_mode.h"
 
 #include "core/screens/views/core_screens.h"
 #include "core/session/session.h"
@@ -27,6 +28,8 @@
 
 int main(int argc, char** argv)
 {
+    if (app::asksForScript(argc, argv))   // the shipping office's steps, without a window
+        return app::runScriptMode(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("레미콘 출하현황 시스템"));
     app::installQtKoreanTranslation(application);

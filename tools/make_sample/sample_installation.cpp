@@ -7,6 +7,7 @@
 #include "sample_masters.h"
 #include "sample_layouts.h"
 #include "sample_phone_book.h"
+#include "sample_shipping_office.h"
 #include "table_writer.h"
 
 #include <fstream>
@@ -158,6 +159,7 @@ void makeInstallation(const Options& options)
         const Masters masters = makeMasters(options.customers);
         writeStation(masters, building / "station");
         writePhoneBook(building / "station", options.today);
+        writeShippingOfficeStation(building / "station", building / "chul");
         writeVonta(masters, building / "share" / "VONTA");
         writeFile(building / "share" / "ws1.bat", "");   // the share marker: its presence counts
         writeVonta(masters, building / "local" / "VUruzo" / "VONTA");

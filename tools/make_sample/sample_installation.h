@@ -20,6 +20,7 @@ struct Options {
 
 // dir/station: config.lis, station.ini (G = ../share, the local drive D = ../local),
 // madbf/etc.dbf, idx/, GRDBF/, SODBF/, YEDBF/, TDBF/, SUPER1/SDBF/PP, print/, bmpico/.
+// dir/chul: the same station as the shipping office's (ch_mave "CHUL").
 // dir/share: ws1.bat and VONTA/ with MADBF/, YEDBF/YEJUNG.DBF, SODBF/SONGJANG.DBF.
 // dir/local/VUruzo/VONTA/: the same masters and templates, for the local fallback.
 // The installation is built beside `dir` and moved into place at the end: `dir` must not

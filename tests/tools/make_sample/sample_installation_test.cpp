@@ -118,6 +118,30 @@ TEST_F(SampleInstallation, StationFilesAndMarkers)
         EXPECT_EQ(rows(station / "SODBF" / (std::string(buffer) + ".DBF")).size(), 1u) << buffer;
 }
 
+TEST_F(SampleInstallation, TheShippingOfficeStationDiffersOnlyInItsInstallationKind)
+{
+    makeInstallation(options());
+    const fs::path station = root() / "sample" / "station";
+    const fs::path chul = root() / "sample" / "chul";
+
+    std::string expected = read(station / "config.lis");
+    expected.replace(31, 4, "CHUL");
+    EXPECT_EQ(read(chul / "config.lis"), expected);
+    core::Globals g;
+    core::takeConfigLis(read(chul / "config.lis"), g);
+    EXPECT_EQ(g.ch_mave, "CHUL");
+
+    // The same share, and every other file as the status station has it.
+    EXPECT_EQ(read(chul / "station.ini"), read(station / "station.ini"));
+    for (const auto& entry : fs::recursive_directory_iterator(station)) {
+        const fs::path relative = fs::relative(entry.path(), station);
+        EXPECT_TRUE(fs::exists(chul / relative)) << relative;
+        if (entry.is_regular_file() && relative != "config.lis") {
+            EXPECT_EQ(read(chul / relative), read(entry.path())) << relative;
+        }
+    }
+}
+
 TEST_F(SampleInstallation, MasterRowsHoldCodesOfTheirForm)
 {
     Options o = options();

@@ -3,12 +3,14 @@
 #include "core/console/views/status_console_screen.h"
 #include "core/masters/views/master_screens.h"
 #include "core/masters/views/more_master_screens.h"
+#include "core/shipping/views/shipping_console_screen.h"
 
 namespace core {
 
 void declareScreens(ScreenCatalogue& catalogue)
 {
     catalogue.declare(statusConsoleScreen());
+    catalogue.declare(shippingConsoleScreen());
     catalogue.declare(siteFormScreen());
     catalogue.declare(customerFormScreen());
     catalogue.declare(mixFormScreen());

@@ -3,6 +3,7 @@
 #include "sample_installation.h"
 
 #include "core/console/views/status_console_view.h"
+#include "core/shipping/views/shipping_console_view.h"
 #include "core/screens/views/core_screens.h"
 #include "core/session/session.h"
 #include "core/startup/startup.h"
@@ -121,15 +122,13 @@ TEST_F(MainScreen, TheShippingOfficeOpensItsConsoleByName)
 {
     start("CHUL");
     EXPECT_EQ(asked, "chul");
-    if (catalogue.find("chul") == nullptr) {
-        // Not in the program yet: the host says so, and nothing opens.
-        EXPECT_EQ(opened, nullptr);
-        ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].text, "아직 준비되지 않은 화면입니다: chul");
-    } else {
-        EXPECT_NE(opened, nullptr);
-        EXPECT_EQ(dynamic_cast<core::StatusConsoleView*>(opened), nullptr);
-    }
+    auto* console = dynamic_cast<core::ShippingConsoleView*>(opened);
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(host->mainScreen(), console);
+    EXPECT_TRUE(console->console().isOpen());   // its opening ran: the running flag is kept
+    EXPECT_TRUE(dialogs.shown().empty());
+    ASSERT_NE(catalogue.find("chul"), nullptr);
+    EXPECT_EQ(catalogue.find("chul")->referenceName, "vonta");
 }
 
 TEST(CoreScreens, EveryScreenIsDeclaredOnceUnderItsFormName)

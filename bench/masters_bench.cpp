@@ -1,0 +1,128 @@
+// The customer form over 10,000 customers: opened as a picker with a LOOK_CODE (its orders
+// built, positioned on the first code containing it), and a prefix search by code and by name.
+// The controller's part, without widgets. Goal: each under 30 ms.
+#include "sample_installation.h"
+
+#include "core/masters/customer_form.h"
+#include "core/session/session.h"
+#include "core/startup/startup.h"
+#include "core/startup/work_area_map.h"
+#include "platform/dbf/work_area.h"
+#include "platform/text/cp949.h"
+#include "platform/ui/screen_host.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCustomers = 10000;
+
+class NoWindow final : public core::StartupWindow {
+public:
+    void setCaption(const std::string&) override {}
+    void setMenuBarVisible(bool) override {}
+    void setSize(int, int) override {}
+};
+
+// A sample installation with kCustomers customers, started up. Removed at exit.
+class Plant {
+public:
+    Plant()
+    {
+        std::string pattern = (fs::temp_directory_path() / "remicon-masters-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        dir_ = pattern;
+        sample::Options options;
+        options.dir = dir_ / "sample";
+        options.today = clock_.today();
+        options.customers = kCustomers;
+        sample::makeInstallation(options);
+        session_ = std::make_unique<core::Session>(files::PathResolver::fromStationIni(options.dir / "station"),
+                                                   core::Services{dialogs_, clock_, mapper_, port_, reports_});
+        startup_ = std::make_unique<core::Startup>(*session_, window_);
+        if (startup_->run([](const std::string&) {}) != core::StartupOutcome::Running)
+            std::abort();
+        if (session_->areas.at(core::area::kCustomers.number).recordCount() < kCustomers)
+            std::abort();
+    }
+    ~Plant()
+    {
+        startup_->shutDown();
+        fs::remove_all(dir_);
+    }
+
+    // A pick for the schedule, as the schedule grid's customer cell opens it.
+    std::unique_ptr<core::CustomerForm> openPicker(const std::string& lookCode)
+    {
+        core::Globals& g = session_->g;
+        g.HEAD = 0;
+        g.LOOK_CODE = lookCode;
+        g.isEditing = false;
+        auto form = std::make_unique<core::CustomerForm>(*session_, screens_);
+        if (!form->open())
+            std::abort();
+        return form;
+    }
+    core::Session& session() { return *session_; }
+
+private:
+    fs::path dir_;
+    os::FakeClock clock_{text::Date(2009, 3, 5)};
+    ui::ScriptedDialogs dialogs_;
+    os::FakeShareMapper mapper_;
+    print::RecordingRawPort port_;
+    print::RecordingReportEngine reports_;
+    ui::RecordingScreenHost screens_;
+    NoWindow window_;
+    std::unique_ptr<core::Session> session_;
+    std::unique_ptr<core::Startup> startup_;
+};
+
+// A code in the second half of the master, so that the look-up walks half the table.
+std::string lateCode(core::Session& session)
+{
+    dbf::WorkArea& customers = session.areas.at(core::area::kCustomers.number);
+    customers.go(customers.recordCount() * 3 / 4);
+    return customers.trimmed("GCODE").substr(2);
+}
+
+void BM_CustomerPickerOpen(benchmark::State& state)
+{
+    Plant plant;
+    const std::string look = lateCode(plant.session());
+    for (auto _ : state) {
+        auto form = plant.openPicker(look);
+        benchmark::DoNotOptimize(form->table()->recno());
+    }
+}
+BENCHMARK(BM_CustomerPickerOpen)->Unit(benchmark::kMillisecond);
+
+void BM_CustomerPrefixSearch(benchmark::State& state)
+{
+    Plant plant;
+    const std::string look = lateCode(plant.session());
+    auto form = plant.openPicker(look);
+    dbf::WorkArea& customers = plant.session().areas.at(core::area::kCustomers.number);
+    customers.go(customers.recordCount() / 2);
+    const std::string name = text::cp949ToUtf8(text::cutBytes(customers.trimmed("GERAE"), 4));
+    const std::string code = look.substr(0, 3);
+    for (auto _ : state) {
+        form->codeSearch(code);
+        form->nameSearch(name);
+        benchmark::DoNotOptimize(form->table()->recno());
+    }
+}
+BENCHMARK(BM_CustomerPrefixSearch)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

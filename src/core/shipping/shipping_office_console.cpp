@@ -1,0 +1,452 @@
+#include "core/shipping/shipping_office_console.h"
+
+#include "core/console/shipping_link.h"
+#include "core/console/status_console.h"
+#include "core/queue/plant_events.h"
+#include "core/records/day_file_layouts.h"
+#include "core/records/slip_status.h"
+#include "core/session/session.h"
+#include "core/startup/work_area_map.h"
+#include "platform/dbf/error.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/work_area.h"
+#include "platform/files/flag_file.h"
+#include "platform/text/cp949.h"
+#include "platform/text/number_format.h"
+#include "platform/text/number_value.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace core {
+namespace {
+
+constexpr int kFilledRows = 5;   // rows 1 to 5 always exist
+
+std::string trimmedCopy(std::string_view s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = s.find_last_not_of(' ');
+    return std::string(s.substr(first, last - first + 1));
+}
+
+// The print buffer of a unit, in the station's SODBF: made with one blank record where it is
+// missing, and given one where it is empty, so that its record 1 is there to write.
+void openPrintBuffer(Session& session, const area::Slot& slot, int buffer)
+{
+    const std::string name = std::string(slot.alias) + ".DBF";
+    const std::filesystem::path file = session.resolve("SODBF\\" + name);
+    if (!std::filesystem::exists(file))
+        dbf::Table::create(file, printBufferLayout(buffer));
+    dbf::WorkArea& area = session.areas.openTable(slot.number, file, std::string(slot.alias));
+    if (area.recordCount() == 0)
+        area.appendBlank();
+    area.goTop();
+}
+
+// A scope that keeps the unit whose handler runs.
+class Handling {
+public:
+    Handling(int& slot, int unit) : slot_(slot), before_(slot) { slot_ = unit; }
+    ~Handling() { slot_ = before_; }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+
+private:
+    int& slot_;
+    int before_;
+};
+
+} // namespace
+
+ShippingOfficeConsole::ShippingOfficeConsole(Session& session, ui::ScreenHost& screens)
+    : ScreenController(screens), session_(session)
+{
+}
+
+ShippingOfficeConsole::~ShippingOfficeConsole()
+{
+    runningFlag_.reset();
+}
+
+bool ShippingOfficeConsole::runScriptStep(int line, const std::string& statement, const std::function<void()>& action)
+{
+    return step("script", line, statement, action);
+}
+
+bool ShippingOfficeConsole::open()
+{
+    Session& s = session_;
+    constexpr const char* m = "chul.Init";
+    s.g.mave = this;   // the console the closing master forms hand their plant events to
+    return step(m, 1, "USE SODBF\\SONG_PRT IN 14", [&] { openPrintBuffer(s, area::kPrintBuffer1, 1); })
+        && step(m, 2, "USE SODBF\\SONG2_PRT IN 17", [&] { openPrintBuffer(s, area::kPrintBuffer2, 2); })
+        && step(m, 3, "CH_IP1, CH_IP2 1~5 줄", [&] {
+               for (const int unit : {1, 2})
+                   if (dbf::WorkArea* queue = queueArea(unit)) {
+                       queue->refresh();
+                       while (queue->recordCount() < kFilledRows)
+                           queue->appendBlank();
+                       queue->goTop();
+                   }
+           })
+        && step(m, 4, "CHUL.$$$", [&] {
+               runningFlag_ = std::make_unique<files::FlagFileGuard>(s.resolve(runningFlagPath(s.g)),
+                                                                     kRunningFlagContent);
+           })
+        && step(m, 5, "tot_yejung()", [&] { tot_yejung(); });
+}
+
+void ShippingOfficeConsole::close()
+{
+    runningFlag_.reset();
+    session_.areas.close(area::kPrintBuffer1.number);
+    session_.areas.close(area::kPrintBuffer2.number);
+}
+
+bool ShippingOfficeConsole::quitByButton()
+{
+    if (!session_.dialogs.confirm(kQuitButtonQuestion, kQuitTitle, ui::Icon::Question))
+        return false;
+    close();
+    return true;
+}
+
+bool ShippingOfficeConsole::quitByEsc()
+{
+    if (!session_.dialogs.confirm(kQuitEscQuestion, kQuitTitle, ui::Icon::Question))
+        return false;
+    close();
+    return true;
+}
+
+// ---- ShippingConsole ----
+
+void ShippingOfficeConsole::setStatusText(const std::string& utf8)
+{
+    status_ = utf8;
+    notify(ShippingChange::Status);
+}
+
+void ShippingOfficeConsole::tot_yejung()
+{
+    dbf::WorkArea& schedule = session_.areas.at(area::kSchedule.number);
+    schedule.refresh();
+    totals_ = sumSchedule(schedule, !session_.areas.hideDeleted());
+    notify(ShippingChange::Totals);
+}
+
+void ShippingOfficeConsole::redraw()
+{
+    notify(ShippingChange::Queues);
+    notify(ShippingChange::Schedule);
+    notify(ShippingChange::Link);
+}
+
+void ShippingOfficeConsole::focusUnitButton(int unit)
+{
+    focusedUnit_ = unit;
+    notify(ShippingChange::Focus);
+}
+
+std::filesystem::path ShippingOfficeConsole::dataSendLog() const
+{
+    return session_.stationFolder() / kDataSendLog;
+}
+
+// The load of row 1 goes to the plant unit: here one line of the log, appended whole.
+void ShippingOfficeConsole::data_send()
+{
+    sendRowOneToPlant(handlingUnit_ != 0 ? handlingUnit_ : (session_.g.PANNO == "2" ? 2 : 1));
+}
+
+void ShippingOfficeConsole::sendRowOneToPlant(int unit)
+{
+    const dbf::Record row = queueAt(unit, 1).current();
+    const os::TimeOfDay now = session_.clock.now();
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.hour, now.minute, now.second);
+    std::string line = session_.clock.today().dotted() + " " + time + " " + std::to_string(unit) + "호기";
+    line += " CODE=" + std::to_string(row.number("CODE").toInt());
+    line += " BCODE=" + trimmedCopy(row.text("BCODE"));
+    line += " LUBE=" + trimmedCopy(text::str(row.number("LUBE"), 5, 2));
+    line += " CNO=" + trimmedCopy(row.text("CNO"));
+    line += " 거래처=" + text::cp949ToUtf8(trimmedCopy(row.text("SAHO")));
+    line += " 현장=" + text::cp949ToUtf8(trimmedCopy(row.text("HYUN")));
+    line += "\n";
+
+    std::ofstream log(dataSendLog(), std::ios::binary | std::ios::app);
+    log.write(line.data(), static_cast<std::streamsize>(line.size()));
+    log.flush();
+    if (!log)
+        throw std::runtime_error("data_send 기록을 쓰지 못했습니다: " + dataSendLog().string());
+}
+
+// Ins (22) in the entry-number box: the current row of the queue a dialog works on (BP2_SELE
+// 1 for unit 2) takes customer, site, mix code and spec of the entry its CODE names.
+void ShippingOfficeConsole::key_chk(int key)
+{
+    if (key != 22)
+        return;
+    const Globals& g = session_.g;
+    const int unit = g.plant.BP2_SELE == 1 ? 2 : 1;
+    const int row = unit == 1 ? g.ip_pos : g.plant.ip_pos2;
+    const int code = static_cast<int>(queueAt(unit, row).number("CODE").toInt());
+    if (!completeRow(unit, row, code))
+        refuse("예정에 없는 번호입니다: " + std::to_string(code));
+}
+
+// ---- what the view shows ----
+
+bool ShippingOfficeConsole::showsUnit2Queue() const
+{
+    return session_.g.BPan == "2";
+}
+
+dbf::WorkArea* ShippingOfficeConsole::queueArea(int unit)
+{
+    if (unit == 1)
+        return session_.areas.find(area::kQueue1.number);
+    if (unit == 2)
+        return session_.areas.find(area::kQueue2.number);
+    return nullptr;
+}
+
+dbf::WorkArea* ShippingOfficeConsole::scheduleArea()
+{
+    return session_.areas.find(area::kSchedule.number);
+}
+
+dbf::WorkArea& ShippingOfficeConsole::queueAt(int unit, int row)
+{
+    dbf::WorkArea* queue = queueArea(unit);
+    if (!queue)
+        throw dbf::Error(dbf::ErrorCode::NoTableOpen, unit == 1 ? "CH_IP1" : "CH_IP2");
+    queue->go(static_cast<std::uint32_t>(row));
+    return *queue;
+}
+
+// ---- queue rows ----
+
+void ShippingOfficeConsole::refuse(const std::string& utf8)
+{
+    setStatusText(utf8);
+}
+
+bool ShippingOfficeConsole::completeRow(int unit, int row, int code)
+{
+    dbf::WorkArea& schedule = session_.areas.at(area::kSchedule.number);
+    const dbf::RecordSource& source = schedule.source();
+    for (std::uint32_t recno = 1; recno <= source.recordCount(); ++recno) {
+        if (source.isDeleted(recno))
+            continue;
+        const dbf::Record entry = source.read(recno);
+        if (entry.number("CODE").toInt() != code)
+            continue;
+        queueAt(unit, row).update([&](dbf::Record& r) {
+            r.setNumber("CODE", code);
+            r.setText("SAHO", entry.text("SAHO"));
+            r.setText("HYUN", entry.text("HYUN"));
+            r.setText("BCODE", entry.text("BCODE"));
+            r.setText("TYPE", entry.text("BHAP"));
+            if (r.isBlank(r.structure().require("BNO")))
+                r.setText("BNO", slipKind(unit, false));
+        });
+        notify(ShippingChange::Queues);
+        return true;
+    }
+    return false;
+}
+
+bool ShippingOfficeConsole::setQueueField(int unit, int row, std::string_view field, const std::string& utf8)
+{
+    if (unit == 2 && !showsUnit2Queue()) {
+        refuse("2 호기가 없는 설비입니다.");
+        return false;
+    }
+    if ((unit != 1 && unit != 2) || row < 1 || row > kFilledRows) {
+        refuse("호기는 1 또는 2, 줄은 1에서 5까지입니다.");
+        return false;
+    }
+    dbf::WorkArea& queue = queueAt(unit, row);
+    const int index = queue.structure().indexOf(field);
+    if (index < 0) {
+        refuse("입력 자료에 없는 항목입니다: " + std::string(field));
+        return false;
+    }
+    const dbf::FieldDef& def = queue.structure().field(index);
+    const std::string typed = trimmedCopy(utf8);
+
+    if (def.type == dbf::FieldType::Numeric || def.type == dbf::FieldType::Float) {
+        const auto number = typed.empty() ? std::optional<text::Decimal>(text::Decimal(0)) : text::Decimal::parse(typed);
+        if (!number) {
+            refuse(def.name + " 칸에는 숫자를 입력하세요: " + typed);
+            return false;
+        }
+        dbf::Record probe = queue.current();
+        try {
+            probe.setNumber(index, *number);
+        } catch (const dbf::Error&) {
+            refuse(def.name + " 칸에 맞지 않는 값입니다: " + typed);
+            return false;
+        }
+        if (def.name == "CODE" && number->toInt() != 0) {
+            if (*number != text::Decimal(number->toInt()) || !completeRow(unit, row, static_cast<int>(number->toInt()))) {
+                refuse("예정에 없는 번호입니다: " + typed);
+                return false;
+            }
+            return true;
+        }
+        queue.replace(def.name, dbf::Value(*number));
+    } else {
+        const std::string bytes = text::utf8ToCp949(typed);
+        if (static_cast<int>(bytes.size()) > def.width) {
+            refuse(def.name + " 칸은 " + std::to_string(def.width) + "바이트까지입니다: " + typed);
+            return false;
+        }
+        queue.replace(def.name, dbf::Value(bytes));
+    }
+    notify(ShippingChange::Queues);
+    return true;
+}
+
+std::vector<EntryChoice> ShippingOfficeConsole::entryChoices()
+{
+    std::vector<EntryChoice> choices;
+    const dbf::WorkArea& schedule = session_.areas.at(area::kSchedule.number);
+    const dbf::RecordSource& source = schedule.source();
+    for (std::uint32_t recno = 1; recno <= source.recordCount(); ++recno) {
+        if (source.isDeleted(recno))
+            continue;
+        const dbf::Record entry = source.read(recno);
+        const int code = static_cast<int>(entry.number("CODE").toInt());
+        if (code == 0)
+            continue;
+        choices.push_back({code, text::cp949ToUtf8(entry.trimmed("SAHO")), text::cp949ToUtf8(entry.trimmed("HYUN")),
+                           trimmedCopy(entry.text("BCODE")), trimmedCopy(entry.text("BHAP"))});
+    }
+    return choices;
+}
+
+bool ShippingOfficeConsole::chooseEntry(int unit, int row, int code)
+{
+    return setQueueField(unit, row, "CODE", std::to_string(code));
+}
+
+// ---- the unit-1 volume cell ----
+
+void ShippingOfficeConsole::enterVolumeCell(int row)
+{
+    Globals& g = session_.g;
+    g.bInSong1 = true;
+    g.ip_pos = row;
+    const dbf::Record queueRow = queueAt(1, row).current();
+    const bool mortar = text::val(queueRow.trimmed("MOLTAL")) != text::Decimal(0);
+    if (mortar && row == 3 && !grown_) {
+        grown_ = true;
+        notify(ShippingChange::GridSize);
+    }
+    const text::Decimal returned = queueRow.number("MOLLUBE");
+    if (mortar)
+        setStatusText("1 호기 몰탈(" + text::str(returned, 4, 2) + ")추가임 생산량을 입력하세요.");
+    else if (returned != text::Decimal(0))
+        setStatusText("1 호기 회차량(" + text::str(returned, 4, 2) + ")있음 생산량을 입력하세요.");
+    else
+        setStatusText(kEnterVolume);
+}
+
+void ShippingOfficeConsole::leaveVolumeCell(int row)
+{
+    Globals& g = session_.g;
+    if (grown_) {
+        grown_ = false;
+        notify(ShippingChange::GridSize);
+    }
+    const dbf::Record queueRow = queueAt(1, row).current();
+    const bool noLoad = queueRow.isBlank(queueRow.structure().require("CODE"))
+                        || queueRow.number("CODE") == text::Decimal(0);
+    if (noLoad || (row == 1 && g.plant.BATCH_COUNT1 >= 1))
+        return;   // the events stay held back
+    g.MOLTAL_IP = 0;
+    g.bInSong1 = false;
+    runHandler(1);
+}
+
+// ---- the plant link ----
+
+void ShippingOfficeConsole::setLink(int unit, bool on)
+{
+    (unit == 1 ? session_.g.bp1_on : session_.g.plant.bp2_on) = on ? 1 : 0;
+    notify(ShippingChange::Link);
+}
+
+bool ShippingOfficeConsole::linkOn(int unit) const
+{
+    return (unit == 1 ? session_.g.bp1_on : session_.g.plant.bp2_on) == 1;
+}
+
+void ShippingOfficeConsole::raisePrintRequest(int unit)
+{
+    (unit == 1 ? session_.g.plant.PRT_FLAG : session_.g.plant.PRT_FLAG2) = 1;
+    notify(ShippingChange::Link);
+}
+
+void ShippingOfficeConsole::raiseNextTruck(int unit)
+{
+    (unit == 1 ? session_.g.plant.다음차1 : session_.g.plant.다음차2) = 1;
+    notify(ShippingChange::Link);
+}
+
+bool ShippingOfficeConsole::printRequested(int unit) const
+{
+    return (unit == 1 ? session_.g.plant.PRT_FLAG : session_.g.plant.PRT_FLAG2) == 1;
+}
+
+bool ShippingOfficeConsole::nextTruckRequested(int unit) const
+{
+    return (unit == 1 ? session_.g.plant.다음차1 : session_.g.plant.다음차2) == 1;
+}
+
+void ShippingOfficeConsole::setBatchCount(int batches)
+{
+    session_.g.plant.BATCH_COUNT1 = batches < 0 ? 0 : batches;
+    notify(ShippingChange::Link);
+}
+
+int ShippingOfficeConsole::batchCount() const
+{
+    return session_.g.plant.BATCH_COUNT1;
+}
+
+void ShippingOfficeConsole::runPendingHandlers()
+{
+    for (const int unit : {1, 2})
+        if (printRequested(unit) || nextTruckRequested(unit))
+            runHandler(unit);
+}
+
+void ShippingOfficeConsole::runHandler(int unit)
+{
+    {
+        const Handling handling(handlingUnit_, unit);
+        prt_chk(session_, *this, unit);
+    }
+    notify(ShippingChange::Queues);
+    notify(ShippingChange::Link);
+}
+
+void ShippingOfficeConsole::setPrintSwitch(int value)
+{
+    session_.g.송장인쇄 = value;
+    notify(ShippingChange::Link);
+}
+
+int ShippingOfficeConsole::printSwitch() const
+{
+    return session_.g.송장인쇄;
+}
+
+} // namespace core

@@ -1,0 +1,120 @@
+// The shipping-office console's master pickers: the schedule grid's customer, site and mix
+// cells open their forms as a pick for the entry, a queue row's truck cell opens the truck form
+// for that row. What the forms hand back reaches the console through its pick target.
+#include "core/shipping/shipping_office_console.h"
+
+#include "core/masters/customer_form.h"
+#include "core/masters/site_form.h"
+#include "core/queue/plant_unit.h"
+#include "core/session/session.h"
+#include "core/startup/work_area_map.h"
+#include "platform/dbf/work_area.h"
+
+namespace core {
+namespace {
+
+constexpr const char* kMixForm = "bhap";
+constexpr const char* kTruckForm = "car";
+
+std::string trimmed(std::string_view s)
+{
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = s.find_last_not_of(' ');
+    return std::string(s.substr(first, last - first + 1));
+}
+
+// The picker variables, put back when the form did not open.
+struct PickerVariables {
+    explicit PickerVariables(Globals& g)
+        : g_(g), head(g.HEAD), look(g.LOOK_CODE), caller(g.form_chk), recpos(g.RECPOS), editing(g.isEditing),
+          ipPos(g.ip_pos), ipPos2(g.plant.ip_pos2), head1(g.plant.HEAD1), bp1(g.plant.BP1_SELE),
+          bp2(g.plant.BP2_SELE), noRecno(g.NO_RECNO)
+    {
+    }
+    void restore()
+    {
+        g_.HEAD = head;
+        g_.LOOK_CODE = look;
+        g_.form_chk = caller;
+        g_.RECPOS = recpos;
+        g_.isEditing = editing;
+        g_.ip_pos = ipPos;
+        g_.plant.ip_pos2 = ipPos2;
+        g_.plant.HEAD1 = head1;
+        g_.plant.BP1_SELE = bp1;
+        g_.plant.BP2_SELE = bp2;
+        g_.NO_RECNO = noRecno;
+    }
+    Globals& g_;
+    int head;
+    std::string look;
+    FormCheck caller;
+    std::uint32_t recpos;
+    bool editing;
+    int ipPos, ipPos2, head1, bp1, bp2;
+    std::uint32_t noRecno;
+};
+
+} // namespace
+
+void ShippingOfficeConsole::pickForEntry(std::uint32_t entry, int column)
+{
+    Globals& g = session_.g;
+    if (g.임의발행 != 0 || g.수정발행 != 0 || g.회차발행 != 0 || g.재발행 != 0)
+        return;
+    const char* form = nullptr;
+    const char* codeField = nullptr;
+    switch (column + 1) {
+    case static_cast<int>(ScheduleColumn::CustomerCode):
+    case static_cast<int>(ScheduleColumn::CustomerName): form = kCustomerFormName; codeField = "SCODE"; break;
+    case static_cast<int>(ScheduleColumn::SiteCode):
+    case static_cast<int>(ScheduleColumn::SiteName): form = kSiteFormName; codeField = "HCODE"; break;
+    case static_cast<int>(ScheduleColumn::MixCode):
+    case static_cast<int>(ScheduleColumn::MixSpec): form = kMixForm; codeField = "BCODE"; break;
+    default: return;
+    }
+    dbf::WorkArea* schedule = scheduleArea();
+    if (!schedule || entry == 0 || entry > schedule->recordCount())
+        return;
+    schedule->go(entry);
+    PickerVariables before(g);
+    g.HEAD = 0;
+    g.LOOK_CODE = trimmed(schedule->text(codeField));
+    g.form_chk = FormCheck::of(this);
+    g.RECPOS = entry;
+    g.isEditing = false;
+    if (!screens().open(form, kMainScreenReferenceName))
+        before.restore();
+}
+
+void ShippingOfficeConsole::pickTruck(int unit, int row)
+{
+    Globals& g = session_.g;
+    dbf::WorkArea* queue = queueArea(unit);
+    if (!queue || row < 1 || static_cast<std::uint32_t>(row) > queue->recordCount())
+        return;
+    queue->go(static_cast<std::uint32_t>(row));
+    PickerVariables before(g);
+    plantUnitState(g, unit).currentRow = row;
+    g.plant.BP1_SELE = unit == 1 ? 1 : 0;
+    g.plant.BP2_SELE = unit == 2 ? 1 : 0;
+    g.plant.HEAD1 = 0;
+    g.HEAD = 1;
+    g.LOOK_CODE = trimmed(queue->text("CNO"));
+    g.NO_RECNO = 0;
+    g.form_chk = FormCheck::of(this);
+    g.isEditing = false;
+    if (!screens().open(kTruckForm, kMainScreenReferenceName))
+        before.restore();
+}
+
+void ShippingOfficeConsole::putScheduleCell(ScheduleColumn column, const std::string& value)
+{
+    (void)column;
+    (void)value;
+    notify(ShippingChange::Schedule);   // the entry holds it already: the grid shows the table
+}
+
+} // namespace core

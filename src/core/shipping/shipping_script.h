@@ -1,0 +1,52 @@
+// The script of the shipping office's routines, one step a line, for tests and demonstrations:
+//
+//     queue U ROW FIELD=VALUE ...   fill fields of a queue row (U 1 or 2, ROW 1 to 5); a value
+//                                   with blanks in double quotes; CODE completes the row
+//     link U on|off                 the unit's plant link
+//     event U print|next            the plant raises a print or a next-truck request
+//     check                         the pending plant events are handled
+//     print-switch 0|1              0 a preview, 1 the printer
+//
+// Blank lines and lines beginning with '#' are skipped. A script with a bad line runs no step.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace core {
+
+class ShippingOfficeConsole;
+
+struct ScriptStep {
+    enum class Kind { Queue, Link, Event, Check, PrintSwitch };
+    int line = 0;
+    Kind kind = Kind::Check;
+    int unit = 0;
+    int row = 0;                                               // queue
+    std::vector<std::pair<std::string, std::string>> fields;   // queue: field, value (UTF-8)
+    bool on = false;                                           // link
+    bool print = false;                                        // event: print, else next
+    int value = 0;                                             // print-switch
+    std::string text;                                          // the line as written
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;   // UTF-8
+};
+
+struct ParsedScript {
+    std::vector<ScriptStep> steps;
+    std::vector<ScriptError> errors;   // every bad line, in order
+};
+
+ParsedScript parseShippingScript(std::string_view utf8);
+
+// Runs the steps on an open console and writes its status line to `out` after each, one line
+// a step: the step's line number, ": ", the status line. False when a failure stopped the run (the failure handler said so).
+bool runShippingScript(ShippingOfficeConsole& console, const std::vector<ScriptStep>& steps, std::ostream& out);
+
+} // namespace core

@@ -1,0 +1,132 @@
+// The script of the shipping office's steps: what a line may say, the line numbers of the
+// refused ones, and a run on a console with the status line after each step.
+#include "core/shipping/shipping_script.h"
+
+#include "shipping_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace core::testing {
+namespace {
+
+struct BadLine {
+    const char* line;
+    const char* message;
+};
+
+TEST(ShippingScript, RefusesEveryBadLineWithWhatIsWrong)
+{
+    const BadLine cases[] = {
+        {"queue 3 1 LUBE=6", "호기는 1 또는 2입니다."},
+        {"queue x 1 LUBE=6", "호기는 1 또는 2입니다."},
+        {"queue 1 6 LUBE=6", "줄은 1에서 5까지입니다."},
+        {"queue 1 0 LUBE=6", "줄은 1에서 5까지입니다."},
+        {"queue 1 1", "항목=값 이 하나는 있어야 합니다."},
+        {"queue 1 1 LUBE", "항목=값 의 꼴이 아닙니다: LUBE"},
+        {"queue 1 1 =6", "항목=값 의 꼴이 아닙니다: =6"},
+        {"queue 1 1 FOO=1", "입력 자료에 없는 항목입니다: FOO"},
+        {"queue 1 1 NAME=\"김 기사", "따옴표가 닫히지 않았습니다."},
+        {"link 1 maybe", "link 호기 on|off 입니다."},
+        {"link 1", "link 호기 on|off 입니다."},
+        {"event 2 stop", "event 호기 print|next 입니다."},
+        {"event 0 print", "호기는 1 또는 2입니다."},
+        {"check now", "check 뒤에는 아무것도 없어야 합니다."},
+        {"print-switch 2", "print-switch 0|1 입니다."},
+        {"print-switch", "print-switch 0|1 입니다."},
+        {"print 1", "알 수 없는 단계입니다: print"},
+        {"QUEUE 1 1 LUBE=6", "알 수 없는 단계입니다: QUEUE"},
+    };
+    for (const BadLine& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ParsedScript parsed = parseShippingScript(c.line);
+        ASSERT_EQ(parsed.errors.size(), 1u);
+        EXPECT_EQ(parsed.errors[0].line, 1);
+        EXPECT_EQ(parsed.errors[0].message, c.message);
+        EXPECT_TRUE(parsed.steps.empty());
+    }
+}
+
+TEST(ShippingScript, ReadsEveryKindOfStepWithItsLineNumber)
+{
+    const ParsedScript parsed = parseShippingScript("# a day\r\n"
+                                                    "\r\n"
+                                                    "queue 1 2 code=3 NAME=\"김 기사\" TIME=-\r\n"
+                                                    "  link 2 on\n"
+                                                    "event 1 next\n"
+                                                    "check\n"
+                                                    "print-switch 0");
+    ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].message;
+    ASSERT_EQ(parsed.steps.size(), 5u);
+    const ScriptStep& queue = parsed.steps[0];
+    EXPECT_EQ(queue.line, 3);
+    EXPECT_EQ(queue.kind, ScriptStep::Kind::Queue);
+    EXPECT_EQ(queue.unit, 1);
+    EXPECT_EQ(queue.row, 2);
+    using Field = std::pair<std::string, std::string>;
+    EXPECT_EQ(queue.fields, (std::vector<Field>{{"CODE", "3"}, {"NAME", "김 기사"}, {"TIME", "-"}}));
+    EXPECT_EQ(parsed.steps[1].line, 4);
+    EXPECT_TRUE(parsed.steps[1].on);
+    EXPECT_EQ(parsed.steps[1].unit, 2);
+    EXPECT_FALSE(parsed.steps[2].print);
+    EXPECT_EQ(parsed.steps[3].kind, ScriptStep::Kind::Check);
+    EXPECT_EQ(parsed.steps[4].value, 0);
+    EXPECT_EQ(parsed.steps[4].line, 7);
+}
+
+TEST(ShippingScript, NamesEachBadLineOfALongerScript)
+{
+    const ParsedScript parsed = parseShippingScript("link 1 on\nevent 1 print\nlink 3 on\ncheck\nwait 5\n");
+    ASSERT_EQ(parsed.errors.size(), 2u);
+    EXPECT_EQ(parsed.errors[0].line, 3);
+    EXPECT_EQ(parsed.errors[1].line, 5);
+    EXPECT_EQ(parsed.errors[1].message, "알 수 없는 단계입니다: wait");
+}
+
+using ShippingScriptRun = ShippingTest;
+
+TEST_F(ShippingScriptRun, RunsTheStepsAndPrintsTheStatusLineAfterEach)
+{
+    const ParsedScript parsed = parseShippingScript("queue 1 1 CODE=1 LUBE=6 S_LUBE=6 CNO=0101\n"
+                                                    "queue 1 2 CODE=9 LUBE=6\n"
+                                                    "event 1 print\n"
+                                                    "check\n"
+                                                    "link 1 on\n"
+                                                    "check\n"
+                                                    "print-switch 0\n");
+    ASSERT_TRUE(parsed.errors.empty());
+    std::ostringstream out;
+    ASSERT_TRUE(runShippingScript(*console, parsed.steps, out));
+    EXPECT_EQ(out.str(), "1: \n"
+                         "2: 예정에 없는 번호입니다: 9\n"
+                         "3: 예정에 없는 번호입니다: 9\n"
+                         "4: 예정에 없는 번호입니다: 9\n"
+                         "5: 예정에 없는 번호입니다: 9\n"
+                         "6: 예정에 없는 번호입니다: 9\n"
+                         "7: 예정에 없는 번호입니다: 9\n");
+    // The refused entry number stopped its line: row 2 got no volume.
+    EXPECT_EQ(queueRow(1, 2).number("LUBE"), text::Decimal(0));
+    // The print request waited for the link, then issued the slip of row 1.
+    EXPECT_EQ(slipCount(), 1u);
+    EXPECT_FALSE(console->printRequested(1));
+    EXPECT_EQ(session->g.송장인쇄, 0);
+}
+
+TEST_F(ShippingScriptRun, AFailingStepGoesToTheFailureHandlerWithItsLine)
+{
+    int failedLine = 0;
+    console->setFailureHandler([&](const ui::ErrorReport& failure) {
+        failedLine = failure.line;
+        return false;
+    });
+    session->areas.close(area::kSchedule.number);   // entry numbers cannot be looked up
+    const ParsedScript parsed = parseShippingScript("link 1 on\n\nqueue 1 1 CODE=1\ncheck\n");
+    std::ostringstream out;
+    EXPECT_FALSE(runShippingScript(*console, parsed.steps, out));
+    EXPECT_EQ(failedLine, 3);
+    EXPECT_EQ(out.str(), "1: \n");
+}
+
+} // namespace
+} // namespace core::testing

@@ -1,0 +1,117 @@
+"""The shipping office's script mode end to end: a sample installation with today's day, a
+script of queue rows and plant events run by the program without a window, and then dbfread
+reads what it wrote: the slip, the booking on its entry, the queue after the advance, the
+print buffer. A script with a bad line is refused with its line number and changes nothing.
+
+usage: shipping_script_run.py MAKE_SAMPLE REMICON SCRATCH
+"""
+import datetime
+import os
+import shutil
+import subprocess
+import sys
+
+import dbfread
+
+from peerlib import Checker
+
+checker = Checker("shipping_script_run")
+
+
+def check(condition, message):
+    if not condition:
+        checker.fail("script", message)
+
+
+make_sample, remicon, scratch = sys.argv[1:4]
+shutil.rmtree(scratch, ignore_errors=True)
+os.makedirs(scratch)
+sample = os.path.join(scratch, "sample")
+subprocess.run([make_sample, sample, "--today", "--loads", "3"], check=True, stdout=subprocess.DEVNULL)
+
+stamp = datetime.date.today().strftime("%y%m%d")
+vonta = os.path.join(sample, "share", "VONTA")
+slips_file = os.path.join(vonta, "SODBF", "SO" + stamp + ".DBF")
+schedule_file = os.path.join(vonta, "YEDBF", "YE" + stamp + ".DBF")
+queue_file = os.path.join(vonta, "MADBF", "CH_IP1.DBF")
+chul = os.path.join(sample, "chul")
+
+
+def rows(path):
+    return [dict(r) for r in dbfread.DBF(path, encoding="cp949", char_decode_errors="strict")]
+
+
+def entry(code):
+    return next(r for r in rows(schedule_file) if r["CODE"] == code)
+
+
+def run(script_text, station=chul):
+    script = os.path.join(scratch, "day.txt")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write(script_text)
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+    env.pop("DISPLAY", None)
+    return subprocess.run([remicon, "--station", station, "--script", script], env=env,
+                          capture_output=True, text=True, timeout=120)
+
+
+slips_before = rows(slips_file)
+entry_before = entry(1)
+
+# A bad line: nothing runs.
+refused = run("link 1 on\nevent 1 printt\nqueue 1 9 LUBE=6\n")
+check(refused.returncode == 2, "a bad script ends with 2, not %d" % refused.returncode)
+check(":2: event 호기 print|next 입니다." in refused.stderr, "line 2 named: %r" % refused.stderr)
+check(":3: 줄은 1에서 5까지입니다." in refused.stderr, "line 3 named: %r" % refused.stderr)
+check(refused.stdout == "", "no step ran: %r" % refused.stdout)
+check(len(rows(slips_file)) == len(slips_before), "a refused script writes no slip")
+
+# A status station does not run the shipping office's steps.
+status_station = run("link 1 on\n", os.path.join(sample, "station"))
+check(status_station.returncode == 2, "a status station ends with 2, not %d" % status_station.returncode)
+check("출하실 설치(ch_mave \"CHUL\")가 아닙니다." in status_station.stderr, "said why: %r" % status_station.stderr)
+check(not os.path.exists(os.path.join(vonta, "CHUL.$$$")), "a status station leaves no running flag")
+
+result = run("# one load issued, the queue moves up\n"
+             "queue 1 1 CODE=1 LUBE=6 S_LUBE=6 CNO=0101 NAME=김기사 TIME=0930\n"
+             "queue 1 2 CODE=2 LUBE=6 S_LUBE=6 CNO=0102 NAME=\"이 기사\"\n"
+             "event 1 print\n"
+             "check\n"
+             "link 1 on\n"
+             "check\n"
+             "event 1 next\n"
+             "check\n"
+             "queue 1 3 CODE=99\n")
+check(result.returncode == 0, "the script ran: %d %s" % (result.returncode, result.stderr))
+lines = result.stdout.splitlines()
+check([line.split(":")[0] for line in lines] == ["2", "3", "4", "5", "6", "7", "8", "9", "10"],
+      "one status line a step: %r" % lines)
+check(lines[-1] == "10: 예정에 없는 번호입니다: 99", "the refusal in the status line: %r" % lines[-1])
+
+slips = rows(slips_file)
+check(len(slips) == len(slips_before) + 1, "one slip issued, %d" % (len(slips) - len(slips_before)))
+slip = slips[-1]
+check(slip["CODE"] == 1 and slip["CNO"] == "0101" and slip["NAME"] == "김기사", "the slip of row 1: %r" % slip)
+check(slip["TIME"] == "0930" and slip["LUBE"] == 6.0, "time and volume: %r" % slip)
+check(slip["CONO"] == max([s["CONO"] for s in slips_before] + [0]) + 1, "numbered on: %r" % slip["CONO"])
+check(slip["DATE"] == datetime.date.today(), "today's slip")
+
+booked = entry(1)
+check(booked["NUGE"] == (entry_before["NUGE"] or 0) + 1, "one more load on the entry")
+check(abs(booked["CH"] - ((entry_before["CH"] or 0) + 6.0)) < 1e-9, "6 m3 more shipped: %r" % booked["CH"])
+check(booked["F_CARNO"] == "0101" and booked["F_TIME"] == "0930", "last truck and time: %r" % booked)
+check(slip["NUGE1"] == booked["NUGE"], "the slip carries the load count")
+
+queue = rows(queue_file)
+check(queue[0]["CODE"] == 2 and queue[0]["CNO"] == "0102" and queue[0]["NAME"] == "이 기사",
+      "the second load moved up: %r" % queue[0])
+
+buffer = rows(os.path.join(chul, "SODBF", "SONG_PRT.DBF"))
+check(len(buffer) == 1 and buffer[0]["CNO"] == "0101", "the unit's print buffer holds the slip")
+
+with open(os.path.join(chul, "data_send.log"), encoding="utf-8") as f:
+    sent = f.read().splitlines()
+check(len(sent) == 1 and " 1호기 CODE=2 " in sent[0] and "CNO=0102" in sent[0], "the new load handed over: %r" % sent)
+check(not os.path.exists(os.path.join(vonta, "CHUL.$$$")), "the running flag is gone after the run")
+
+checker.finish()
