@@ -8,6 +8,9 @@
 namespace core {
 
 inline constexpr const char* kMixFormName = "bhap";
+// Grid columns (0-based) whose headers sort by the spec string besides the size header.
+inline constexpr int kMixStrengthColumn = 2;
+inline constexpr int kMixSlumpColumn = 3;
 MasterFormSpec mixFormSpec();
 
 class MixForm final : public MasterForm {

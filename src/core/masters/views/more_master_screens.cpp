@@ -2,13 +2,14 @@
 
 #include "core/masters/mix_form.h"
 #include "core/masters/views/material_form_view.h"
+#include "core/masters/views/mix_form_view.h"
 #include "core/masters/views/truck_form_view.h"
 
 namespace core {
 
 ScreenDeclaration mixFormScreen()
 {
-    return ui::declareScreen<MixForm, MasterFormView, Session>(kMixFormName);
+    return ui::declareScreen<MixForm, MixFormView, Session>(kMixFormName);
 }
 
 ScreenDeclaration truckFormScreen()

@@ -7,6 +7,7 @@
 #include "core/masters/material_form.h"
 #include "core/masters/mix_form.h"
 #include "core/masters/views/material_form_view.h"
+#include "core/masters/views/mix_form_view.h"
 #include "core/masters/views/truck_form_view.h"
 #include "platform/ui/qt/qt_screen_host.h"
 #include "platform/ui/qt/record_grid.h"
@@ -40,7 +41,7 @@ protected:
             return new TruckFormView(std::make_unique<TruckForm>(*session, *host), *session);
         });
         host->registerScreen(kMixFormName, [this] {
-            return new MasterFormView(std::make_unique<MixForm>(*session, *host), *session);
+            return new MixFormView(std::make_unique<MixForm>(*session, *host), *session);
         });
         host->registerScreen(kAggregateFormName, [this] {
             return new MaterialFormView(std::make_unique<AggregateForm>(*session, *host), *session);
@@ -122,6 +123,9 @@ TEST_F(MoreMasterViews, EnterChoosesAMixForTheSchedule)
     MasterFormView* view = open(kMixFormName, 0, false);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->titleLabel()->text(), QStringLiteral("배  합 선택"));
+    emit view->grid()->headerClicked(3);   // slump: the spec string order, marked on the size header
+    EXPECT_EQ(area(area::kMixes).activeOrder()->name(), "T_SAHO");
+    EXPECT_EQ(view->model()->headerData(1, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
     view->grid()->setCurrentIndex(view->model()->index(0, 0));
     press(view->grid(), Qt::Key_Return);
     EXPECT_FALSE(isOpen(kMixFormName));
