@@ -4,6 +4,7 @@
 // Spec string: size, "-", strength, "-", slump, then the first three bytes of the class
 // followed by the admixture: "25-240-15보 " is 12 bytes, as the schedule grid's mask
 // "99-999-99XXX" shows it. A mortar mix has blank size and slump and "1:n" as its strength.
+// Every path that writes a TYPE or a BHAP builds it here, so none writes a shorter string.
 #pragma once
 
 #include "platform/dbf/record.h"

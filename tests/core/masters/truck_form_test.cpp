@@ -51,6 +51,19 @@ TEST_F(TruckFormTest, AStartRowOutsideTheTableLeavesTheTableWhereItWas)
     EXPECT_EQ(currentCode(*form), "0412");
 }
 
+TEST_F(TruckFormTest, LookCodeDoesNotPositionButEscNeedsANumberBeginningWithIt)
+{
+    session->g.NO_RECNO = 1;
+    auto held = openForm<TruckForm>(1, "41", false);
+    EXPECT_EQ(currentCode(*held), "7312");   // the start row, not the 0412 that contains 41
+    EXPECT_FALSE(held->escape());
+    EXPECT_EQ(currentCode(*held), "7312");
+
+    auto let = openForm<TruckForm>(1, "04", false);
+    EXPECT_TRUE(let->escape());
+    EXPECT_EQ(session->g.HEAD, 1);
+}
+
 TEST_F(TruckFormTest, CodeSearchMatchesTheEndOfTheNumber)
 {
     auto form = openForm<TruckForm>(10, "", true);
