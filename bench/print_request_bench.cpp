@@ -76,7 +76,7 @@ public:
         session_ = std::make_unique<core::Session>(files::PathResolver::fromStationIni(options.dir / "station"),
                                                    core::Services{dialogs_, clock_, mapper_, port_, reports_});
         startup_ = std::make_unique<core::Startup>(*session_, window_);
-        if (startup_->run([] {}) != core::StartupOutcome::Running)
+        if (startup_->run([](const std::string&) {}) != core::StartupOutcome::Running)
             std::abort();
         for (const core::area::Slot& buffer : {core::area::kPrintBuffer1, core::area::kPrintBuffer2})
             session_->areas.openTable(buffer.number,

@@ -66,10 +66,14 @@ bool MasterForm::open()
             notify(MasterChange::Mode);
         }))
         return false;
-    if (!step(m.c_str(), 2, "Init", [&] {
-            if (shippingOffice() && !spec_.flagFile.empty())
-                flag_ = std::make_unique<files::FlagFileGuard>(session_.stationFolder() / spec_.flagFile,
-                                                               kFormOpenFlagContent);
+    // A flag file that cannot be written is reported; the form still opens on its row.
+    const bool flagged = shippingOffice() && !spec_.flagFile.empty();
+    if (flagged && !step(m.c_str(), 2, "STRTOFILE(\"Ye_R\", " + spec_.flagFile + ")", [&] {
+            flag_ = std::make_unique<files::FlagFileGuard>(session_.stationFolder() / spec_.flagFile,
+                                                           kFormOpenFlagContent);
+        }))
+        return false;
+    if (!step(m.c_str(), 3, "Init", [&] {
             position();
             notify(MasterChange::Rows);
             notify(MasterChange::CurrentRow);
@@ -252,7 +256,7 @@ bool MasterForm::choose()
 {
     Globals& g = session_.g;
     bool handedBack = false;
-    if (!step(spec_.formName.c_str(), 3, "Command1.Click", [&] {
+    if (!step(spec_.formName.c_str(), 4, "Command1.Click", [&] {
             if (g.HEAD == 10) {
                 g.isEditing = false;
                 g.HEAD = 0;
@@ -278,7 +282,7 @@ bool MasterForm::choose()
 bool MasterForm::escape()
 {
     bool closes = false;
-    if (!step(spec_.formName.c_str(), 4, "KeyPress 27", [&] {
+    if (!step(spec_.formName.c_str(), 5, "KeyPress 27", [&] {
             escapeReached();
             dbf::WorkArea& area = session_.areas.at(spec_.area.number);
             const std::string look = trimmedBytes(session_.g.LOOK_CODE);

@@ -38,15 +38,15 @@ void MasterForm::release()
     releaseOwn();
     if (shippingOffice()) {
         if (spec_.deletesBlankCodes)
-            step(m.c_str(), 5, "DELETE FOR EMPTY(code)", [&] { deleteOwnBlankRows(); });
+            step(m.c_str(), 6, "DELETE FOR EMPTY(code)", [&] { deleteOwnBlankRows(); });
         if (flag_)
-            step(m.c_str(), 6, "DELETE FILE " + spec_.flagFile, [&] {
+            step(m.c_str(), 7, "DELETE FILE " + spec_.flagFile, [&] {
                 const auto file = flag_->path();
                 flag_.reset();
                 files::removeFlagFile(file);
             });
         if (spec_.runsPlantEvents)
-            step(m.c_str(), 7, "prt_chk", [&] {
+            step(m.c_str(), 8, "prt_chk", [&] {
                 if (ShippingConsole* console = shippingConsole())
                     runPendingPlantEvents(session_, *console);
             });

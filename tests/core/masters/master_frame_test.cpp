@@ -240,6 +240,25 @@ TEST_F(Frame, ShippingOfficeReleaseFlagRowsAndPlantEvents)
     EXPECT_FALSE(sites.source().read(theirs).deleted());
 }
 
+TEST_F(Frame, AFlagFileThatCannotBeWrittenIsReportedAndTheFormStillOpens)
+{
+    session->g.ch_mave = "CHUL";
+    std::filesystem::create_directories(station / "HYUN.$$$" / "in-the-way");
+    session->g.HEAD = 0;
+    session->g.LOOK_CODE = "3412";
+    SiteForm form(*session, screens);
+    int failures = 0;
+    form.setFailureHandler([&failures](const ui::ErrorReport&) {
+        ++failures;
+        return true;
+    });
+    EXPECT_TRUE(form.open());
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(currentCode(form), "3412");
+    EXPECT_TRUE(form.escape());   // and closes without touching the folder in the way
+    EXPECT_TRUE(std::filesystem::is_directory(station / "HYUN.$$$"));
+}
+
 TEST_F(Frame, ShippingOfficeReleaseRunsAfterEscToo)
 {
     session->g.ch_mave = "CHUL";

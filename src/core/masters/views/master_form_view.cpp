@@ -202,6 +202,8 @@ void MasterFormView::build()
         this,
         [this](QLineEdit* editor) {
             editor_ = editor;
+            if (editor && form_->selectsCellText(currentColumn() + 1))
+                QMetaObject::invokeMethod(editor, &QLineEdit::selectAll, Qt::QueuedConnection);
             if (editor)
                 connect(editor, &QObject::destroyed, this, [this, editor] {
                     if (editor_ == editor)
@@ -217,11 +219,21 @@ void MasterFormView::build()
             [this](int row) { run("Grid1.AfterRowColChange", [this, row] { form_->rowChanged(model_->recnoAt(row)); }); });
     connect(grid1_, &ui::RecordGrid::currentCellChanged, this, [this](int row, int column) {
         const int left = lastColumn_;
+        const std::uint32_t leftRecno = lastRecno_;
+        const std::uint32_t recno = model_->recnoAt(row);
         lastColumn_ = column;
-        if (left != column) {
-            run("Column.LostFocus", [this, left] { form_->cellLeft(left + 1); });
-            run("Column.GotFocus", [this, column] { form_->cellEntered(column + 1); });
+        lastRecno_ = recno;
+        // A cell is left when the cursor moves to another column or another row; the form
+        // checks it standing on the row that was left.
+        if (leftRecno != 0 && (left != column || leftRecno != recno)) {
+            run("Column.LostFocus", [this, left, leftRecno, recno] {
+                form_->rowChanged(leftRecno);
+                form_->cellLeft(left + 1);
+                form_->rowChanged(recno);
+            });
         }
+        if (left != column || leftRecno != recno)
+            run("Column.GotFocus", [this, column] { form_->cellEntered(column + 1); });
         // In select mode the cursor stays in the code column.
         if (!form_->editing() && column != form_->spec().codeColumn && row >= 0)
             grid1_->setCurrentIndex(model_->index(row, form_->spec().codeColumn));

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 class QLabel;
@@ -71,6 +72,7 @@ private:
     QLineEdit* text2_ = nullptr;
     QLineEdit* editor_ = nullptr;   // the cell editor while a cell is edited
     int lastColumn_ = 0;
+    std::uint32_t lastRecno_ = 0;   // the row of the cell with the cursor
     bool closing_ = false;
 };
 

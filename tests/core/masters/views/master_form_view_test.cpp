@@ -129,6 +129,24 @@ TEST_F(MasterView, F2EditModeLooksAndHeaderMark)
     EXPECT_NE(view->model()->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
 }
 
+TEST_F(MasterView, LeavingADuplicateCodeCellEmptiesItsRow)
+{
+    addSite("1000");
+    const std::uint32_t typed = addSite("");
+    addSite("2000");
+    MasterFormView* view = open(kSiteFormName, 10, "", true);
+    ASSERT_NE(view, nullptr);
+    const int row = view->model()->rowOf(typed);
+    view->grid()->setCurrentIndex(view->model()->index(row, 0));
+    ASSERT_TRUE(view->model()->setData(view->model()->index(row, 0), QStringLiteral("1000"), Qt::EditRole));
+    dialogs.clear();
+    view->grid()->setCurrentIndex(view->model()->index(view->model()->rowOf(1), 0));   // down to another row
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "이미존재");
+    area(area::kSites).go(typed);
+    EXPECT_EQ(area(area::kSites).trimmed("HCODE"), "");
+}
+
 TEST_F(MasterView, DeletedRowViewShowsTheMarkColumn)
 {
     addSite("1000");
