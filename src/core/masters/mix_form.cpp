@@ -6,6 +6,7 @@
 #include "core/masters/mix_pick.h"
 #include "core/session/session.h"
 #include "platform/dbf/work_area.h"
+#include "platform/text/cp949.h"
 
 #include <stdexcept>
 
@@ -66,6 +67,20 @@ void MixForm::cellLeft(int column)
     checkDuplicateMixCode(s.areas, *mixes, s.dialogs, mixes->text("BCODE"));
     show(MasterChange::Rows);
     show(MasterChange::CurrentRow);
+}
+
+void MixForm::specSearch(const std::string& utf8)
+{
+    dbf::WorkArea& mixes = *table();
+    mixes.setOrder(spec().nameTag);
+    mixes.goTop();
+    std::string typed = text::utf8ToCp949(utf8);
+    typed = typed.substr(0, typed.find(' '));
+    if (!typed.empty())
+        mixes.seek(typed, dbf::SeekMode::Prefix);
+    show(MasterChange::Rows);
+    show(MasterChange::CurrentRow);
+    show(MasterChange::FocusGrid);
 }
 
 void MixForm::handBack(dbf::WorkArea& master)

@@ -20,6 +20,10 @@ public:
     void keyPress(int key, int shift, int column) override;
     void cellLeft(int column) override;
 
+    // Text2 left: spec string order, the first spec string that begins with the box text up to
+    // its first blank ("25-240-  " looks for "25-240-").
+    void specSearch(const std::string& utf8);
+
 protected:
     void handBack(dbf::WorkArea& master) override;
 };

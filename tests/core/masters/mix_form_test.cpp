@@ -3,6 +3,7 @@
 #include "masters_fixture.h"
 
 #include "core/masters/mix_form.h"
+#include "core/masters/mix_spec.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,25 @@ TEST_F(MixFormTest, ShippingOfficeMortarDialogGetsItsBoxesOnly)
     EXPECT_EQ(text::cp949ToUtf8(caller.boxes[SlipBox::Text3]), "  -1:3-  몰 ");
     EXPECT_EQ(field(area::kSchedule, 1, "BCODE"), "");
     EXPECT_EQ(field(area::kPrintBuffer3, 1, "M_BCODE"), "");
+}
+
+TEST_F(MixFormTest, SpecSearchLooksUpToTheFirstBlank)
+{
+    dbf::WorkArea& mixes = area(area::kMixes);
+    for (const std::uint32_t recno : {concrete, mortar}) {
+        mixes.go(recno);
+        mixes.replace("TYPE", mixSpecString(mixes.current()));
+    }
+    const std::uint32_t other = addMix("1-002", "25", "210", "12", "", "");
+    mixes.go(other);
+    mixes.replace("TYPE", mixSpecString(mixes.current()));
+    auto form = openForm<MixForm>(10, "", true);
+    form->specSearch("25-2 0-15");   // up to the blank: 25-2
+    EXPECT_EQ(currentCode(*form), "1-002");   // 25-210 before 25-240
+    form->specSearch("25-240-  ");
+    EXPECT_EQ(currentCode(*form), "1-001");
+    form->specSearch("25-%");
+    EXPECT_EQ(currentCode(*form), "");
 }
 
 TEST_F(MixFormTest, MaintenanceCloseLeavesTheSpecStringAsItWas)

@@ -1,5 +1,5 @@
 // The mix form's window: the master form window where the strength and slump headers sort by
-// the spec string as the size header does.
+// the spec string as the size header does, and the spec search box searches up to its first blank.
 #pragma once
 
 #include "core/masters/mix_form.h"
