@@ -2,6 +2,7 @@
 
 #include "core/console/views/status_console_screen.h"
 #include "core/masters/views/master_screens.h"
+#include "core/masters/views/more_master_screens.h"
 #include "core/shipping/views/shipping_console_screen.h"
 #include "core/trucks/views/truck_view_screens.h"
 
@@ -13,6 +14,10 @@ void declareScreens(ScreenCatalogue& catalogue)
     catalogue.declare(shippingConsoleScreen());
     catalogue.declare(siteFormScreen());
     catalogue.declare(customerFormScreen());
+    catalogue.declare(mixFormScreen());
+    catalogue.declare(truckFormScreen());
+    catalogue.declare(aggregateFormScreen());
+    catalogue.declare(cementFormScreen());
     catalogue.declare(scheduleTruckViewScreen());
     catalogue.declare(truckLoadViewScreen());
 }
