@@ -1,5 +1,6 @@
 #include "core/console/views/status_console_view.h"
 
+#include "core/console/views/console_grid_columns.h"
 #include "core/sales/views/sales_menu.h"
 #include "core/session/session.h"
 #include "core/startup/work_area_map.h"
@@ -80,50 +81,6 @@ ui::Column column(const char* caption, const char* field, int width, const char*
     return c;
 }
 
-std::vector<ui::Column> queueColumns()
-{
-    using ui::Align;
-    return {
-        column("No", "CODE", 26, "99", Align::Right),
-        column("거 래 처", "SAHO", 122, "", Align::Left),
-        column("현 장 명", "HYUN", 140, "", Align::Left),
-        column("규격No", "BCODE", 50, "9-999", Align::Left),
-        column("규  격", "TYPE", 76, "99-999-99", Align::Left),
-        column("m3", "LUBE", 44, "99.99", Align::Right),
-        column("인쇄량", "S_LUBE", 48, "99.99", Align::Right),
-        column("차번", "CNO", 40, "9999", Align::Left),
-        column("기사명", "NAME", 60, "", Align::Left),
-        column("시간", "TIME", 38, "####", Align::Left),
-        column("확인", "BNO", 32, "9", Align::Center),
-    };
-}
-
-// The schedule grid's columns; 2 and 4 (the code columns) show only in schedule work.
-std::vector<ui::Column> scheduleColumns()
-{
-    using ui::Align;
-    return {
-        column("No", "CODE", 26, "99", Align::Right),
-        column("CODE", "SCODE", 50, "999999", Align::Left),
-        column("거 래 처", "SAHO", 110, "", Align::Left),
-        column("CODE", "HCODE", 38, "XXXX", Align::Left),
-        column("현 장 명", "HYUN", 120, "", Align::Left),
-        column("골재", "GOL", 40, "", Align::Left),
-        column("시멘", "SIMEN", 40, "", Align::Left),
-        column("CODE", "BCODE", 46, "9-9999", Align::Left),
-        column("규격명", "BHAP", 90, "99-999-99XXX", Align::Left),
-        column("예정량", "YE", 56, "9999.99", Align::Right),
-        column("출하량", "CH", 56, "9999.99", Align::Right),
-        column("잔량", "JAN", 56, "9999.99", Align::Right),
-        column("차수", "NUGE", 36, "9999", Align::Right),
-        column("막차", "F_TIME", 38, "9999", Align::Left),
-        column("간격", "SPC_TIME", 34, "999", Align::Right),
-        column("송 장 ", "PRT", 34, "9", Align::Center),
-        column("차량현황", "REMK", 120, "", Align::Left),
-    };
-}
-constexpr int kCustomerCodeColumn = 1, kCustomerColumn = 2, kSiteCodeColumn = 3, kSiteColumn = 4;
-
 std::vector<ui::Column> tripColumns()
 {
     using ui::Align;
@@ -194,7 +151,7 @@ void StatusConsoleView::build()
 
     // The schedule and its totals
     label("레미콘 예정현황 ", this, kLeft, 36, 300);   // Label2
-    scheduleModel_ = new ui::RecordTableModel(scheduleColumns(), this);
+    scheduleModel_ = new ui::RecordTableModel(scheduleGridColumns(), this);
     scheduleModel_->setRowStyle(scheduleRowStyle);
     ui::GridOptions scheduleOptions;
     scheduleOptions.rowHeight = 21;
@@ -229,12 +186,12 @@ void StatusConsoleView::build()
     text5_->setObjectName("Text5");
 
     // The load queues
-    queue1Model_ = new ui::RecordTableModel(queueColumns(), this);
+    queue1Model_ = new ui::RecordTableModel(queueGridColumns(), this);
     grid1_ = new ui::RecordGrid(queue1Model_, queueGridOptions(), this);
     grid1_->setObjectName("Grid1");
     grid1_->setGeometry(kLeft, 380, kLeftWidth, kQueueGridHeight);
     grid1_->setEnabled(false);
-    queue2Model_ = new ui::RecordTableModel(queueColumns(), this);
+    queue2Model_ = new ui::RecordTableModel(queueGridColumns(), this);
     grid5_ = new ui::RecordGrid(queue2Model_, queueGridOptions(), this);
     grid5_->setObjectName("Grid5");
     grid5_->setGeometry(kLeft, 380 + kQueueGridHeight + 4, kLeftWidth, kQueueGridHeight);
@@ -532,13 +489,13 @@ void StatusConsoleView::bindSchedule()
     else
         scheduleModel_->setWorkArea(nullptr);
     const bool codes = console_->scheduleShowsCodeColumns();
-    grid3_->setColumnHidden(kCustomerCodeColumn, !codes);
-    grid3_->setColumnHidden(kSiteCodeColumn, !codes);
-    const auto columns = scheduleColumns();
+    grid3_->setColumnHidden(kScheduleCustomerCodeColumn, !codes);
+    grid3_->setColumnHidden(kScheduleSiteCodeColumn, !codes);
+    const auto columns = scheduleGridColumns();
     const auto widthOf = [&columns](int c) { return columns[static_cast<std::size_t>(c)].width; };
     // The name columns take the room of the hidden code columns.
-    grid3_->setColumnWidth(kCustomerColumn, widthOf(kCustomerColumn) + (codes ? 0 : widthOf(kCustomerCodeColumn)));
-    grid3_->setColumnWidth(kSiteColumn, widthOf(kSiteColumn) + (codes ? 0 : widthOf(kSiteCodeColumn)));
+    grid3_->setColumnWidth(kScheduleCustomerColumn, widthOf(kScheduleCustomerColumn) + (codes ? 0 : widthOf(kScheduleCustomerCodeColumn)));
+    grid3_->setColumnWidth(kScheduleSiteColumn, widthOf(kScheduleSiteColumn) + (codes ? 0 : widthOf(kScheduleSiteCodeColumn)));
     scheduleModel_->followAreaCursor();
 }
 
