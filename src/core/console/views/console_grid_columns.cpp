@@ -1,25 +1,13 @@
 #include "core/console/views/console_grid_columns.h"
 
+#include "platform/ui/qt/form_parts.h"
+
 namespace core {
-namespace {
-
-ui::Column column(const char* caption, const char* field, int width, const char* mask, ui::Align align)
-{
-    ui::Column c;
-    c.caption = caption;
-    c.field = field;
-    c.width = width;
-    c.mask = mask;
-    c.align = align;
-    c.readOnly = true;
-    return c;
-}
-
-} // namespace
 
 std::vector<ui::Column> scheduleGridColumns()
 {
     using ui::Align;
+    constexpr auto column = &ui::readOnlyColumn;
     return {
         column("No", "CODE", 26, "99", Align::Right),
         column("CODE", "SCODE", 50, "999999", Align::Left),
@@ -44,6 +32,7 @@ std::vector<ui::Column> scheduleGridColumns()
 std::vector<ui::Column> queueGridColumns()
 {
     using ui::Align;
+    constexpr auto column = &ui::readOnlyColumn;
     return {
         column("No", "CODE", 26, "99", Align::Right),
         column("거 래 처", "SAHO", 122, "", Align::Left),

@@ -6,6 +6,7 @@
 #include "core/startup/work_area_map.h"
 #include "platform/files/errors.h"
 #include "platform/files/flag_file.h"
+#include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"
 #include "platform/ui/qt/table_browse_window.h"
 #include "platform/ui/qt/table_structure_view.h"
@@ -51,39 +52,10 @@ QColor colourOf(Rgb c)
     return QColor(c.r, c.g, c.b);
 }
 
-QLabel* label(const char* text, QWidget* parent, int x, int y, int w, int h = 20)
-{
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setGeometry(x, y, w, h);
-    return l;
-}
-
-QLineEdit* displayBox(QWidget* parent, int x, int y, int w, Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setAlignment(align | Qt::AlignVCenter);
-    box->setGeometry(x, y, w, 22);
-    return box;
-}
-
-// A read-only column of one field.
-ui::Column column(const char* caption, const char* field, int width, const char* mask, ui::Align align)
-{
-    ui::Column c;
-    c.caption = caption;
-    c.field = field;
-    c.width = width;
-    c.mask = mask;
-    c.align = align;
-    c.readOnly = true;
-    return c;
-}
-
 std::vector<ui::Column> tripColumns()
 {
     using ui::Align;
+    constexpr auto column = &ui::readOnlyColumn;
     return {
         column("코드", "CNO", 50, "9999", Align::Left),
         column("기사명", "NAME", 110, "", Align::Left),
@@ -143,14 +115,14 @@ void StatusConsoleView::quitAsked()
 
 void StatusConsoleView::build()
 {
-    auto* title = label("레미콘 출하 현황", this, kLeft, 2, 400, 30);   // Label1
+    auto* title = ui::placedLabel("레미콘 출하 현황", this, kLeft, 2, 400, 30);   // Label1
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     title->setFont(big);
 
     // The schedule and its totals
-    label("레미콘 예정현황 ", this, kLeft, 36, 300);   // Label2
+    ui::placedLabel("레미콘 예정현황 ", this, kLeft, 36, 300);   // Label2
     scheduleModel_ = new ui::RecordTableModel(scheduleGridColumns(), this);
     scheduleModel_->setRowStyle(scheduleRowStyle);
     ui::GridOptions scheduleOptions;
@@ -172,8 +144,8 @@ void StatusConsoleView::build()
         {"차대수", &text1_, kLeft + 514, 44, 50},
     };
     for (const TotalPlace& t : totals) {
-        label(t.caption, this, t.x, 325, t.labelWidth);
-        *t.box = displayBox(this, t.x + t.labelWidth, 324, t.boxWidth, Qt::AlignRight);
+        ui::placedLabel(t.caption, this, t.x, 325, t.labelWidth);
+        *t.box = ui::displayBox(this, t.x + t.labelWidth, 324, t.boxWidth, Qt::AlignRight);
     }
     text3_->setObjectName("Text3");
     text4_->setObjectName("Text4");
@@ -181,8 +153,8 @@ void StatusConsoleView::build()
     text7_->setObjectName("Text7");
     text1_->setObjectName("Text1");
 
-    label("메세지", this, kLeft, 353, 50);   // Label9
-    text5_ = displayBox(this, kLeft + 50, 352, kLeftWidth - 50);
+    ui::placedLabel("메세지", this, kLeft, 353, 50);   // Label9
+    text5_ = ui::displayBox(this, kLeft + 50, 352, kLeftWidth - 50);
     text5_->setObjectName("Text5");
 
     // The load queues
@@ -199,11 +171,11 @@ void StatusConsoleView::build()
     grid5_->setVisible(false);
 
     // The shipper, the trips per truck and the buttons
-    label("출하자", this, kRight, 36, 50);   // Label24
-    text20_ = displayBox(this, kRight + 50, 35, kRightWidth - 50);
+    ui::placedLabel("출하자", this, kRight, 36, 50);   // Label24
+    text20_ = ui::displayBox(this, kRight + 50, 35, kRightWidth - 50);
     text20_->setObjectName("Text20");
 
-    label10_ = label("차량별 현황", this, kRight, 62, kRightWidth);
+    label10_ = ui::placedLabel("차량별 현황", this, kRight, 62, kRightWidth);
     label10_->setObjectName("Label10");
     label10_->installEventFilter(this);
     tripsModel_ = new ui::RecordTableModel(tripColumns(), this);

@@ -4,6 +4,7 @@
 #include "core/session/session.h"
 #include "core/startup/work_area_map.h"
 #include "platform/dbf/work_area.h"
+#include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"
 
 #include <QApplication>
@@ -34,23 +35,6 @@ constexpr int kQueue1Top = 356;
 QString q(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-QLineEdit* displayBox(QWidget* parent, int x, int y, int w, Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setAlignment(align | Qt::AlignVCenter);
-    box->setGeometry(x, y, w, 22);
-    return box;
-}
-
-QLabel* label(const char* text, QWidget* parent, int x, int y, int w, int h = 20)
-{
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setGeometry(x, y, w, h);
-    return l;
 }
 
 // The queue columns the operator types in; what the schedule entry gives stays read only.
@@ -127,14 +111,14 @@ void ShippingConsoleView::quitAsked()
 
 void ShippingConsoleView::build()
 {
-    auto* title = label(kShippingCaption, this, kLeft, 2, 400, 30);
+    auto* title = ui::placedLabel(kShippingCaption, this, kLeft, 2, 400, 30);
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     title->setFont(big);
 
     // The schedule and its totals
-    label("레미콘 예정현황 ", this, kLeft, 36, 300);
+    ui::placedLabel("레미콘 예정현황 ", this, kLeft, 36, 300);
     scheduleModel_ = new ui::RecordTableModel(scheduleGridColumns(), this);
     ui::GridOptions scheduleOptions;
     scheduleOptions.horizontalScrollBar = true;
@@ -146,13 +130,13 @@ void ShippingConsoleView::build()
     const char* captions[] = {"총예정량", "총출하량", "총잔량", "출하율(%)", "차대수"};
     const char* names[] = {"Text3", "Text4", "Text6", "Text7", "Text1"};
     for (int i = 0; i < 5; ++i) {
-        label(captions[i], this, kLeft + 140 * i, 273, 64);
-        totals_[i] = displayBox(this, kLeft + 140 * i + 64, 272, 70, Qt::AlignRight);
+        ui::placedLabel(captions[i], this, kLeft + 140 * i, 273, 64);
+        totals_[i] = ui::displayBox(this, kLeft + 140 * i + 64, 272, 70, Qt::AlignRight);
         totals_[i]->setObjectName(names[i]);
     }
 
-    label("메세지", this, kLeft, 301, 50);
-    text8_ = displayBox(this, kLeft + 50, 300, kWidth - 50);
+    ui::placedLabel("메세지", this, kLeft, 301, 50);
+    text8_ = ui::displayBox(this, kLeft + 50, 300, kWidth - 50);
     text8_->setObjectName("Text8");
 
     // The load queues
