@@ -1,10 +1,8 @@
 // The status console's 30-second refresh over a day of 100 schedule entries and 500 slips:
 // the queues re-read, the totals, the trips per truck rebuilt and the console redrawn (no
 // widgets: the controller's part, which runs on the event loop).
-#include "sample_installation.h"
+#include "started_sample.h"
 
-#include "core/session/session.h"
-#include "core/startup/startup.h"
 #include "core/console/status_console.h"
 #include "core/startup/work_area_map.h"
 #include "platform/dbf/table.h"
@@ -16,7 +14,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -24,13 +21,6 @@ namespace fs = std::filesystem;
 
 constexpr int kEntries = 100;
 constexpr int kSlips = 500;
-
-class NoWindow final : public core::StartupWindow {
-public:
-    void setCaption(const std::string&) override {}
-    void setMenuBarVisible(bool) override {}
-    void setSize(int, int) override {}
-};
 
 class NoTools final : public core::ConsoleTools {
 public:
@@ -44,45 +34,22 @@ public:
 // with the console open on it. Removed at exit.
 class Day {
 public:
-    Day()
+    Day() : sample_("remicon-console-bench", options(), port_, os::FakeClock(), fillSchedule)
     {
-        std::string pattern = (fs::temp_directory_path() / "remicon-console-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        dir_ = pattern;
-        sample::Options options;
-        options.dir = dir_ / "sample";
-        options.today = clock_.today();
-        options.loads = kSlips;
-        options.withToday = true;
-        sample::makeInstallation(options);
-        fillSchedule(options.dir / "share" / "VONTA" / "YEDBF" / "YE090305.DBF");
-
-        session_ = std::make_unique<core::Session>(files::PathResolver::fromStationIni(options.dir / "station"),
-                                                   core::Services{dialogs_, clock_, mapper_, port_, reports_});
-        startup_ = std::make_unique<core::Startup>(*session_, window_);
-        if (startup_->run([](const std::string&) {}) != core::StartupOutcome::Running)
-            std::abort();
-        console_ = std::make_unique<core::StatusConsole>(*session_, screens_, tools_);
+        console_ = std::make_unique<core::StatusConsole>(sample_.session(), sample_.screens(), tools_);
         if (!console_->open())
             std::abort();
-        session_->g.EXT_CNT = 0;   // the link is steady: the refresh runs every step
-    }
-    ~Day()
-    {
-        console_.reset();
-        startup_->shutDown();
-        fs::remove_all(dir_);
+        sample_.session().g.EXT_CNT = 0;   // the link is steady: the refresh runs every step
     }
 
     core::StatusConsole& console() { return *console_; }
-    core::Session& session() { return *session_; }
+    core::Session& session() { return sample_.session(); }
 
 private:
     // The sample day's entries copied until the schedule holds kEntries.
-    static void fillSchedule(const fs::path& file)
+    static void fillSchedule(const fs::path& sample)
     {
-        auto table = dbf::Table::open(file);
+        auto table = dbf::Table::open(sample / "share" / "VONTA" / "YEDBF" / "YE090305.DBF");
         const std::uint32_t made = table->recordCount();
         for (std::uint32_t n = made + 1; n <= kEntries; ++n) {
             dbf::Record entry = table->read((n - 1) % made + 1);
@@ -91,17 +58,17 @@ private:
         }
     }
 
-    fs::path dir_;
-    os::FakeClock clock_{text::Date(2009, 3, 5)};
-    ui::ScriptedDialogs dialogs_;
-    os::FakeShareMapper mapper_;
+    static sample::Options options()
+    {
+        sample::Options o;
+        o.loads = kSlips;
+        o.withToday = true;
+        return o;
+    }
+
     print::RecordingRawPort port_;
-    print::RecordingReportEngine reports_;
-    ui::RecordingScreenHost screens_;
-    NoWindow window_;
     NoTools tools_;
-    std::unique_ptr<core::Session> session_;
-    std::unique_ptr<core::Startup> startup_;
+    bench::StartedSample sample_;   // outlives the console below it
     std::unique_ptr<core::StatusConsole> console_;
 };
 

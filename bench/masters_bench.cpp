@@ -1,11 +1,9 @@
 // The customer form over 10,000 customers: opened as a picker with a LOOK_CODE (its orders
 // built, positioned on the first code containing it), and a prefix search by code and by name.
 // The controller's part, without widgets. Goal: each under 30 ms.
-#include "sample_installation.h"
+#include "started_sample.h"
 
 #include "core/masters/customer_form.h"
-#include "core/session/session.h"
-#include "core/startup/startup.h"
 #include "core/startup/work_area_map.h"
 #include "platform/dbf/work_area.h"
 #include "platform/text/cp949.h"
@@ -17,7 +15,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -25,66 +22,39 @@ namespace fs = std::filesystem;
 
 constexpr int kCustomers = 10000;
 
-class NoWindow final : public core::StartupWindow {
-public:
-    void setCaption(const std::string&) override {}
-    void setMenuBarVisible(bool) override {}
-    void setSize(int, int) override {}
-};
-
 // A sample installation with kCustomers customers, started up. Removed at exit.
 class Plant {
 public:
-    Plant()
+    Plant() : sample_("remicon-masters-bench", options(), port_)
     {
-        std::string pattern = (fs::temp_directory_path() / "remicon-masters-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
+        if (sample_.session().areas.at(core::area::kCustomers.number).recordCount() < kCustomers)
             std::abort();
-        dir_ = pattern;
-        sample::Options options;
-        options.dir = dir_ / "sample";
-        options.today = clock_.today();
-        options.customers = kCustomers;
-        sample::makeInstallation(options);
-        session_ = std::make_unique<core::Session>(files::PathResolver::fromStationIni(options.dir / "station"),
-                                                   core::Services{dialogs_, clock_, mapper_, port_, reports_});
-        startup_ = std::make_unique<core::Startup>(*session_, window_);
-        if (startup_->run([](const std::string&) {}) != core::StartupOutcome::Running)
-            std::abort();
-        if (session_->areas.at(core::area::kCustomers.number).recordCount() < kCustomers)
-            std::abort();
-    }
-    ~Plant()
-    {
-        startup_->shutDown();
-        fs::remove_all(dir_);
     }
 
     // A pick for the schedule, as the schedule grid's customer cell opens it.
     std::unique_ptr<core::CustomerForm> openPicker(const std::string& lookCode)
     {
-        core::Globals& g = session_->g;
+        core::Globals& g = sample_.session().g;
         g.HEAD = 0;
         g.LOOK_CODE = lookCode;
         g.isEditing = false;
-        auto form = std::make_unique<core::CustomerForm>(*session_, screens_);
+        auto form = std::make_unique<core::CustomerForm>(sample_.session(), sample_.screens());
         if (!form->open())
             std::abort();
         return form;
     }
-    core::Session& session() { return *session_; }
+    core::Session& session() { return sample_.session(); }
 
 private:
-    fs::path dir_;
-    os::FakeClock clock_{text::Date(2009, 3, 5)};
-    ui::ScriptedDialogs dialogs_;
-    os::FakeShareMapper mapper_;
+    static sample::Options options()
+    {
+        sample::Options o;
+        o.customers = kCustomers;
+        return o;
+    }
+
     print::RecordingRawPort port_;
-    print::RecordingReportEngine reports_;
-    ui::RecordingScreenHost screens_;
-    NoWindow window_;
-    std::unique_ptr<core::Session> session_;
-    std::unique_ptr<core::Startup> startup_;
+    bench::StartedSample sample_;
 };
 
 // A code in the second half of the master, so that the look-up walks half the table.

@@ -2,12 +2,10 @@
 // on the printer port (the slip found, booked, appended, put in the print buffer, its stream
 // written to REPORT.txt and sent), and the whole handler with the console's refresh calls and
 // the panel schedule copy after it.
-#include "sample_installation.h"
+#include "started_sample.h"
 
 #include "core/queue/plant_events.h"
 #include "core/queue/shipping_console.h"
-#include "core/session/session.h"
-#include "core/startup/startup.h"
 #include "core/startup/work_area_map.h"
 #include "platform/dbf/table.h"
 
@@ -15,24 +13,13 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSlips = 500;
-
-class NoWindow final : public core::StartupWindow {
-public:
-    void setCaption(const std::string&) override {}
-    void setMenuBarVisible(bool) override {}
-    void setSize(int, int) override {}
-};
 
 class NoConsole final : public core::ShippingConsole {
 public:
@@ -60,67 +47,47 @@ public:
 // buffers open and the slips printed as the slip printer stream. Removed at exit.
 class Day {
 public:
-    Day()
+    Day() : sample_("remicon-print-bench", options(), port_, os::FakeClock(text::Date(2009, 3, 5), {10, 30, 0}))
     {
-        std::string pattern = (fs::temp_directory_path() / "remicon-print-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        dir_ = pattern;
-        sample::Options options;
-        options.dir = dir_ / "sample";
-        options.today = clock_.today();
-        options.loads = kSlips;
-        options.withToday = true;
-        sample::makeInstallation(options);
-
-        session_ = std::make_unique<core::Session>(files::PathResolver::fromStationIni(options.dir / "station"),
-                                                   core::Services{dialogs_, clock_, mapper_, port_, reports_});
-        startup_ = std::make_unique<core::Startup>(*session_, window_);
-        if (startup_->run([](const std::string&) {}) != core::StartupOutcome::Running)
-            std::abort();
+        core::Session& session = sample_.session();
         for (const core::area::Slot& buffer : {core::area::kPrintBuffer1, core::area::kPrintBuffer2})
-            session_->areas.openTable(buffer.number,
-                                      session_->resolve("SODBF\\" + std::string(buffer.alias) + ".DBF"),
-                                      std::string(buffer.alias));
-        session_->g.prt_use = "DOS";
-        session_->g.bp1_on = 1;
-        entries_ = static_cast<int>(session_->areas.at(core::area::kSchedule.number).recordCount());
-    }
-    ~Day()
-    {
-        startup_->shutDown();
-        fs::remove_all(dir_);
+            session.areas.openTable(buffer.number, session.resolve("SODBF\\" + std::string(buffer.alias) + ".DBF"),
+                                    std::string(buffer.alias));
+        session.g.prt_use = "DOS";
+        session.g.bp1_on = 1;
+        entries_ = static_cast<int>(session.areas.at(core::area::kSchedule.number).recordCount());
     }
 
     // Row 1 of unit 1 holds a load of entry `code`, not yet issued, and the plant asks to print.
     void raisePrintRequest(int n)
     {
-        dbf::WorkArea& queue = session_->areas.at(core::area::kQueue1.number);
+        dbf::WorkArea& queue = sample_.session().areas.at(core::area::kQueue1.number);
         queue.go(1);
         queue.replace({{"CODE", text::Decimal(n % (entries_ - 1) + 2)},
                        {"CNO", std::string("1234")},
                        {"S_LUBE", text::Decimal(6)},
                        {"LUBE", text::Decimal(6)},
                        {"TIME", std::string("-")}});
-        session_->g.sj1_prt[0] = false;
-        session_->g.plant.PRT_FLAG = 1;
+        sample_.session().g.sj1_prt[0] = false;
+        sample_.session().g.plant.PRT_FLAG = 1;
     }
-    void handle() { core::prt_chk(*session_, console_, 1); }
+    void handle() { core::prt_chk(sample_.session(), console_, 1); }
 
-    core::Session& session() { return *session_; }
+    core::Session& session() { return sample_.session(); }
     TimedPort& port() { return port_; }
 
 private:
-    fs::path dir_;
-    os::FakeClock clock_{text::Date(2009, 3, 5), {10, 30, 0}};
-    ui::ScriptedDialogs dialogs_;
-    os::FakeShareMapper mapper_;
-    TimedPort port_;
-    print::RecordingReportEngine reports_;
-    NoWindow window_;
+    static sample::Options options()
+    {
+        sample::Options o;
+        o.loads = kSlips;
+        o.withToday = true;
+        return o;
+    }
+
+    TimedPort port_;   // before the sample, which prints to it
     NoConsole console_;
-    std::unique_ptr<core::Session> session_;
-    std::unique_ptr<core::Startup> startup_;
+    bench::StartedSample sample_;
     int entries_ = 0;
 };
 

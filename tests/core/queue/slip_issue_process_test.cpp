@@ -1,6 +1,7 @@
 // Slip issue across processes: a station killed after each of its writes, and two stations
 // issuing slips of one entry at the same time.
 #include "queue_fixture.h"
+#include "support/child_process.h"
 
 #include "core/queue/issue_journal.h"
 
@@ -16,24 +17,7 @@
 namespace core::testing {
 namespace {
 
-// Runs `body` in a child process, which exits 0 when it returns and 1 when it throws.
-pid_t spawn(const std::function<void()>& body)
-{
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        int rc = 0;
-        try {
-            body();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "child %d: %s\n", static_cast<int>(::getpid()), e.what());
-            rc = 1;
-        } catch (...) {
-            rc = 1;
-        }
-        ::_exit(rc);
-    }
-    return pid;
-}
+using testsupport::spawn;
 
 struct Ending {
     bool killed = false;

@@ -1,6 +1,6 @@
 // Zap and pack: what is kept, what the files look like afterwards, and that a pack cut off at
 // any point leaves a table that opens with its records and memo texts whole.
-#include "child_process.h"
+#include "support/child_process.h"
 #include "table_fixture.h"
 
 #include <set>
@@ -172,7 +172,7 @@ TEST_P(TablePack, APackCutOffBetweenItsRenamesIsRefusedWhereTheTableCannotBeWrit
     putBytes(path, oldTable);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
-    const pid_t reader = testing::spawn([&] {
+    const pid_t reader = testsupport::spawn([&] {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(3);   // root writes any file: read as nobody
         try {
@@ -183,7 +183,7 @@ TEST_P(TablePack, APackCutOffBetweenItsRenamesIsRefusedWhereTheTableCannotBeWrit
         }
         ::_exit(4);
     });
-    EXPECT_EQ(testing::exitCode(reader), 0) << "2: another error, 4: opened";
+    EXPECT_EQ(testsupport::exitCode(reader), 0) << "2: another error, 4: opened";
     std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     const auto t = Table::open(path);   // a writable opening finishes it
     EXPECT_EQ(contents(*t), kept());

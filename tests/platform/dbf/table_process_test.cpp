@@ -1,5 +1,5 @@
 // Several processes on one table: concurrent appends and updates, and a writer killed mid-way.
-#include "child_process.h"
+#include "support/child_process.h"
 #include "table_fixture.h"
 
 #include <csignal>
@@ -13,8 +13,8 @@
 namespace dbf {
 namespace {
 
-using testing::exitCode;
-using testing::spawn;
+using testsupport::exitCode;
+using testsupport::spawn;
 
 // What record `seq` of writer `who` holds, so that a torn or mixed record shows.
 std::string padOf(int who, int seq) { return std::string(1, static_cast<char>('A' + who)) + std::to_string(seq * 7919 % 100000) + std::string(30, static_cast<char>('a' + seq % 26)); }

@@ -1,6 +1,6 @@
 // What another process reads while a record changes, and what a writer killed at any write of
 // an update leaves: always a record some process wrote whole, with the memo it pointed at.
-#include "child_process.h"
+#include "support/child_process.h"
 #include "table_fixture.h"
 
 #include "platform/files/io_faults.h"
@@ -10,8 +10,8 @@
 namespace dbf {
 namespace {
 
-using testing::exitCode;
-using testing::spawn;
+using testsupport::exitCode;
+using testsupport::spawn;
 
 struct TornCase {
     const char* name;

@@ -1,10 +1,12 @@
 #include "core/console/views/status_console_view.h"
 
+#include "core/console/views/console_grid_columns.h"
 #include "core/sales/views/sales_menu.h"
 #include "core/session/session.h"
 #include "core/startup/work_area_map.h"
 #include "platform/files/errors.h"
 #include "platform/files/flag_file.h"
+#include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"
 #include "platform/ui/qt/table_browse_window.h"
 #include "platform/ui/qt/table_structure_view.h"
@@ -50,83 +52,10 @@ QColor colourOf(Rgb c)
     return QColor(c.r, c.g, c.b);
 }
 
-QLabel* label(const char* text, QWidget* parent, int x, int y, int w, int h = 20)
-{
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setGeometry(x, y, w, h);
-    return l;
-}
-
-QLineEdit* displayBox(QWidget* parent, int x, int y, int w, Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setAlignment(align | Qt::AlignVCenter);
-    box->setGeometry(x, y, w, 22);
-    return box;
-}
-
-// A read-only column of one field.
-ui::Column column(const char* caption, const char* field, int width, const char* mask, ui::Align align)
-{
-    ui::Column c;
-    c.caption = caption;
-    c.field = field;
-    c.width = width;
-    c.mask = mask;
-    c.align = align;
-    c.readOnly = true;
-    return c;
-}
-
-std::vector<ui::Column> queueColumns()
-{
-    using ui::Align;
-    return {
-        column("No", "CODE", 26, "99", Align::Right),
-        column("거 래 처", "SAHO", 122, "", Align::Left),
-        column("현 장 명", "HYUN", 140, "", Align::Left),
-        column("규격No", "BCODE", 50, "9-999", Align::Left),
-        column("규  격", "TYPE", 76, "99-999-99", Align::Left),
-        column("m3", "LUBE", 44, "99.99", Align::Right),
-        column("인쇄량", "S_LUBE", 48, "99.99", Align::Right),
-        column("차번", "CNO", 40, "9999", Align::Left),
-        column("기사명", "NAME", 60, "", Align::Left),
-        column("시간", "TIME", 38, "####", Align::Left),
-        column("확인", "BNO", 32, "9", Align::Center),
-    };
-}
-
-// The schedule grid's columns; 2 and 4 (the code columns) show only in schedule work.
-std::vector<ui::Column> scheduleColumns()
-{
-    using ui::Align;
-    return {
-        column("No", "CODE", 26, "99", Align::Right),
-        column("CODE", "SCODE", 50, "999999", Align::Left),
-        column("거 래 처", "SAHO", 110, "", Align::Left),
-        column("CODE", "HCODE", 38, "XXXX", Align::Left),
-        column("현 장 명", "HYUN", 120, "", Align::Left),
-        column("골재", "GOL", 40, "", Align::Left),
-        column("시멘", "SIMEN", 40, "", Align::Left),
-        column("CODE", "BCODE", 46, "9-9999", Align::Left),
-        column("규격명", "BHAP", 90, "99-999-99XXX", Align::Left),
-        column("예정량", "YE", 56, "9999.99", Align::Right),
-        column("출하량", "CH", 56, "9999.99", Align::Right),
-        column("잔량", "JAN", 56, "9999.99", Align::Right),
-        column("차수", "NUGE", 36, "9999", Align::Right),
-        column("막차", "F_TIME", 38, "9999", Align::Left),
-        column("간격", "SPC_TIME", 34, "999", Align::Right),
-        column("송 장 ", "PRT", 34, "9", Align::Center),
-        column("차량현황", "REMK", 120, "", Align::Left),
-    };
-}
-constexpr int kCustomerCodeColumn = 1, kCustomerColumn = 2, kSiteCodeColumn = 3, kSiteColumn = 4;
-
 std::vector<ui::Column> tripColumns()
 {
     using ui::Align;
+    constexpr auto column = &ui::readOnlyColumn;
     return {
         column("코드", "CNO", 50, "9999", Align::Left),
         column("기사명", "NAME", 110, "", Align::Left),
@@ -186,15 +115,15 @@ void StatusConsoleView::quitAsked()
 
 void StatusConsoleView::build()
 {
-    auto* title = label("레미콘 출하 현황", this, kLeft, 2, 400, 30);   // Label1
+    auto* title = ui::placedLabel("레미콘 출하 현황", this, kLeft, 2, 400, 30);   // Label1
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     title->setFont(big);
 
     // The schedule and its totals
-    label("레미콘 예정현황 ", this, kLeft, 36, 300);   // Label2
-    scheduleModel_ = new ui::RecordTableModel(scheduleColumns(), this);
+    ui::placedLabel("레미콘 예정현황 ", this, kLeft, 36, 300);   // Label2
+    scheduleModel_ = new ui::RecordTableModel(scheduleGridColumns(), this);
     scheduleModel_->setRowStyle(scheduleRowStyle);
     ui::GridOptions scheduleOptions;
     scheduleOptions.rowHeight = 21;
@@ -215,8 +144,8 @@ void StatusConsoleView::build()
         {"차대수", &text1_, kLeft + 514, 44, 50},
     };
     for (const TotalPlace& t : totals) {
-        label(t.caption, this, t.x, 325, t.labelWidth);
-        *t.box = displayBox(this, t.x + t.labelWidth, 324, t.boxWidth, Qt::AlignRight);
+        ui::placedLabel(t.caption, this, t.x, 325, t.labelWidth);
+        *t.box = ui::displayBox(this, t.x + t.labelWidth, 324, t.boxWidth, Qt::AlignRight);
     }
     text3_->setObjectName("Text3");
     text4_->setObjectName("Text4");
@@ -224,17 +153,17 @@ void StatusConsoleView::build()
     text7_->setObjectName("Text7");
     text1_->setObjectName("Text1");
 
-    label("메세지", this, kLeft, 353, 50);   // Label9
-    text5_ = displayBox(this, kLeft + 50, 352, kLeftWidth - 50);
+    ui::placedLabel("메세지", this, kLeft, 353, 50);   // Label9
+    text5_ = ui::displayBox(this, kLeft + 50, 352, kLeftWidth - 50);
     text5_->setObjectName("Text5");
 
     // The load queues
-    queue1Model_ = new ui::RecordTableModel(queueColumns(), this);
+    queue1Model_ = new ui::RecordTableModel(queueGridColumns(), this);
     grid1_ = new ui::RecordGrid(queue1Model_, queueGridOptions(), this);
     grid1_->setObjectName("Grid1");
     grid1_->setGeometry(kLeft, 380, kLeftWidth, kQueueGridHeight);
     grid1_->setEnabled(false);
-    queue2Model_ = new ui::RecordTableModel(queueColumns(), this);
+    queue2Model_ = new ui::RecordTableModel(queueGridColumns(), this);
     grid5_ = new ui::RecordGrid(queue2Model_, queueGridOptions(), this);
     grid5_->setObjectName("Grid5");
     grid5_->setGeometry(kLeft, 380 + kQueueGridHeight + 4, kLeftWidth, kQueueGridHeight);
@@ -242,11 +171,11 @@ void StatusConsoleView::build()
     grid5_->setVisible(false);
 
     // The shipper, the trips per truck and the buttons
-    label("출하자", this, kRight, 36, 50);   // Label24
-    text20_ = displayBox(this, kRight + 50, 35, kRightWidth - 50);
+    ui::placedLabel("출하자", this, kRight, 36, 50);   // Label24
+    text20_ = ui::displayBox(this, kRight + 50, 35, kRightWidth - 50);
     text20_->setObjectName("Text20");
 
-    label10_ = label("차량별 현황", this, kRight, 62, kRightWidth);
+    label10_ = ui::placedLabel("차량별 현황", this, kRight, 62, kRightWidth);
     label10_->setObjectName("Label10");
     label10_->installEventFilter(this);
     tripsModel_ = new ui::RecordTableModel(tripColumns(), this);
@@ -532,13 +461,13 @@ void StatusConsoleView::bindSchedule()
     else
         scheduleModel_->setWorkArea(nullptr);
     const bool codes = console_->scheduleShowsCodeColumns();
-    grid3_->setColumnHidden(kCustomerCodeColumn, !codes);
-    grid3_->setColumnHidden(kSiteCodeColumn, !codes);
-    const auto columns = scheduleColumns();
+    grid3_->setColumnHidden(kScheduleCustomerCodeColumn, !codes);
+    grid3_->setColumnHidden(kScheduleSiteCodeColumn, !codes);
+    const auto columns = scheduleGridColumns();
     const auto widthOf = [&columns](int c) { return columns[static_cast<std::size_t>(c)].width; };
     // The name columns take the room of the hidden code columns.
-    grid3_->setColumnWidth(kCustomerColumn, widthOf(kCustomerColumn) + (codes ? 0 : widthOf(kCustomerCodeColumn)));
-    grid3_->setColumnWidth(kSiteColumn, widthOf(kSiteColumn) + (codes ? 0 : widthOf(kSiteCodeColumn)));
+    grid3_->setColumnWidth(kScheduleCustomerColumn, widthOf(kScheduleCustomerColumn) + (codes ? 0 : widthOf(kScheduleCustomerCodeColumn)));
+    grid3_->setColumnWidth(kScheduleSiteColumn, widthOf(kScheduleSiteColumn) + (codes ? 0 : widthOf(kScheduleSiteCodeColumn)));
     scheduleModel_->followAreaCursor();
 }
 

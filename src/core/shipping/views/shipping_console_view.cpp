@@ -1,8 +1,10 @@
 #include "core/shipping/views/shipping_console_view.h"
 
+#include "core/console/views/console_grid_columns.h"
 #include "core/session/session.h"
 #include "core/startup/work_area_map.h"
 #include "platform/dbf/work_area.h"
+#include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"
 
 #include <QApplication>
@@ -35,79 +37,16 @@ QString q(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
-QLineEdit* displayBox(QWidget* parent, int x, int y, int w, Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setAlignment(align | Qt::AlignVCenter);
-    box->setGeometry(x, y, w, 22);
-    return box;
-}
-
-QLabel* label(const char* text, QWidget* parent, int x, int y, int w, int h = 20)
-{
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setGeometry(x, y, w, h);
-    return l;
-}
-
-ui::Column column(const char* caption, const char* field, int width, const char* mask, ui::Align align,
-                  bool editable)
-{
-    ui::Column c;
-    c.caption = caption;
-    c.field = field;
-    c.width = width;
-    c.mask = mask;
-    c.align = align;
-    c.readOnly = !editable;
-    return c;
-}
-
-// The status console's eleven queue columns; what the operator types is editable, what the
-// schedule entry gives is not.
+// The queue columns the operator types in; what the schedule entry gives stays read only.
 std::vector<ui::Column> queueColumns()
 {
-    using ui::Align;
-    return {
-        column("No", "CODE", 26, "99", Align::Right, true),
-        column("거 래 처", "SAHO", 122, "", Align::Left, false),
-        column("현 장 명", "HYUN", 140, "", Align::Left, false),
-        column("규격No", "BCODE", 50, "9-999", Align::Left, false),
-        column("규  격", "TYPE", 76, "99-999-99", Align::Left, false),
-        column("m3", "LUBE", 44, "99.99", Align::Right, true),
-        column("인쇄량", "S_LUBE", 48, "99.99", Align::Right, true),
-        column("차번", "CNO", 40, "9999", Align::Left, true),
-        column("기사명", "NAME", 60, "", Align::Left, true),
-        column("시간", "TIME", 38, "####", Align::Left, true),
-        column("확인", "BNO", 32, "9", Align::Center, true),
-    };
-}
-
-// The schedule grid's columns, as the status console shows them in schedule work.
-std::vector<ui::Column> scheduleColumns()
-{
-    using ui::Align;
-    return {
-        column("No", "CODE", 26, "99", Align::Right, false),
-        column("CODE", "SCODE", 50, "999999", Align::Left, false),
-        column("거 래 처", "SAHO", 110, "", Align::Left, false),
-        column("CODE", "HCODE", 38, "XXXX", Align::Left, false),
-        column("현 장 명", "HYUN", 120, "", Align::Left, false),
-        column("골재", "GOL", 40, "", Align::Left, false),
-        column("시멘", "SIMEN", 40, "", Align::Left, false),
-        column("CODE", "BCODE", 46, "9-9999", Align::Left, false),
-        column("규격명", "BHAP", 90, "99-999-99XXX", Align::Left, false),
-        column("예정량", "YE", 56, "9999.99", Align::Right, false),
-        column("출하량", "CH", 56, "9999.99", Align::Right, false),
-        column("잔량", "JAN", 56, "9999.99", Align::Right, false),
-        column("차수", "NUGE", 36, "9999", Align::Right, false),
-        column("막차", "F_TIME", 38, "9999", Align::Left, false),
-        column("간격", "SPC_TIME", 34, "999", Align::Right, false),
-        column("송 장 ", "PRT", 34, "9", Align::Center, false),
-        column("차량현황", "REMK", 120, "", Align::Left, false),
-    };
+    std::vector<ui::Column> columns = queueGridColumns();
+    for (ui::Column& c : columns) {
+        for (const char* field : {"CODE", "LUBE", "S_LUBE", "CNO", "NAME", "TIME", "BNO"})
+            if (c.field == field)
+                c.readOnly = false;
+    }
+    return columns;
 }
 
 // A queue grid's rows: what the operator types goes through the console, which checks it and
@@ -172,15 +111,15 @@ void ShippingConsoleView::quitAsked()
 
 void ShippingConsoleView::build()
 {
-    auto* title = label(kShippingCaption, this, kLeft, 2, 400, 30);
+    auto* title = ui::placedLabel(kShippingCaption, this, kLeft, 2, 400, 30);
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     title->setFont(big);
 
     // The schedule and its totals
-    label("레미콘 예정현황 ", this, kLeft, 36, 300);
-    scheduleModel_ = new ui::RecordTableModel(scheduleColumns(), this);
+    ui::placedLabel("레미콘 예정현황 ", this, kLeft, 36, 300);
+    scheduleModel_ = new ui::RecordTableModel(scheduleGridColumns(), this);
     ui::GridOptions scheduleOptions;
     scheduleOptions.horizontalScrollBar = true;
     grid3_ = new ui::RecordGrid(scheduleModel_, scheduleOptions, this);
@@ -191,13 +130,13 @@ void ShippingConsoleView::build()
     const char* captions[] = {"총예정량", "총출하량", "총잔량", "출하율(%)", "차대수"};
     const char* names[] = {"Text3", "Text4", "Text6", "Text7", "Text1"};
     for (int i = 0; i < 5; ++i) {
-        label(captions[i], this, kLeft + 140 * i, 273, 64);
-        totals_[i] = displayBox(this, kLeft + 140 * i + 64, 272, 70, Qt::AlignRight);
+        ui::placedLabel(captions[i], this, kLeft + 140 * i, 273, 64);
+        totals_[i] = ui::displayBox(this, kLeft + 140 * i + 64, 272, 70, Qt::AlignRight);
         totals_[i]->setObjectName(names[i]);
     }
 
-    label("메세지", this, kLeft, 301, 50);
-    text8_ = displayBox(this, kLeft + 50, 300, kWidth - 50);
+    ui::placedLabel("메세지", this, kLeft, 301, 50);
+    text8_ = ui::displayBox(this, kLeft + 50, 300, kWidth - 50);
     text8_->setObjectName("Text8");
 
     // The load queues

@@ -1,6 +1,7 @@
 #include "core/trucks/views/schedule_truck_view_window.h"
 
 #include "core/trucks/views/truck_view_parts.h"
+#include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"
 
 #include <QKeyEvent>
@@ -12,8 +13,8 @@ namespace {
 
 std::vector<ui::Column> loadColumns()
 {
-    using truck_view::column;
     using ui::Align;
+    constexpr auto column = &ui::readOnlyColumn;
     return {
         column("No", "NO", 34, "", Align::Right),       column("차번호", "CNO", 56, "", Align::Left),
         column("이  름", "NAME", 90, "", Align::Left),  column("시간", "TIME", 50, "####", Align::Center),
@@ -43,23 +44,17 @@ ScheduleTruckViewWindow::ScheduleTruckViewWindow(std::unique_ptr<ScheduleTruckVi
     };
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const Box& b = boxes[i];
-        truck_view::label(b.caption, this, b.x, b.y + 1, b.labelWidth);
-        boxes_[i] = truck_view::displayBox(this, b.x + b.labelWidth, b.y, b.boxWidth);
+        ui::placedLabel(b.caption, this, b.x, b.y + 1, b.labelWidth);
+        boxes_[i] = ui::displayBox(this, b.x + b.labelWidth, b.y, b.boxWidth);
     }
 
-    grid_ = truck_view::loadGrid(loadColumns(), this,
-                                 [this](std::uint32_t recno) { view_->handle("Grid1.AfterRowColChange", [this, recno] {
-                                     view_->rowChanged(recno);
-                                 }); });
+    grid_ = truck_view::loadGrid(loadColumns(), this, *view_,
+                                 [this](std::uint32_t recno) { view_->rowChanged(recno); });
     grid_->setGeometry(10, 152, 400, 300);
 
-    truck_view::label("총합계:", this, 150, 463, 60);
-    total_ = truck_view::displayBox(this, 210, 462, 110, Qt::AlignRight);
-    total_->setObjectName("Text8");
-    truck_view::label("m3", this, 324, 463, 30);
-    quit_ = truck_view::quitButton(session, this);
-    quit_->setGeometry(360, 458, 48, 48);
-    connect(quit_, &QPushButton::clicked, this, &QWidget::close);
+    const truck_view::TotalRow totals = truck_view::totalRow(session, this, 150, 462);
+    total_ = totals.total;
+    quit_ = totals.quit;
 }
 
 ScheduleTruckViewWindow::~ScheduleTruckViewWindow()
@@ -91,12 +86,8 @@ void ScheduleTruckViewWindow::changed(TruckViewChange)
 
 void ScheduleTruckViewWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!truck_view::closedByEsc(this, event))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace core

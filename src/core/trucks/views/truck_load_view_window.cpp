@@ -1,6 +1,7 @@
 #include "core/trucks/views/truck_load_view_window.h"
 
 #include "core/trucks/views/truck_view_parts.h"
+#include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"
 
 #include <QKeyEvent>
@@ -12,8 +13,8 @@ namespace {
 
 std::vector<ui::Column> loadColumns()
 {
-    using truck_view::column;
     using ui::Align;
+    constexpr auto column = &ui::readOnlyColumn;
     return {
         column("거래처", "SAHO", 130, "", Align::Left),    column("현장명", "HYUN", 150, "", Align::Left),
         column("시간", "TIME", 50, "####", Align::Center), column("배합", "BHAP", 90, "", Align::Left),
@@ -33,24 +34,18 @@ TruckLoadViewWindow::TruckLoadViewWindow(std::unique_ptr<TruckLoadView> view, Se
     resize(620, 470);
 
     truck_view::title(kTruckLoadViewTitle, this, 10, 6, 400);
-    truck_ = truck_view::displayBox(this, 10, 44, 200);
+    truck_ = ui::displayBox(this, 10, 44, 200);
     truck_->setObjectName("Text1");
-    trips_ = truck_view::displayBox(this, 220, 44, 90, Qt::AlignRight);
+    trips_ = ui::displayBox(this, 220, 44, 90, Qt::AlignRight);
     trips_->setObjectName("Text2");
 
-    grid_ = truck_view::loadGrid(loadColumns(), this,
-                                 [this](std::uint32_t recno) { view_->handle("Grid1.AfterRowColChange", [this, recno] {
-                                     view_->rowChanged(recno);
-                                 }); });
+    grid_ = truck_view::loadGrid(loadColumns(), this, *view_,
+                                 [this](std::uint32_t recno) { view_->rowChanged(recno); });
     grid_->setGeometry(10, 74, 600, 320);
 
-    truck_view::label("총합계:", this, 350, 407, 60);
-    total_ = truck_view::displayBox(this, 410, 406, 110, Qt::AlignRight);
-    total_->setObjectName("Text8");
-    truck_view::label("m3", this, 524, 407, 30);
-    quit_ = truck_view::quitButton(session, this);
-    quit_->setGeometry(560, 402, 48, 48);
-    connect(quit_, &QPushButton::clicked, this, &QWidget::close);
+    const truck_view::TotalRow totals = truck_view::totalRow(session, this, 350, 406);
+    total_ = totals.total;
+    quit_ = totals.quit;
 }
 
 TruckLoadViewWindow::~TruckLoadViewWindow()
@@ -81,12 +76,8 @@ void TruckLoadViewWindow::changed(TruckViewChange)
 
 void TruckLoadViewWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!truck_view::closedByEsc(this, event))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace core

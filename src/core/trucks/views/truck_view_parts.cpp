@@ -4,8 +4,10 @@
 #include "core/trucks/schedule_truck_view.h"
 #include "platform/files/errors.h"
 #include "platform/files/flag_file.h"
+#include "platform/ui/qt/form_parts.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -21,16 +23,9 @@ const QColor kFirstColumnBack(192, 220, 192);
 
 } // namespace
 
-QLabel* label(const char* utf8, QWidget* parent, int x, int y, int w, int h)
-{
-    auto* l = new QLabel(QString::fromUtf8(utf8), parent);
-    l->setGeometry(x, y, w, h);
-    return l;
-}
-
 QLabel* title(const char* utf8, QWidget* parent, int x, int y, int w)
 {
-    QLabel* l = label(utf8, parent, x, y, w, 30);
+    QLabel* l = ui::placedLabel(utf8, parent, x, y, w, 30);
     QFont big = l->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
@@ -38,29 +33,7 @@ QLabel* title(const char* utf8, QWidget* parent, int x, int y, int w)
     return l;
 }
 
-QLineEdit* displayBox(QWidget* parent, int x, int y, int w, Qt::Alignment align)
-{
-    auto* box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setAlignment(align | Qt::AlignVCenter);
-    box->setGeometry(x, y, w, 22);
-    return box;
-}
-
-ui::Column column(const char* caption, const char* field, int width, const char* mask, ui::Align align)
-{
-    ui::Column c;
-    c.caption = caption;
-    c.field = field;
-    c.width = width;
-    c.mask = mask;
-    c.align = align;
-    c.readOnly = true;
-    return c;
-}
-
-ui::RecordGrid* loadGrid(std::vector<ui::Column> columns, QWidget* parent,
+ui::RecordGrid* loadGrid(std::vector<ui::Column> columns, QWidget* parent, ui::Screen& screen,
                          std::function<void(std::uint32_t recno)> rowChanged)
 {
     auto* model = new ui::RecordTableModel(std::move(columns), parent);
@@ -77,20 +50,26 @@ ui::RecordGrid* loadGrid(std::vector<ui::Column> columns, QWidget* parent,
     bold.setBold(true);
     grid->horizontalHeader()->setFont(bold);
     QObject::connect(grid, &ui::RecordGrid::currentRowChanged, grid,
-                     [grid, model, rowChanged = std::move(rowChanged)](int row) {
+                     [grid, model, &screen, rowChanged = std::move(rowChanged)](int row) {
                          if (row < 0)
                              return;
-                         rowChanged(model->recnoAt(row));
+                         const std::uint32_t recno = model->recnoAt(row);
+                         screen.handle("Grid1.AfterRowColChange", [&rowChanged, recno] { rowChanged(recno); });
                          if (grid->currentIndex().column() != 0)
                              grid->setCurrentIndex(model->index(row, 0));
                      });
     return grid;
 }
 
-QPushButton* quitButton(Session& session, QWidget* parent)
+TotalRow totalRow(Session& session, QWidget* window, int x, int y)
 {
-    auto* button = new QPushButton(parent);
-    button->setObjectName("Command1");
+    ui::placedLabel("총합계:", window, x, y + 1, 60);
+    QLineEdit* total = ui::displayBox(window, x + 60, y, 110, Qt::AlignRight);
+    total->setObjectName("Text8");
+    ui::placedLabel("m3", window, x + 174, y + 1, 30);
+
+    auto* quit = new QPushButton(window);
+    quit->setObjectName("Command1");
     QIcon icon;
     try {
         const auto file = session.resolve("bmpico\\quit.ico");
@@ -99,10 +78,12 @@ QPushButton* quitButton(Session& session, QWidget* parent)
     } catch (const files::PathError&) {
     }
     if (icon.isNull())
-        icon = button->style()->standardIcon(QStyle::SP_DialogCloseButton);
-    button->setIcon(icon);
-    button->setIconSize(QSize(32, 32));
-    return button;
+        icon = quit->style()->standardIcon(QStyle::SP_DialogCloseButton);
+    quit->setIcon(icon);
+    quit->setIconSize(QSize(32, 32));
+    quit->setGeometry(x + 210, y - 4, 48, 48);
+    QObject::connect(quit, &QPushButton::clicked, window, &QWidget::close);
+    return {total, quit};
 }
 
 void frameWindow(QWidget* view, bool onTop)
@@ -120,6 +101,15 @@ void frameWindow(QWidget* view, bool onTop)
     frame->setWindowFlags(flags);
     if (shown)
         frame->show();
+}
+
+bool closedByEsc(QWidget* window, QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape)
+        return false;
+    event->accept();
+    window->close();
+    return true;
 }
 
 } // namespace core::truck_view

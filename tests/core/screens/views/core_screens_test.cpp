@@ -1,6 +1,7 @@
 // The catalogue of subsystem 1 read by the screen host: start-up opens the main screen that
 // the installation kind names.
 #include "sample_installation.h"
+#include "support/no_startup_window.h"
 
 #include "core/console/views/status_console_view.h"
 #include "core/shipping/views/shipping_console_view.h"
@@ -25,13 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class NoWindow final : public core::StartupWindow {
-public:
-    void setCaption(const std::string&) override {}
-    void setMenuBarVisible(bool) override {}
-    void setSize(int, int) override {}
-};
 
 class MainScreen : public files::testing::TempFolderTest {
 protected:
@@ -80,7 +74,7 @@ protected:
     os::FakeShareMapper mapper;
     print::RecordingRawPort port;
     print::RecordingReportEngine reports;
-    NoWindow window;
+    testsupport::NoStartupWindow window;
     QMdiArea area;
     core::ScreenCatalogue catalogue;
     std::unique_ptr<core::Session> session;

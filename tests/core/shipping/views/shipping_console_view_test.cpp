@@ -2,6 +2,7 @@
 // the running flag, takes typed queue rows, runs the unit-1 volume cell, raises the plant's
 // events from its simulator and quits.
 #include "sample_installation.h"
+#include "support/no_startup_window.h"
 
 #include "core/session/session.h"
 #include "core/shipping/views/shipping_console_view.h"
@@ -31,13 +32,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class NoWindow final : public core::StartupWindow {
-public:
-    void setCaption(const std::string&) override {}
-    void setMenuBarVisible(bool) override {}
-    void setSize(int, int) override {}
-};
 
 class ShippingConsoleView : public files::testing::TempFolderTest {
 protected:
@@ -87,7 +81,7 @@ protected:
     os::FakeShareMapper mapper;
     print::RecordingRawPort port;
     print::RecordingReportEngine reports;
-    NoWindow window;
+    testsupport::NoStartupWindow window;
     ui::RecordingScreenHost screens;
     fs::path share;
     std::unique_ptr<core::Session> session;

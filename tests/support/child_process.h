@@ -1,5 +1,5 @@
-// A child process for tests of several processes on one table (fork: the child opens its own
-// tables, as the engine's locks require).
+// A child process for tests of several processes on one table or station (fork: the child
+// opens its own tables, as the engine's locks require).
 #pragma once
 
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace dbf::testing {
+namespace testsupport {
 
 // Runs `body` in a child process, which exits 0 when it returns and 1 when it throws.
 inline pid_t spawn(const std::function<void()>& body)
@@ -37,4 +37,4 @@ inline int exitCode(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-} // namespace dbf::testing
+} // namespace testsupport

@@ -1,0 +1,20 @@
+// The columns of the grids both consoles show: the day's schedule and the load queues, with
+// their captions, widths and display masks.
+#pragma once
+
+#include "platform/ui/qt/record_grid.h"
+
+#include <vector>
+
+namespace core {
+
+// The schedule grid's seventeen columns, all read only; 1 and 3 are the code columns that show
+// only in schedule work, 2 and 4 the name columns beside them.
+std::vector<ui::Column> scheduleGridColumns();
+inline constexpr int kScheduleCustomerCodeColumn = 1, kScheduleCustomerColumn = 2;
+inline constexpr int kScheduleSiteCodeColumn = 3, kScheduleSiteColumn = 4;
+
+// A load queue grid's eleven columns, all read only.
+std::vector<ui::Column> queueGridColumns();
+
+} // namespace core
