@@ -51,9 +51,11 @@ std::string field(const dbf::Record& slip, std::string_view name)
     return wholeCharacters(slip.text(name));
 }
 
-bool blank(std::string_view bytes)
+// Tested on the stored bytes: a field holding only half a character is not blank.
+bool blank(const dbf::Record& slip, std::string_view name)
 {
-    return bytes.find_first_not_of(' ') == std::string_view::npos;
+    const std::string bytes = slip.text(name);
+    return bytes.find_first_not_of(' ') == std::string::npos;
 }
 
 // Bytes `from` to `to` (counted from 1) of a field.
@@ -93,16 +95,17 @@ std::string nonStandardMark(const MixSpec& mix)
 
 std::string siteText(const dbf::Record& slip)
 {
-    const std::string site = text::trim(field(slip, "HYUN"));
+    // Trimmed before a half character is blanked, so that blank keeps its place.
+    const std::string site = wholeCharacters(text::trim(slip.text("HYUN")));
     std::string result = site + "-";
     if (site.size() < 30)
         result += text::substrBytes(field(slip, "S_HYUN"), 0, 30 - site.size());
     return result;
 }
 
-std::string aggregateText(const dbf::Record& slip, const MixSpec& mix)
+std::string aggregateText(const dbf::Record& slip)
 {
-    if (mix.size == "  ")
+    if (slip.text("BHAP").substr(0, 2) == "  ")
         return text::utf8ToCp949("몰  탈");
     return text::substrBytes(field(slip, "GOL"), 0, 6);
 }
@@ -116,25 +119,22 @@ std::string strengthText(const MixSpec& mix)
 std::string mortarText(const dbf::Record& slip)
 {
     const std::string kind = text::trim(field(slip, "BNO"));
-    const std::string ratio = field(slip, "MOLTAL");
-    if ((kind != "3" && kind != "4") || blank(ratio))
+    if ((kind != "3" && kind != "4") || blank(slip, "MOLTAL"))
         return {};
-    return text::utf8ToCp949("몰탈 1:") + ratio + " " + text::str(slip.number("MOLLUBE"), 5, 2) +
+    return text::utf8ToCp949("몰탈 1:") + field(slip, "MOLTAL") + " " + text::str(slip.number("MOLLUBE"), 5, 2) +
            text::utf8ToCp949("㎥");
 }
 
 std::string admixtureLine(const dbf::Record& slip)
 {
-    const std::string admixture = field(slip, "HONHWA");
-    if (blank(admixture))
+    if (blank(slip, "HONHWA"))
         return {};
-    return text::utf8ToCp949("혼화제:") + lastBytes(admixture, 16);
+    return text::utf8ToCp949("혼화제:") + lastBytes(field(slip, "HONHWA"), 16);
 }
 
 std::string phone(const dbf::Record& slip)
 {
-    const std::string site = field(slip, "H_TEL");
-    return blank(site) ? field(slip, "S_TEL") : site;
+    return blank(slip, "H_TEL") ? field(slip, "S_TEL") : field(slip, "H_TEL");
 }
 
 const dbf::WorkArea& printBuffer(Session& session, std::string_view argument)
@@ -172,7 +172,7 @@ std::string slipStream(const dbf::Record& slip, std::string_view shipper)
     s += W0 + sp(33) + W1 + bytesOf(time, 1, 2) + W0 + sp(11) + W1 + lastBytes(time, 2) + W0 + times('\n', 4);
     s += W0 + sp(21) + W1 + text::formatMask(slip.number("LUBE"), "9,999.9") + W0 + sp(12) + W1 +
          text::formatMask(slip.number("NUGE2"), "9,999.9") + W0 + kLF + times('\r', 5);
-    s += W0 + sp(7) + aggregateText(slip, mix) + W0 + sp(6) + strengthText(mix) + W0 + W0 + sp(6) + mix.slump + W0 +
+    s += W0 + sp(7) + aggregateText(slip) + W0 + sp(6) + strengthText(mix) + W0 + W0 + sp(6) + mix.slump + W0 +
          W0 + sp(6) + mix.size + W0 + W0 + sp(6) + field(slip, "SIMEN") + W0 + times('\n', 3);
     s += W0 + W1 + W0 + sp(13) + W1 + mortarText(slip) + W0 + kLF;
     s += W0 + sp(13) + W1 + admixtureLine(slip) + W0 + times('\r', 7);

@@ -105,30 +105,97 @@ TEST_F(SlipStream, ConcreteSlip)
 
 TEST_F(SlipStream, MortarSlip)
 {
-    const dbf::Record r = slip({{"BNO", "3"}, {"MOLTAL", "3"}, {"MOLLUBE", "1.5"}, {"BHAP", "  -150-10   "},
-                                {"HONHWA", ""}, {"H_TEL", "031-777-8888"}, {"F_CARNO", ""}, {"LUBE", "1234.5"},
-                                {"NUGE2", "1234.5"}});
-    Printed p = concrete();
-    p.bks = "XXXXXXXX";
-    p.aggregate = k("몰  탈");
-    p.strength = "150(15.0)";
-    p.slump = "10";
-    p.size = "  ";
-    p.mortar = k("몰탈 1:") + "3" + " " + " 1.50" + k("㎥");
-    p.admixture = "";
-    p.phone = "031-777-8888" + sp(3);
-    p.previousTruck = sp(4);
-    p.lube = "1,234.5";
-    p.nuge2 = "1,234.5";
-    EXPECT_EQ(slipStream(r, k("홍길동") + sp(4)), streamOf(p));
+    // Kinds 3 and 4 are mortar slips and carry the mortar line; 1 and 2 carry nothing there.
+    const struct {
+        const char* kind;
+        bool mortarLine;
+    } cases[] = {{"3", true}, {"4", true}, {"1", false}, {"2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const dbf::Record r = slip({{"BNO", c.kind}, {"MOLTAL", "3"}, {"MOLLUBE", "1.5"}, {"BHAP", "  -150-10   "},
+                                    {"HONHWA", ""}, {"H_TEL", "031-777-8888"}, {"F_CARNO", ""}, {"LUBE", "1234.5"},
+                                    {"NUGE2", "1234.5"}});
+        Printed p = concrete();
+        p.bks = "XXXXXXXX";
+        p.aggregate = k("몰  탈");
+        p.strength = "150(15.0)";
+        p.slump = "10";
+        p.size = "  ";
+        p.mortar = c.mortarLine ? k("몰탈 1:") + "3" + " " + " 1.50" + k("㎥") : "";
+        p.admixture = "";
+        p.phone = "031-777-8888" + sp(3);
+        p.previousTruck = sp(4);
+        p.lube = "1,234.5";
+        p.nuge2 = "1,234.5";
+        EXPECT_EQ(slipStream(r, k("홍길동") + sp(4)), streamOf(p));
+    }
+}
 
-    // The same fields on an ordinary slip carry no mortar line.
-    p.mortar = "";
-    EXPECT_EQ(slipStream(slip({{"BNO", "1"}, {"MOLTAL", "3"}, {"MOLLUBE", "1.5"}, {"BHAP", "  -150-10   "},
-                               {"HONHWA", ""}, {"H_TEL", "031-777-8888"}, {"F_CARNO", ""}, {"LUBE", "1234.5"},
-                               {"NUGE2", "1234.5"}}),
-                         k("홍길동") + sp(4)),
-              streamOf(p));
+TEST_F(SlipStream, SiteTextFillsThirtyBytesWithTheRemark)
+{
+    // The site name trimmed at both ends, "-", then 30 minus its length bytes of the remark.
+    const struct {
+        std::string hyun, printed;
+    } cases[] = {
+        {"  " + k("강남") + "  ", k("강남") + "-" + k("정문 진입") + sp(17)},
+        {std::string(28, 'A'), std::string(28, 'A') + "-" + k("정")},
+        {std::string(29, 'A'), std::string(29, 'A') + "-" + " "},
+        {std::string(30, 'A'), std::string(30, 'A') + "-"},
+        {"", "-" + k("정문 진입") + sp(21)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hyun);
+        Printed p = concrete();
+        p.site = c.printed;
+        EXPECT_EQ(slipStream(slip({{"HYUN", c.hyun}}), k("홍길동") + sp(4)), streamOf(p));
+    }
+}
+
+TEST_F(SlipStream, AFieldHoldingOnlyHalfACharacterIsNotBlank)
+{
+    // The tests for a blank field look at the stored bytes; the half character prints as a blank.
+    const std::string lead = k("가").substr(0, 1);
+    const auto withHalf = [&](dbf::Record r, const char* name) {
+        const int f = r.structure().require(name);
+        r.setFieldBytes(f, lead + sp(r.text(f).size() - 1));
+        return r;
+    };
+    {
+        Printed p = concrete();
+        p.admixture = k("혼화제:") + sp(16);
+        EXPECT_EQ(slipStream(withHalf(slip({}), "HONHWA"), k("홍길동") + sp(4)), streamOf(p));
+    }
+    {
+        const dbf::Record r = withHalf(slip({}), "H_TEL");
+        Printed p = concrete();
+        p.phone = sp(r.text("H_TEL").size());
+        EXPECT_EQ(slipStream(r, k("홍길동") + sp(4)), streamOf(p));
+    }
+    {
+        const dbf::Record r = withHalf(slip({{"BNO", "3"}, {"MOLLUBE", "1.5"}}), "MOLTAL");
+        Printed p = concrete();
+        p.mortar = k("몰탈 1:") + " " + " " + " 1.50" + k("㎥");
+        EXPECT_EQ(slipStream(r, k("홍길동") + sp(4)), streamOf(p));
+    }
+}
+
+TEST_F(SlipStream, ASiteNameEndingInHalfACharacterKeepsItsBlankBeforeTheHyphen)
+{
+    dbf::Record r = slip({});
+    const int f = r.structure().require("HYUN");
+    const std::string stored = k("강남") + k("가").substr(0, 1);
+    r.setFieldBytes(f, stored + sp(r.text(f).size() - stored.size()));
+    Printed p = concrete();
+    p.site = k("강남") + " " + "-" + k("정문 진입") + sp(16);   // 30 - 5 bytes of the remark
+    EXPECT_EQ(slipStream(r, k("홍길동") + sp(4)), streamOf(p));
+}
+
+TEST_F(SlipStream, OnlyTwoStoredBlanksMakeTheMortarAggregateText)
+{
+    // Bytes 1 to 2 are a blank and the first half of a Korean letter: not two blanks.
+    Printed p = concrete();
+    p.size = "  ";
+    EXPECT_EQ(slipStream(slip({{"BHAP", " " + k("가") + "240-15"}}), k("홍길동") + sp(4)), streamOf(p));
 }
 
 TEST_F(SlipStream, LongKoreanSiteName)
