@@ -38,10 +38,6 @@ inline constexpr const char* kDataSendLog = "data_send.log";
 // What the running flag holds; its presence alone counts.
 inline constexpr const char* kRunningFlagContent = "CHUL";
 
-// The queue grid's volume cell grows it by one row of this height while row 3 of a mortar
-// load is being entered.
-inline constexpr int kQueueRowHeight = 21;
-
 // Status texts of the unit-1 volume cell (UTF-8).
 inline constexpr const char* kEnterVolume = "1 호기 생산량을 입력하세요.";
 

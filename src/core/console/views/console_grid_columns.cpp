@@ -48,4 +48,14 @@ std::vector<ui::Column> queueGridColumns()
     };
 }
 
+ui::GridOptions queueGridOptions()
+{
+    ui::GridOptions o;
+    o.rowHeight = kQueueRowHeight;
+    o.recordMarker = true;
+    o.verticalScrollBar = false;
+    o.horizontalScrollBar = false;
+    return o;
+}
+
 } // namespace core

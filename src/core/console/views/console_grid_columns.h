@@ -17,4 +17,10 @@ inline constexpr int kScheduleSiteCodeColumn = 3, kScheduleSiteColumn = 4;
 // A load queue grid's eleven columns, all read only.
 std::vector<ui::Column> queueGridColumns();
 
+// A queue grid's rows, its height with the header and six rows, and its options (record
+// marker, no scroll bars).
+inline constexpr int kQueueRowHeight = 21;
+inline constexpr int kQueueGridHeight = kQueueRowHeight * 7 + 4;
+ui::GridOptions queueGridOptions();
+
 } // namespace core

@@ -31,7 +31,6 @@ constexpr int kRefreshInterval = 30'000;   // Timer1
 constexpr int kLinkInterval = 2'000;       // Timer2
 constexpr int kClockInterval = 1'000;
 
-constexpr int kQueueRowHeight = 21;
 constexpr int kTripRowHeight = 25;
 
 // Places on the console (its client area is about 1000 x 700 in the main window).
@@ -40,7 +39,6 @@ constexpr int kRight = 716, kRightWidth = 280;
 constexpr int kTripGridTop = 80, kTripGridHeight = 186;
 constexpr int kEnlargeButtonTop = kTripGridTop + kTripGridHeight + 4;
 constexpr int kBandLeft = 410;   // the band right of the title, for what the enlarged trip grid covers
-constexpr int kQueueGridHeight = kQueueRowHeight * 7 + 4;   // header and six rows
 
 QString q(const std::string& utf8)
 {
@@ -70,16 +68,6 @@ ui::CellStyle scheduleRowStyle(const dbf::Record& entry, int, bool current)
     style.background = colourOf(colours.back);
     style.foreground = colourOf(colours.text);
     return style;
-}
-
-ui::GridOptions queueGridOptions()
-{
-    ui::GridOptions o;
-    o.rowHeight = kQueueRowHeight;
-    o.recordMarker = true;
-    o.verticalScrollBar = false;
-    o.horizontalScrollBar = false;
-    return o;
 }
 
 } // namespace

@@ -29,7 +29,6 @@ namespace {
 constexpr int kRereadInterval = 2'000;   // shared records shown in grids are read again
 constexpr int kLeft = 6, kWidth = 720;
 constexpr int kRight = 736, kRightWidth = 260;
-constexpr int kQueueGridHeight = kQueueRowHeight * 7 + 4;   // header and six rows
 constexpr int kQueue1Top = 356;
 
 QString q(const std::string& utf8)
@@ -69,16 +68,6 @@ public:
 private:
     Write write_;
 };
-
-ui::GridOptions queueGridOptions()
-{
-    ui::GridOptions o;
-    o.rowHeight = kQueueRowHeight;
-    o.recordMarker = true;
-    o.verticalScrollBar = false;
-    o.horizontalScrollBar = false;
-    return o;
-}
 
 } // namespace
 

@@ -30,6 +30,24 @@ int columnWidth(const dbf::FieldDef& field, const QFontMetrics& metrics)
     return std::clamp(chars * metrics.horizontalAdvance(QLatin1Char('0')) + 12, 40, 400);
 }
 
+// The grid above a "닫기" button, the window as wide as its columns (within 320 to 1000).
+QDialog* finishBrowseWindow(QDialog* window, RecordGrid* grid, int height)
+{
+    auto* buttons = new QDialogButtonBox(window);
+    buttons->addButton(QStringLiteral("닫기"), QDialogButtonBox::RejectRole);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(grid);
+    layout->addWidget(buttons);
+
+    int width = grid->verticalHeader()->width() + 40;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        width += grid->columnWidth(c);
+    window->resize(std::clamp(width, 320, 1000), height);
+    return window;
+}
+
 } // namespace
 
 QDialog* makeTableBrowseWindow(dbf::WorkArea& area, const QString& title, QWidget* parent,
@@ -74,19 +92,7 @@ QDialog* makeTableBrowseWindow(dbf::WorkArea& area, const QString& title, QWidge
     });
     model->setCurrentRow(area.eof() ? 0 : std::max(model->rowOf(area.recno()), 0));
 
-    auto* buttons = new QDialogButtonBox(window);
-    buttons->addButton(QStringLiteral("닫기"), QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(window);
-    layout->addWidget(grid);
-    layout->addWidget(buttons);
-
-    int width = grid->verticalHeader()->width() + 40;
-    for (int c = 0; c < model->columnCount(); ++c)
-        width += grid->columnWidth(c);
-    window->resize(std::clamp(width, 320, 1000), 480);
-    return window;
+    return finishBrowseWindow(window, grid, 480);
 }
 
 void browseTable(dbf::WorkArea& area, QWidget* parent, const QString& title, WriteFailureHandler onWriteFailure)
@@ -126,19 +132,7 @@ QDialog* makeReadOnlyBrowseWindow(const dbf::RecordSource& source, const QString
     auto* grid = new RecordGrid(model, options, window);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto* buttons = new QDialogButtonBox(window);
-    buttons->addButton(QStringLiteral("닫기"), QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(window);
-    layout->addWidget(grid);
-    layout->addWidget(buttons);
-
-    int width = grid->verticalHeader()->width() + 40;
-    for (int c = 0; c < model->columnCount(); ++c)
-        width += grid->columnWidth(c);
-    window->resize(std::clamp(width, 320, 1000), 360);
-    return window;
+    return finishBrowseWindow(window, grid, 360);
 }
 
 void browseReadOnly(const dbf::RecordSource& source, const QString& title, std::vector<Column> columns,

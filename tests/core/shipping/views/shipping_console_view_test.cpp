@@ -4,6 +4,7 @@
 #include "sample_installation.h"
 #include "support/no_startup_window.h"
 
+#include "core/console/views/console_grid_columns.h"
 #include "core/session/session.h"
 #include "core/shipping/views/shipping_console_view.h"
 #include "core/startup/startup.h"
