@@ -164,10 +164,7 @@ void StatusConsole::tot_yejung()
 void StatusConsole::initScheduleGrid()
 {
     selectedArea_ = area::kSchedule.number;
-    if (dbf::WorkArea* schedule = session_.areas.find(area::kSchedule.number))
-        schedule->setOrder(0);
-    scheduleCodeColumns_ = session_.g.work == 1;
-    notify(ConsoleChange::ScheduleGrid);
+    schedule_.initialize();
 }
 
 void StatusConsole::rebuildTrips()

@@ -77,7 +77,7 @@ bool StatusConsole::open()
                g.work = 0;
                tot_yejung();
            })
-        && step(m, 6, "예정 작업 단추 (YYEJUNG = \"Y\")", [&] { showsScheduleWork_ = mayWorkOnOtherDays(g); });
+        && step(m, 6, "예정 작업 단추 (YYEJUNG = \"Y\")", [&] { scheduleWork_.open(); });
 }
 
 void StatusConsole::setStatus(std::string utf8)
@@ -107,17 +107,17 @@ dbf::WorkArea* StatusConsole::scheduleArea()
 
 void StatusConsole::scheduleRowChanged(std::uint32_t recno)
 {
-    // The current entry's codes, for the sales-data procedures.
-    if (dbf::WorkArea* schedule = session_.areas.find(area::kSchedule.number);
-        schedule && recno >= 1 && recno <= schedule->recordCount()) {
-        const dbf::Record entry = schedule->source().read(recno);
-        const ScheduleEntryView view(entry);
-        session_.g.S_11CODE = entry.trimmed("SCODE");
-        session_.g.H_16CODE = entry.trimmed("HCODE");
-        session_.g.B_14CODE = view.salesMixKey();
-    }
-    session_.g.RECPOS = recno;
-    session_.g.GRID3_REC = recno;
+    schedule_.rowOrCellChanged(recno);
+}
+
+void StatusConsole::putScheduleCell(ScheduleColumn, const std::string&)
+{
+    schedule_.picked();
+}
+
+void StatusConsole::pickEnded(bool chosen)
+{
+    schedule_.pickEnded(chosen);
 }
 
 dbf::WorkArea* StatusConsole::queueArea(int unit)

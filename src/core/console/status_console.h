@@ -5,9 +5,14 @@
 // and forwards its events here.
 #pragma once
 
+#include "core/console/console_change.h"
 #include "core/console/console_totals.h"
 #include "core/console/status_line.h"
 #include "core/console/truck_trips.h"
+#include "core/masters/pick_target.h"
+#include "core/schedule/schedule_console.h"
+#include "core/schedule/schedule_grid.h"
+#include "core/schedule/schedule_work.h"
 #include "platform/ui/screen.h"
 
 #include <filesystem>
@@ -77,26 +82,11 @@ struct RowColours {
 };
 RowColours scheduleRowColours(const dbf::Record& entry, bool current);
 
-// What changed, for the view to redraw.
-enum class ConsoleChange {
-    Status,          // status line text or colour
-    Totals,          // the five totals boxes
-    Queues,          // the queue grids re-read
-    TripsUnbound,    // the trip result is about to be replaced: let go of it
-    Trips,           // a new trip result: bind it
-    TripOrder,       // the trip grid's order and sort mark
-    ScheduleGrid,    // the schedule grid initialized: bind area 10 again, record order
-    ScheduleRows,    // the schedule's rows re-read
-    Label,           // the alternating label
-    TripGridSize,    // enlarged or reduced
-    Everything,      // the whole console (the shipper box among it)
-};
-
 using ConsoleListener = ui::ChangeListener<ConsoleChange>;
 
 // Failures inside the console's steps go to the screen host's error dialog (or to the handler
 // set with setFailureHandler): Yes goes on with the next step, No ends the program.
-class StatusConsole final : public ui::ScreenController<ConsoleChange> {
+class StatusConsole final : public ui::ScreenController<ConsoleChange>, public ScheduleConsole, public PickTarget {
 public:
     // The view gives the console its tools (setTools) before opening it.
     StatusConsole(Session& session, ui::ScreenHost& screens);
@@ -132,27 +122,37 @@ public:
     // read again, so that what other stations and the shipping office wrote shows.
     bool rereadShownTables();
     // tot_yejung: the totals from the schedule in area 10 (restore mode counts deleted entries).
-    void tot_yejung();
+    void tot_yejung() override;
 
     const ConsoleTotals& totals() const { return totals_; }
     const StatusLine& statusLine() const { return status_; }
     // A message of another operation into the status line (UTF-8); the link check leaves it
     // standing for its next three rounds (at least six seconds).
-    void setStatus(std::string utf8);
+    void setStatus(std::string utf8) override;
 
-    // The restore mode of the schedule work (its controls come later): the program-wide
-    // showing of delete-marked records, so the totals count deleted entries exactly while
-    // every table shows them.
+    // Restore mode (ScheduleWork): the program-wide showing of delete-marked records, so the
+    // totals count deleted entries exactly while every table shows them.
     bool restoreMode() const;
     void setRestoreMode(bool on);
 
+    // ---- the schedule grid's editing and the schedule work ----
+    ScheduleGrid& scheduleGrid() { return schedule_; }
+    ScheduleWork& scheduleWork() { return scheduleWork_; }
+    // ScheduleConsole
+    void initScheduleGrid() override;
+    void scheduleChanged(ConsoleChange change) override { notify(change); }
+    ui::Screen& consoleScreen() override { return *this; }
+    // PickTarget: what a master form picked into the entry RECPOS shows in the grid.
+    void putScheduleCell(ScheduleColumn column, const std::string& value) override;
+    void pickEnded(bool chosen) override;
+
     // ---- what the view shows ----
     bool showsUnit2Queue() const { return showsUnit2Queue_; }        // BPan "2"
-    bool showsScheduleWork() const { return showsScheduleWork_; }    // YYEJUNG "Y", fixed at opening
+    bool showsScheduleWork() const { return scheduleWork_.showsControls(); }   // YYEJUNG "Y", fixed at opening
     // The schedule grid's table: area 10, or nothing on a share drive "C:" (or none open).
     dbf::WorkArea* scheduleArea();
     // The code columns of the schedule grid are shown while work was 1 at its initialization.
-    bool scheduleShowsCodeColumns() const { return scheduleCodeColumns_; }
+    bool scheduleShowsCodeColumns() const { return schedule_.showsCodeColumns(); }
     void scheduleRowChanged(std::uint32_t recno);
     dbf::WorkArea* queueArea(int unit);   // 1 or 2; nothing when not open
     TruckTrips& trips() { return trips_; }
@@ -200,7 +200,6 @@ private:
     // A step of the live view that reads the share's tables: while they are known to be
     // unreadable its failure shows nothing; any failure is noted in readFailed_.
     bool readStep(const char* module, int line, const std::string& statement, const std::function<void()>& action);
-    void initScheduleGrid();
     void rebuildTrips();
     void refreshQueues();
     bool quit(const char* question);
@@ -216,13 +215,13 @@ private:
     std::optional<TruckTrips::Row> truckForLoadView_;
     LabelShows label_ = LabelShows::ContactLine;
     bool showsUnit2Queue_ = false;
-    bool showsScheduleWork_ = false;
-    bool scheduleCodeColumns_ = false;
     bool enlarged_ = false;
     int selectedArea_ = 10;
     bool refreshWaits_ = false;
     bool tablesUnreadable_ = false;
     bool readFailed_ = false;
+    ScheduleGrid schedule_{session_, *this};
+    ScheduleWork scheduleWork_{session_, *this};
 };
 
 } // namespace core

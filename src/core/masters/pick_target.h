@@ -34,6 +34,8 @@ public:
         (void)column;
         (void)value;
     }
+    // The picker this caller opened has closed; `chosen` whether it handed a row back.
+    virtual void pickEnded(bool chosen) { (void)chosen; }
 };
 
 } // namespace core

@@ -394,6 +394,9 @@ void StatusConsoleView::changed(ConsoleChange change)
     case ConsoleChange::ScheduleRows: scheduleModel_->reload(); break;
     case ConsoleChange::Label: label12_->setText(q(console_->labelText())); break;
     case ConsoleChange::TripGridSize: placeTripGrid(); break;
+    case ConsoleChange::ScheduleCursor:
+    case ConsoleChange::ScheduleLook:
+    case ConsoleChange::ScheduleWork: break;
     case ConsoleChange::Everything:
         showStatus();
         showTotals();

@@ -1,0 +1,101 @@
+// The schedule grid's editing (Grid3 of the status console, on every station): adding entries
+// (yun_input), picking customer, site, mix, aggregate and cement through the master forms,
+// the typed code look-ups, the typed values, Del with its guards, the header clicks and the
+// row change. Plain C++: the view passes each cell event here with the record it happened on.
+//
+// Every write reads the entry afresh under its record lock and changes only the fields it
+// means to change, so that what the shipping office has just booked (CH, NUGE, JAN) stays.
+#pragma once
+
+#include "core/schedule/schedule_cells.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dbf {
+class WorkArea;
+} // namespace dbf
+
+namespace core {
+
+class Session;
+class ScheduleConsole;
+
+// The grid's tooltip.
+inline constexpr const char* kScheduleGridTooltip = "마우스를 공란에 놓고 좌측 마우스를 더블 클릭 하면 예정이 추가 됩니다!!!";
+// The refusals of entries with shipped volume (plain box, OK, no icon, default title).
+inline constexpr const char* kShippedNoChange = "출하량이 있는 것은 변경이 안됩니다.";
+inline constexpr const char* kShippedNoDelete = "출하량이 있는 것은 삭제가 안됩니다.";
+// Del's question (Yes/No, question icon, Yes the default).
+inline constexpr const char* kEntryDeleteQuestion = "삭제 하시겠습니까?";
+inline constexpr const char* kEntryDeleteTitle = "아니오 예";
+
+// Where the view is to put the grid's cursor: the cell of the entry `recno` (0: the first row).
+struct ScheduleCursor {
+    std::uint32_t recno = 0;
+    ScheduleCell cell = ScheduleCell::Remark;
+    friend bool operator==(const ScheduleCursor&, const ScheduleCursor&) = default;
+};
+
+// How the cursor came into a cell.
+enum class Arrival { LeftArrow, Other };
+
+class ScheduleGrid {
+public:
+    ScheduleGrid(Session& session, ScheduleConsole& console);
+
+    // ---- initialization and what the view shows ----
+    // The grid's initialization: area 10 selected in record order, the code columns shown
+    // while work is 1, the cursor to the remark cell. The view binds area 10 (none on a share
+    // drive "C:") on ConsoleChange::ScheduleGrid and keeps the area's order.
+    void initialize();
+    bool showsCodeColumns() const { return codeColumns_; }
+    // The site-name column is editable from the first site pick started from it to the end of the run.
+    bool siteNameEditable() const { return siteNameEditable_; }
+    // Whether typing into the cell of the entry `recno` can change it (CellInput Stored, or
+    // SiteName once editable; the code cells of an entry with shipped volume cannot be entered).
+    bool acceptsTyping(ScheduleCell cell, std::uint32_t recno) const;
+    // Where the cursor is to go (after ConsoleChange::ScheduleCursor).
+    const ScheduleCursor& cursor() const { return cursor_; }
+
+    // ---- the view's events, each with the record of the row it happened on ----
+    // Row or column change: S_11CODE, H_16CODE, B_14CODE, RECPOS, JAN = YE - CH stored, GRID3_REC.
+    void rowOrCellChanged(std::uint32_t recno);
+    void cellEntered(ScheduleCell cell, std::uint32_t recno, Arrival arrival);
+    // `typed`: the cell's text when it is left (UTF-8), as the editor held it.
+    void cellLeft(ScheduleCell cell, std::uint32_t recno, const std::string& typed);
+    // A typed value committed into a Stored cell (or the site name once editable), UTF-8.
+    void cellEdited(ScheduleCell cell, std::uint32_t recno, const std::string& typed);
+    void cellClicked(ScheduleCell cell, std::uint32_t recno);
+    void doubleClicked(ScheduleCell cell, std::uint32_t recno);
+    // Enter in the cell; `typed` as for cellLeft (the mix code's look-up reads it).
+    void enterPressed(ScheduleCell cell, std::uint32_t recno, const std::string& typed);
+    void insertPressed(ScheduleCell cell);
+    void deletePressed(ScheduleCell cell, std::uint32_t recno);
+    // Ctrl+P in the "No" cell: the widths of columns 1 to 16 in a message box.
+    void widthsAsked(ScheduleCell cell, const std::vector<int>& widths);
+    // A double-click on the blank area below the last row.
+    void blankAreaDoubleClicked();
+    void headerClicked(ScheduleCell cell);
+    // A right-click on a cell (the remark's opens the schedule-entry truck view).
+    void rightClicked(ScheduleCell cell, std::uint32_t recno);
+
+    // yun_input: a new entry numbered as DECISIONS.md says, the customer picker opened for it.
+    void yun_input();
+
+    // The console's pick target passes a picked value on (the entry holds it already).
+    void picked();
+    // The picker opened by yun_input closed: `chosen` whether anything was handed back.
+    void pickEnded(bool chosen);
+
+private:
+    Session& session_;
+    ScheduleConsole& console_;
+    ScheduleCursor cursor_;
+    bool codeColumns_ = false;
+    bool siteNameEditable_ = false;
+    std::uint32_t addedEntry_ = 0;   // the entry yun_input added, until its picker closes
+};
+
+} // namespace core
