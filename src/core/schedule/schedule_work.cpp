@@ -102,6 +102,7 @@ void ScheduleWork::previousDay()
 void ScheduleWork::switched()
 {
     console_.initScheduleGrid();
+    toFirstRow();   // a pick or delete never reaches a record number of the day before
     console_.scheduleChanged(ConsoleChange::ScheduleWork);
 }
 

@@ -78,7 +78,8 @@ public:
     void toggleDeleteMark(std::uint32_t recno);
 
 private:
-    // After a day switch: the grid initialized (code columns by work), the controls redrawn.
+    // After a day switch: the grid initialized (code columns by work), RECPOS its first row,
+    // the controls redrawn.
     void switched();
     // Area 10 on its first row, RECPOS that row, the rows redrawn.
     void toFirstRow();

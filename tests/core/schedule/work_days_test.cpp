@@ -79,6 +79,7 @@ TEST_F(WorkDays, ButtonSequencesOpenTheirDays)
         SCOPED_TRACE(name);
         work().endWork();   // every sequence starts from the live view
         listener.count.clear();
+        session->g.RECPOS = 7;
         for (const auto& b : c.buttons)
             press(b);
 
@@ -87,6 +88,8 @@ TEST_F(WorkDays, ButtonSequencesOpenTheirDays)
         EXPECT_EQ(fileIn(kSlips), c.slips);
         EXPECT_EQ(session->g.lcSJfname, c.slips);
         EXPECT_EQ(session->g.SO_POS, std::string(c.slips) == "SO090305.DBF" ? 2u : 1u);
+        // The first row: today's blank entry 1, nothing on the other days.
+        EXPECT_EQ(session->g.RECPOS, std::string(c.schedule) == "YE090305.DBF" ? 1u : 0u);
         EXPECT_EQ(session->g.work, c.work);
         EXPECT_EQ(work().showsDayPanel(), c.panel);
         if (c.label) {
