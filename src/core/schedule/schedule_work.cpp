@@ -136,8 +136,8 @@ void ScheduleWork::deleteTicked()
     const std::uint32_t recpos = session_.g.RECPOS;
     schedule.go(recpos);
     console_.scheduleChanged(ConsoleChange::ScheduleRows);
-    if (schedule.eof())
-        return;   // no entry under the cursor
+    if (schedule.eof() || (schedule.current().deleted() && session_.areas.hideDeleted()))
+        return;   // no entry the grid shows under the cursor
     const ScheduleEntryView entry(schedule.current());
     const int code = entry.code();
     if (entry.shipped() > text::Decimal(0)) {

@@ -109,10 +109,17 @@ TEST_F(WorkDelete, YesInRestoreModeHidesTheDeletedAgainAndTheBoxStaysTicked)
 TEST_F(WorkDelete, NoEntryUnderTheCursorAsksNothing)
 {
     fiveEntries();
-    session->g.RECPOS = 0;
-    work().deleteTicked();
-    EXPECT_TRUE(dialogs.shown().empty());
-    expectUnticked();
+    const std::uint32_t hidden = addCoded(6, "5", "0", true);
+    for (const std::uint32_t recpos : {0u, 99u, hidden}) {
+        SCOPED_TRACE(recpos);
+        session->g.RECPOS = recpos;
+        dialogs.clear();
+        dialogs.script({Answer::Yes});
+        work().deleteTicked();
+        EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_FALSE(work().lastDeletedCode());
+        expectUnticked();
+    }
 }
 
 // Answers like the scripted dialogs, running `during` while the box is open.
