@@ -72,8 +72,9 @@ public:
     bool restoreMode() const;
     // The grid's delete-mark column shows while the box is ticked.
     bool showsDeleteMarks() const { return restoreBox_; }
-    // A click on the delete mark of the entry `recno` in restore mode: a deleted entry is
-    // recalled, a live one delete-marked (no question, no shipped-volume test).
+    // A click on the delete mark of the entry `recno` in restore mode: an entry the grid
+    // showed deleted is recalled, a live one delete-marked (no question, no shipped-volume
+    // test); the totals recomputed.
     // Nothing while the box is not ticked (the column is not shown then).
     void toggleDeleteMark(std::uint32_t recno);
 

@@ -54,20 +54,30 @@ TEST_F(WorkDelete, AnEntryWithShippedVolumeIsRefused)
 TEST_F(WorkDelete, TheQuestionAndNo)
 {
     fiveEntries();
-    session->g.RECPOS = 5;
-    dialogs.script({Answer::No});
-    work().deleteTicked();
+    const std::uint32_t twelve = addCoded(12, "5");
+    struct Case {
+        std::uint32_t recpos;
+        const char* text;
+    };
+    for (const Case c : {Case{5, "예정( 5)을 삭제합니까?\r\r예정 번호를 필히 확인하세요."},
+                         Case{twelve, "예정(12)을 삭제합니까?\r\r예정 번호를 필히 확인하세요."}}) {
+        SCOPED_TRACE(c.text);
+        session->g.RECPOS = c.recpos;
+        dialogs.clear();
+        dialogs.script({Answer::No});
+        work().deleteTicked();
 
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    const ui::Message& asked = dialogs.shown().front();
-    EXPECT_EQ(asked.text, "예정( 5)을 삭제합니까?\r\r예정 번호를 필히 확인하세요.");
-    EXPECT_EQ(asked.title, "예정삭제확인");
-    EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
-    EXPECT_EQ(asked.icon, ui::Icon::Stop);
-    EXPECT_EQ(asked.defaultButton, 1);
-    EXPECT_FALSE(entry(5).deleted());
-    EXPECT_EQ(session->g.RECPOS, 5u);
-    expectUnticked();
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        const ui::Message& asked = dialogs.shown().front();
+        EXPECT_EQ(asked.text, c.text);
+        EXPECT_EQ(asked.title, "예정삭제확인");
+        EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
+        EXPECT_EQ(asked.icon, ui::Icon::Stop);
+        EXPECT_EQ(asked.defaultButton, 1);
+        EXPECT_FALSE(entry(c.recpos).deleted());
+        EXPECT_EQ(session->g.RECPOS, c.recpos);
+        expectUnticked();
+    }
 }
 
 TEST_F(WorkDelete, YesDeletesAndKeepsTheNumber)
