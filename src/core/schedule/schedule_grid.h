@@ -41,6 +41,12 @@ struct ScheduleCursor {
 // How the cursor came into a cell.
 enum class Arrival { LeftArrow, Other };
 
+// Bad input in a typed cell (plain box); nothing is written.
+inline constexpr const char* kBadPlanned = "예정량은 0 에서 9999.99 까지의 숫자로 입력하세요.";
+inline constexpr const char* kBadLastLoad = "막차 시각은 숫자 4자리로 입력하세요. (예: 1430)";
+inline constexpr const char* kBadInterval = "간격은 숫자 3자리 이내로 입력하세요.";
+inline constexpr const char* kBadSlipForm = "송장은 0 (자사) 또는 1 (타사)로 입력하세요.";
+
 class ScheduleGrid {
 public:
     ScheduleGrid(Session& session, ScheduleConsole& console);
@@ -90,6 +96,30 @@ public:
     void pickEnded(bool chosen);
 
 private:
+    // The initialization; `recordOrder` false keeps the order a header click chose.
+    void initializeGrid(bool recordOrder);
+    // Area 10 as the grid shows it: nothing on a share drive "C:" or when none is open.
+    dbf::WorkArea* scheduleArea() const;
+    // Area 10 re-read and standing on the entry `recno`, or nothing when there is none.
+    dbf::WorkArea* entry(std::uint32_t recno) const;
+    bool issuing() const;
+    // The plain box for an entry with shipped volume; true when it was refused.
+    bool refusedForShipped(const dbf::WorkArea& schedule) const;
+    void moveCursor(std::uint32_t recno, ScheduleCell cell);
+    // Opens a master form from the console as a picker for the entry `recpos`, or as a
+    // maintenance screen (HEAD 10); the picker variables are put back when it did not open.
+    bool openPicker(const char* form, int head, std::string lookCode, std::uint32_t recpos);
+    void openMaintenance(const char* form);
+    // The typed code look-ups.
+    void lookUpCustomer(std::uint32_t recno, const std::string& typed);
+    void lookUpSite(std::uint32_t recno, const std::string& typed);
+    void lookUpMix(std::uint32_t recno, const std::string& typed);
+    // Del's steps after the question.
+    void deleteEntry(dbf::WorkArea& schedule);
+    // The view's rows re-read, the totals, the cursor on the first row.
+    void afterDeletion();
+    void storeTyped(ScheduleCell cell, std::uint32_t recno, const std::string& typed);
+
     Session& session_;
     ScheduleConsole& console_;
     ScheduleCursor cursor_;
