@@ -54,7 +54,12 @@ protected:
     }
     // A field of it, trimmed, UTF-8.
     std::string field(std::uint32_t recno, const char* name) { return text::cp949ToUtf8(onDisk(recno).trimmed(name)); }
-    std::string raw(std::uint32_t recno, const char* name) { return onDisk(recno).text(name); }
+    // Its bytes as stored, blanks kept, of any type.
+    std::string raw(std::uint32_t recno, const char* name)
+    {
+        const dbf::Record r = onDisk(recno);
+        return std::string(r.fieldBytes(r.structure().require(name)));
+    }
     int code(std::uint32_t recno) { return static_cast<int>(onDisk(recno).number("CODE").toInt()); }
 
     // The screens the console opened, by form name.
