@@ -92,7 +92,9 @@ public:
 
     // The console's pick target passes a picked value on (the entry holds it already).
     void picked();
-    // The picker opened by yun_input closed: `chosen` whether anything was handed back.
+    // A picker opened from the console closed: `chosen` whether it handed a row back. The
+    // entry yun_input added is withdrawn (CODE 0, delete mark) when its customer picker closed
+    // without a choice and nothing was put into it meanwhile.
     void pickEnded(bool chosen);
 
 private:

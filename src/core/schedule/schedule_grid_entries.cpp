@@ -75,7 +75,11 @@ void ScheduleGrid::yun_input()
 void ScheduleGrid::pickEnded(bool chosen)
 {
     const std::uint32_t added = std::exchange(addedEntry_, 0);
-    if (chosen || added == 0)
+    if (chosen) {
+        console_.scheduleChanged(ConsoleChange::ScheduleRows);   // the entry holds the pick
+        return;
+    }
+    if (added == 0)
         return;
     dbf::WorkArea* schedule = entry(added);
     if (!schedule || schedule->current().deleted() || !leftBlank(schedule->current()))
