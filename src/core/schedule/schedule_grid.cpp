@@ -95,8 +95,11 @@ bool ScheduleGrid::acceptsTyping(ScheduleCell cell, std::uint32_t recno) const
     }
     if (cell == ScheduleCell::MixCode)
         return true;   // typing alone changes nothing: Enter looks the code up
-    const dbf::WorkArea* schedule = entry(recno);
-    return schedule && !(schedule->number("CH") > text::Decimal(0));
+    // Asked for every cell the view draws: the entry as last read, without going to the disk.
+    const dbf::WorkArea* schedule = scheduleArea();
+    if (!schedule || recno == 0 || recno > schedule->recordCount())
+        return false;
+    return !(schedule->source().read(recno).number("CH") > text::Decimal(0));
 }
 
 void ScheduleGrid::rowOrCellChanged(std::uint32_t recno)
