@@ -8,24 +8,16 @@
 #include "core/startup/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/work_area.h"
+#include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 
 namespace core {
 namespace {
 
-std::string trimmedBytes(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
-
 // "name(code)" for the status line: the trimmed name, the code as stored.
 std::string nameWithCode(const dbf::WorkArea& schedule, const char* name, const char* code)
 {
-    return text::cp949ToUtf8(trimmedBytes(schedule.text(name)) + "(" + schedule.text(code) + ")");
+    return text::cp949ToUtf8(text::trim(schedule.text(name)) + "(" + schedule.text(code) + ")");
 }
 
 } // namespace
@@ -205,11 +197,11 @@ void ScheduleGrid::doubleClicked(ScheduleCell cell, std::uint32_t recno)
     switch (cell) {
     case ScheduleCell::Customer:
         if (!refusedForShipped(*schedule))
-            openPicker("ger", 0, trimmedBytes(schedule->text("SCODE")), recno);
+            openPicker("ger", 0, text::trim(schedule->text("SCODE")), recno);
         break;
     case ScheduleCell::Site:
         if (!refusedForShipped(*schedule)) {
-            const std::string look = trimmedBytes(schedule->text("HCODE"));
+            const std::string look = text::trim(schedule->text("HCODE"));
             if (!siteNameEditable_) {
                 siteNameEditable_ = true;
                 console_.scheduleChanged(ConsoleChange::ScheduleLook);
@@ -222,17 +214,17 @@ void ScheduleGrid::doubleClicked(ScheduleCell cell, std::uint32_t recno)
         std::string look;
         if (const dbf::WorkArea* aggregates = session_.areas.find(area::kAggregates.number);
             aggregates && !aggregates->eof())
-            look = trimmedBytes(aggregates->text("GNO"));
+            look = text::trim(aggregates->text("GNO"));
         openPicker("gol", 0, look, recno);
         break;
     }
-    case ScheduleCell::Cement: openPicker("siment", 0, trimmedBytes(schedule->text("SNO")), recno); break;
+    case ScheduleCell::Cement: openPicker("siment", 0, text::trim(schedule->text("SNO")), recno); break;
     case ScheduleCell::MixCode:
     case ScheduleCell::MixSpec:
         if (!refusedForShipped(*schedule))
-            openPicker("bhap", 0, trimmedBytes(schedule->text("BCODE")), recno);
+            openPicker("bhap", 0, text::trim(schedule->text("BCODE")), recno);
         break;
-    case ScheduleCell::Remark: console_.setStatus(text::cp949ToUtf8(trimmedBytes(schedule->text("REMK")))); break;
+    case ScheduleCell::Remark: console_.setStatus(text::cp949ToUtf8(text::trim(schedule->text("REMK")))); break;
     default: break;
     }
 }
@@ -258,11 +250,11 @@ void ScheduleGrid::enterPressed(ScheduleCell cell, std::uint32_t recno, const st
     case ScheduleCell::Site: console_.setStatus(nameWithCode(*schedule, "HYUN", "HCODE")); break;
     case ScheduleCell::Aggregate:
         if (!refusedForShipped(*schedule))
-            openPicker("gol", 0, trimmedBytes(text::utf8ToCp949(typed)), recno);
+            openPicker("gol", 0, text::trim(text::utf8ToCp949(typed)), recno);
         break;
     case ScheduleCell::Cement:
         if (!refusedForShipped(*schedule))
-            openPicker("siment", 0, trimmedBytes(text::utf8ToCp949(typed)), recno);
+            openPicker("siment", 0, text::trim(text::utf8ToCp949(typed)), recno);
         break;
     case ScheduleCell::MixCode:
         if (!refusedForShipped(*schedule))
@@ -270,7 +262,7 @@ void ScheduleGrid::enterPressed(ScheduleCell cell, std::uint32_t recno, const st
         break;
     case ScheduleCell::MixSpec:
         if (!refusedForShipped(*schedule))
-            openPicker("bhap", 0, trimmedBytes(schedule->text("BCODE")), recno);
+            openPicker("bhap", 0, text::trim(schedule->text("BCODE")), recno);
         break;
     default: break;
     }

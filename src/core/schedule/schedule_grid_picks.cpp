@@ -9,20 +9,12 @@
 #include "core/startup/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/work_area.h"
+#include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 #include "platform/ui/screen_host.h"
 
 namespace core {
 namespace {
-
-std::string trimmedBytes(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
 
 // The picker variables, put back when the form did not open.
 struct PickerVariables {
@@ -95,7 +87,7 @@ void ScheduleGrid::lookUpCustomer(std::uint32_t recno, const std::string& typed)
         console_.scheduleChanged(ConsoleChange::ScheduleRows);   // the stored code shows again
         return;
     }
-    const std::string look = trimmedBytes(text::utf8ToCp949(typed));
+    const std::string look = text::trim(text::utf8ToCp949(typed));
     if (look.empty() || !findByPrefix(*customers, "GCODE", look)) {
         customers->goTop();
         openPicker("ger", 1, look, recno);
@@ -119,7 +111,7 @@ void ScheduleGrid::lookUpSite(std::uint32_t recno, const std::string& typed)
         console_.scheduleChanged(ConsoleChange::ScheduleRows);
         return;
     }
-    const std::string look = trimmedBytes(text::utf8ToCp949(typed));
+    const std::string look = text::trim(text::utf8ToCp949(typed));
     if (look.empty() || !findByPrefix(*sites, "HCODE", look)) {
         sites->goTop();
         openPicker("hyun", 1, look, recno);
@@ -141,7 +133,7 @@ void ScheduleGrid::lookUpMix(std::uint32_t recno, const std::string& typed)
     if (!schedule || !mixes)
         return;
     const std::string look = text::utf8ToCp949(typed);
-    const std::string prefix = trimmedBytes(look);
+    const std::string prefix = text::trim(look);
     if (prefix.empty() || !findByPrefix(*mixes, "BCODE", prefix)) {
         openPicker("bhap", 0, look, recno);
         return;

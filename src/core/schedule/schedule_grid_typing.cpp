@@ -6,21 +6,13 @@
 #include "core/session/session.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/work_area.h"
+#include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 
 #include <optional>
 
 namespace core {
 namespace {
-
-std::string trimmed(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
 
 bool digitsOnly(std::string_view s)
 {
@@ -33,7 +25,7 @@ bool digitsOnly(std::string_view s)
 // The mask "9999.99": up to four digits, a point and up to two decimals; blank is 0.
 std::optional<text::Decimal> plannedVolume(const std::string& typed)
 {
-    const std::string s = trimmed(typed);
+    const std::string s = text::trim(typed);
     if (s.empty())
         return text::Decimal(0);
     const auto point = s.find('.');
@@ -48,13 +40,12 @@ std::optional<text::Decimal> plannedVolume(const std::string& typed)
 // An interval as its number right-justified in 3 characters ("5" -> "  5"); blank stays blank.
 std::optional<std::string> interval(const std::string& typed)
 {
-    const std::string s = trimmed(typed);
+    const std::string s = text::trim(typed);
     if (s.empty())
         return std::string();
     if (s.size() > 3 || !digitsOnly(s))
         return std::nullopt;
-    const std::string number = std::to_string(std::stoi(s));
-    return std::string(3 - number.size(), ' ') + number;
+    return text::padLeft(std::to_string(std::stoi(s)), 3);
 }
 
 // Text cut to the field at a character boundary.
@@ -100,7 +91,7 @@ void ScheduleGrid::storeTyped(ScheduleCell cell, std::uint32_t recno, const std:
         break;
     }
     case ScheduleCell::LastLoad: {
-        const std::string s = trimmed(typed);
+        const std::string s = text::trim(typed);
         if (!s.empty() && (s.size() != 4 || !digitsOnly(s)))
             return refuse(kBadLastLoad);
         schedule->update([&s](dbf::Record& r) { r.setText("F_TIME", s); });
@@ -114,7 +105,7 @@ void ScheduleGrid::storeTyped(ScheduleCell cell, std::uint32_t recno, const std:
         break;
     }
     case ScheduleCell::SlipForm: {
-        const std::string s = trimmed(typed);
+        const std::string s = text::trim(typed);
         if (!s.empty() && s != "0" && s != "1")
             return refuse(kBadSlipForm);
         const int form = s == "1" ? 1 : 0;
