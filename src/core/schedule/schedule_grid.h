@@ -78,11 +78,15 @@ public:
     // Enter in the cell; `typed` as for cellLeft (the mix code's look-up reads it).
     void enterPressed(ScheduleCell cell, std::uint32_t recno, const std::string& typed);
     void insertPressed(ScheduleCell cell);
+    // Del in the "No" cell: refused with shipped volume, else asked; the entry is delete-marked
+    // with CODE 0, or with its number kept while a slip of the open slip file carries it.
     void deletePressed(ScheduleCell cell, std::uint32_t recno);
     // Ctrl+P in the "No" cell: the widths of columns 1 to 16 in a message box.
     void widthsAsked(ScheduleCell cell, const std::vector<int>& widths);
     // A double-click on the blank area below the last row.
     void blankAreaDoubleClicked();
+    // The master headers open their forms for maintenance (HEAD 10); "No" and "잔량" put area 10
+    // in customer-code or entry-number order on its first record and initialize the grid in it.
     void headerClicked(ScheduleCell cell);
     // A right-click on a cell (the remark's opens the schedule-entry truck view).
     void rightClicked(ScheduleCell cell, std::uint32_t recno);
