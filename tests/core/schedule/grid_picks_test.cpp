@@ -159,3 +159,42 @@ TEST_F(GridAddedEntry, AddingSwitchesTheHidingOfDeletedEntriesBackOn)
 
 } // namespace
 } // namespace core::testing
+
+namespace core::testing {
+namespace {
+
+// A caller that notes each pickEnded it is told.
+class EndsRecordingCaller final : public ui::Screen, public PickTarget {
+public:
+    explicit EndsRecordingCaller(ui::ScreenHost& host) : Screen(host) {}
+    std::string_view formName() const override { return "caller"; }
+    void pickEnded(bool chosen) override { ended.push_back(chosen); }
+    std::vector<bool> ended;
+};
+
+TEST_F(ScheduleGridTest, AMasterFormTellsTheCallerOfAPickWhetherItHandedARowBack)
+{
+    struct Case {
+        const char* how;
+        int head;
+        bool editing;
+        bool choose;   // else Esc
+        std::vector<bool> ended;
+    };
+    const std::uint32_t customer = addCustomer("200100", "조달 남부");
+    addScheduleEntry({});
+    session->g.RECPOS = 1;
+    for (const Case& c : {Case{"pick chosen", 0, false, true, {true}}, Case{"pick left with Esc", 0, false, false, {false}},
+                          Case{"typed code not found, Esc", 1, false, false, {false}},
+                          Case{"maintenance", 10, true, true, {}}}) {
+        SCOPED_TRACE(c.how);
+        EndsRecordingCaller caller(screens);
+        auto form = openForm<CustomerForm>(c.head, "", c.editing, &caller);
+        form->rowChanged(customer);
+        ASSERT_TRUE(c.choose ? form->choose() : form->escape());
+        EXPECT_EQ(caller.ended, c.ended);
+    }
+}
+
+} // namespace
+} // namespace core::testing
