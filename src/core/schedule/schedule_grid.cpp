@@ -106,7 +106,9 @@ void ScheduleGrid::rowOrCellChanged(std::uint32_t recno)
         session_.g.B_14CODE = view.salesMixKey();
     }
     session_.g.RECPOS = recno;
-    if (schedule && schedule->number("JAN") != schedule->number("YE") - schedule->number("CH")) {
+    const bool janStale =
+        schedule && schedule->number("JAN") != schedule->number("YE") - schedule->number("CH");
+    if (janStale) {
         // Computed from the record as the write reads it, so a load booked meanwhile counts.
         schedule->update([](dbf::Record& r) {
             const text::Decimal remaining = r.number("YE") - r.number("CH");
@@ -115,7 +117,9 @@ void ScheduleGrid::rowOrCellChanged(std::uint32_t recno)
         });
     }
     session_.g.GRID3_REC = recno;
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    // The view repaints the current row's colours itself; the rows are re-read only for a new JAN.
+    if (janStale)
+        console_.scheduleChanged(ConsoleChange::ScheduleRows);
 }
 
 void ScheduleGrid::cellEntered(ScheduleCell cell, std::uint32_t recno, Arrival arrival)
