@@ -141,6 +141,7 @@ public:
     // ScheduleConsole
     void initScheduleGrid() override;
     void scheduleChanged(ConsoleChange change) override { notify(change); }
+    void scheduleToFirstRow() override { schedule_.toFirstRow(); }
     ui::Screen& consoleScreen() override { return *this; }
     // PickTarget: what a master form picked into the entry RECPOS shows in the grid.
     void putScheduleCell(ScheduleColumn column, const std::string& value) override;

@@ -22,6 +22,8 @@ public:
     // The grid's initialization: area 10 in record order, the code columns by `work`, the
     // cursor in the remark cell.
     virtual void initScheduleGrid() = 0;
+    // The grid's cursor to its first row (RECPOS follows it with the row change).
+    virtual void scheduleToFirstRow() = 0;
     // Tells the console's view what to redraw.
     virtual void scheduleChanged(ConsoleChange change) = 0;
     // The console as a screen: what form_chk names when it opens a master form, and its host.

@@ -91,6 +91,9 @@ public:
     // A right-click on a cell (the remark's opens the schedule-entry truck view).
     void rightClicked(ScheduleCell cell, std::uint32_t recno);
 
+    // The cursor to the first row, in the "No" cell.
+    void toFirstRow() { moveCursor(0, ScheduleCell::No); }
+
     // yun_input: a new entry numbered as DECISIONS.md says, the customer picker opened for it.
     void yun_input();
 

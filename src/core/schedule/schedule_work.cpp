@@ -112,6 +112,7 @@ void ScheduleWork::toFirstRow()
     schedule.goTop();
     session_.g.RECPOS = schedule.eof() ? 0 : schedule.recno();
     console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    console_.scheduleToFirstRow();
 }
 
 // ---- "예정삭제" ----
