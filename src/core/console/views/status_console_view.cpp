@@ -157,7 +157,7 @@ void StatusConsoleView::build()
     text20_ = ui::displayBox(this, kRight + 50, 35, kRightWidth - 50);
     text20_->setObjectName("Text20");
 
-    label10_ = ui::placedLabel("차량별 현황", this, kRight, 62, kRightWidth);
+    label10_ = ui::placedLabel("차량별 현황", this, kRight, 60, kRightWidth, kTripGridTop - 60);
     label10_->setObjectName("Label10");
     label10_->installEventFilter(this);
     tripsModel_ = new ui::RecordTableModel(tripColumns(), this);
