@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <utility>
 
@@ -94,7 +95,7 @@ ScheduleGridView::ScheduleGridView(StatusConsole& console, Session& session, Sch
 
 QLineEdit* ScheduleGridView::editor() const
 {
-    return editing() ? editor_.data() : nullptr;
+    return editing() ? qobject_cast<QLineEdit*>(editor_.data()) : nullptr;
 }
 
 bool ScheduleGridView::editing() const
@@ -247,7 +248,7 @@ std::string ScheduleGridView::typedIn(const Place& place) const
         return committed_->text;
     const QModelIndex at = grid_->currentIndex();
     if (editor() && at.isValid() && recnoAt(at.row()) == place.recno && at.column() == place.column)
-        return editor_->text().toStdString();
+        return editor()->text().toStdString();
     const int row = model_->rowOf(place.recno);
     if (row < 0)
         return {};
@@ -285,7 +286,8 @@ void ScheduleGridView::editorOpened(QWidget* editor, int, int column)
         line->setInputMethodHints(line->inputMethodHints() | Qt::ImhLatinOnly);
         line->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
-    connect(line, &QObject::destroyed, this, [this] { editEnded(); });
+    // Once the editor has gone, what waited for the edit runs.
+    connect(line, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { editEnded(); }); });
 }
 
 // A typed value committed: kept for the cell's leaving; a value the entry stores goes to the
@@ -312,7 +314,7 @@ void ScheduleGridView::closeEditor()
     if (!editor())
         return;
     QAbstractItemDelegate* delegate = grid_->itemDelegate();
-    QWidget* open = editor_.data();
+    QWidget* open = editor();
     emit delegate->commitData(open);
     emit delegate->closeEditor(open, QAbstractItemDelegate::NoHint);
     editEnded();

@@ -98,7 +98,7 @@ private:
     ScheduleViewHost& host_;
     ui::RecordTableModel* model_ = nullptr;
     ui::RecordGrid* grid_ = nullptr;
-    QPointer<QLineEdit> editor_;
+    QPointer<QWidget> editor_;      // the editor last made (a QLineEdit)
     Place at_;                       // the cell with the cursor, as the controller last heard
     std::optional<Committed> committed_;
     bool placing_ = false;           // the cursor is being put where the controller said

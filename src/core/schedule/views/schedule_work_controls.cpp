@@ -13,6 +13,9 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include <functional>
+#include <utility>
+
 namespace core {
 namespace {
 
@@ -83,15 +86,15 @@ ScheduleWorkControls::ScheduleWorkControls(ScheduleWork& work, Session& session,
     check1_->setObjectName("Check1");
     check1_->setGeometry(x, y, band.right() + 1 - x, h);
 
-    const auto clicked = [this](QPushButton* b, const char* statement, void (ScheduleWork::*operation)()) {
+    const auto clicked = [this](QPushButton* b, const char* statement, std::function<void()> operation) {
         connect(b, &QPushButton::clicked, this,
-                [this, statement, operation] { host_.runHandler(statement, [this, operation] { (work_.*operation)(); }); });
+                [this, statement, operation = std::move(operation)] { host_.runHandler(statement, operation); });
     };
-    clicked(command4_, "Command4.Click", &ScheduleWork::tomorrow);
-    clicked(command5_, "Command5.Click", &ScheduleWork::today);
-    clicked(command6_, "Command6.Click", &ScheduleWork::endWork);
-    clicked(command7_, "Command7.Click", &ScheduleWork::nextDay);
-    clicked(command8_, "Command8.Click", &ScheduleWork::previousDay);
+    clicked(command4_, "Command4.Click", [this] { work_.tomorrow(); });
+    clicked(command5_, "Command5.Click", [this] { work_.today(); });
+    clicked(command6_, "Command6.Click", [this] { work_.endWork(); });
+    clicked(command7_, "Command7.Click", [this] { work_.nextDay(); });
+    clicked(command8_, "Command8.Click", [this] { work_.previousDay(); });
 
     // Ticking deletes the current entry; the box is unticked again however that ends.
     connect(check4_, &QCheckBox::toggled, this, [this](bool ticked) {

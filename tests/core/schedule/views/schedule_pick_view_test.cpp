@@ -50,7 +50,7 @@ TEST_F(SchedulePickView, ADoubleClickBelowTheLastRowAddsAnEntryThatThePickFills)
     EXPECT_EQ(entry.trimmed("SAHO"), chosen.trimmed("GERAE"));
     EXPECT_FALSE(entry.trimmed("SAHO").empty());
     EXPECT_EQ(model()->displayText(model()->rowOf(added), column(ScheduleCell::Customer)),
-              text::cp949ToUtf8(entry.text("SAHO")));
+              text::cp949ToUtf8(entry.trimmed("SAHO")));
     EXPECT_TRUE(messages().empty()) << messages().front();
 }
 
