@@ -7,6 +7,7 @@
 #include "platform/ui/grid_width.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTest>
 
 #include <filesystem>
@@ -165,6 +166,54 @@ TEST_F(ScheduleGridViewTest, TypedValuesGoThroughTheController)
         EXPECT_FALSE(model()->flags(at(row, readOnly)) & Qt::ItemIsEditable) << column(readOnly);
 }
 
+// In schedule work the code cells show. A code typed into the customer-code cell is looked up
+// when the cell is left; the code cells of an entry with shipped volume pass the cursor on,
+// back to "No" when the left arrow brought it.
+TEST_F(ScheduleGridViewTest, TheCodeCellsInScheduleWork)
+{
+    setVolumes(2, "10", "0");
+    setVolumes(3, "10", "4");
+    view->linkTick();
+    view->scheduleWorkControls().todayButton()->click();
+    ASSERT_FALSE(grid3()->isColumnHidden(column(ScheduleCell::CustomerCode)));
+    const int open = model()->rowOf(2), shipped = model()->rowOf(3);
+
+    // The first customer of the master, in its order, whose code begins with what was typed.
+    dbf::WorkArea& customers = session->areas.at(area::kCustomers.number);
+    customers.goTop();
+    ASSERT_FALSE(customers.eof());
+    const std::string first = customers.trimmed("GCODE");
+    const std::string typed = first.substr(0, 3);
+    ASSERT_TRUE(customers.locate([&typed](const dbf::Record& r) { return r.text("GCODE").rfind(typed, 0) == 0; }));
+    const std::string found = customers.trimmed("GCODE");
+    moveTo(open, ScheduleCell::CustomerCode);
+    grid3()->edit(at(open, ScheduleCell::CustomerCode));
+    ASSERT_TRUE(scheduleView().editor());
+    scheduleView().editor()->setText(QString::fromStdString(typed));
+    moveTo(open, ScheduleCell::Customer);
+    EXPECT_EQ(onDisk(2).trimmed("SCODE"), found);
+    EXPECT_TRUE(messages().empty()) << messages().front();
+
+    const struct {
+        ScheduleCell from;
+        int key;
+        ScheduleCell lands;
+    } moves[] = {
+        {ScheduleCell::Customer, Qt::Key_Left, ScheduleCell::No},
+        {ScheduleCell::No, Qt::Key_Right, ScheduleCell::Customer},
+        {ScheduleCell::Site, Qt::Key_Left, ScheduleCell::Customer},
+        {ScheduleCell::Customer, Qt::Key_Right, ScheduleCell::Site},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(column(m.from));
+        moveTo(shipped, m.from);
+        grid3()->setFocus();
+        press(grid3(), m.key);
+        EXPECT_EQ(grid3()->currentIndex().row(), shipped);
+        EXPECT_EQ(grid3()->currentIndex().column(), column(m.lands));
+    }
+}
+
 // The 2-second re-read while a cell is edited keeps the editor and what is typed; the rows
 // are read again once the edit has ended.
 TEST_F(ScheduleGridViewTest, AnEditInProgressSurvivesTheReread)
@@ -191,6 +240,10 @@ TEST_F(ScheduleGridViewTest, AnEditInProgressSurvivesTheReread)
     EXPECT_EQ(editor->text(), "12.5");
     EXPECT_TRUE(scheduleView().reloadWaits());
     EXPECT_EQ(model()->rowCount(), 6);
+    // The grid's initialization (the refresh when the shipping office comes on) waits too.
+    view->console().initScheduleGrid();
+    ASSERT_EQ(scheduleView().editor(), editor);
+    EXPECT_EQ(editor->text(), "12.5");
 
     press(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
