@@ -196,7 +196,7 @@ void ScheduleGridView::dispatch(const char* statement, const std::function<void(
 
 // Leaving the old cell, the row or column change, entering the new cell: each its own handler.
 // A move that the controller made (or that a running handler caused) is its own doing and
-// sets off nothing.
+// sets off nothing; so is what follows a handler that moved the cursor on.
 void ScheduleGridView::cellChanged(int row, int column)
 {
     const Place before = at_;
@@ -217,8 +217,13 @@ void ScheduleGridView::cellChanged(int row, int column)
                  [this, left, recno, typed] { console_.scheduleGrid().cellLeft(*left, recno, typed); });
     }
     committed_.reset();
+    // A handler that put the cursor elsewhere has ended this move.
+    if (!(at_ == now))
+        return;
     if (now.recno != 0)
         dispatch("Grid3.AfterRowColChange", [this, recno = now.recno] { console_.scheduleRowChanged(recno); });
+    if (!(at_ == now))
+        return;
     if (const auto entered = cellOf(now.column); entered && now.recno != 0) {
         const Arrival arrival = byLeftArrow ? Arrival::LeftArrow : Arrival::Other;
         dispatch("Grid3.Column.GotFocus", [this, entered, recno = now.recno, arrival] {

@@ -254,6 +254,18 @@ TEST_F(ScheduleGridViewTest, AnEditInProgressSurvivesTheReread)
     EXPECT_FALSE(scheduleView().reloadWaits());
 }
 
+// On a day without entries the whole grid is the blank area: a double-click adds entry 1.
+TEST_F(ScheduleGridViewTest, ADoubleClickOnAnEmptyDayAddsTheFirstEntry)
+{
+    view->scheduleWorkControls().tomorrowButton()->click();
+    ASSERT_EQ(model()->rowCount(), 0);
+    doubleClickBelowTheLastRow();
+    ASSERT_EQ(model()->rowCount(), 1);
+    EXPECT_EQ(model()->displayText(0, column(ScheduleCell::No)), " 1");
+    EXPECT_EQ(openedForms(), std::vector<std::string>{"ger"});
+    EXPECT_EQ(grid3()->currentIndex().row(), 0);
+}
+
 // Ins adds an entry where the cell says so and opens the customer picker for it.
 TEST_F(ScheduleGridViewTest, InsAddsAnEntryInTheCellsThatSaySo)
 {
