@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace core::testing {
@@ -362,6 +363,34 @@ TEST_F(ScheduleGridViewTest, ClicksOpenTheFormsTheCellsAndHeadersName)
             EXPECT_EQ(o.opener, "vonta");
     }
     EXPECT_EQ(session->g.RECPOS, model()->recnoAt(open));
+}
+
+// The "No" header orders the rows by customer code, "잔량" by entry number; the grid shows
+// the order the controller chose and its first row.
+TEST_F(ScheduleGridViewTest, TheNoAndRemainingHeadersOrderTheRows)
+{
+    setVolumes(1, "10", "0", "300001");
+    setVolumes(2, "10", "0", "100002");
+    setVolumes(3, "10", "0", "200003");
+    view->linkTick();
+    const auto shownInOrder = [this](const char* field) {
+        std::vector<std::string> shown;
+        for (int row = 0; row < model()->rowCount(); ++row)
+            shown.push_back(model()->recordAt(row).text(field));
+        return shown;
+    };
+
+    grid3()->horizontalHeader()->sectionClicked(column(ScheduleCell::No));
+    const std::vector<std::string> codes = shownInOrder("SCODE");
+    EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
+    EXPECT_EQ(grid3()->currentIndex().row(), 0);
+
+    grid3()->horizontalHeader()->sectionClicked(column(ScheduleCell::Remaining));
+    std::vector<int> numbers;
+    for (int row = 0; row < model()->rowCount(); ++row)
+        numbers.push_back(static_cast<int>(model()->recordAt(row).number("CODE").toInt()));
+    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+    EXPECT_EQ(model()->rowCount(), 6);
 }
 
 // Enter in the customer cell shows the customer's name and code in the status line.
