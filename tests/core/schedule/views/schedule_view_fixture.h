@@ -96,6 +96,11 @@ protected:
     {
         if (view)
             view->stop();
+        if (realHost) {
+            for (const char* form : {"ger", "hyun", "bhap", "gol", "siment"})
+                delete qtHost->widget(form);
+            delete view;   // the host's main screen
+        }
         owned.reset();
         qtHost.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
