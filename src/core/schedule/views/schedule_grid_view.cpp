@@ -12,6 +12,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -396,6 +397,8 @@ void ScheduleGridView::blankAreaDoubleClicked(const QPoint& at)
 
 bool ScheduleGridView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == grid_ && event->type() == QEvent::Show)   // after the grid has scrolled to its cursor
+        QTimer::singleShot(0, this, [this] { showLeftEdge(); });
     if (watched == grid_ && event->type() == QEvent::KeyPress)
         return cellKey(static_cast<QKeyEvent*>(event), false);
     if (editor_ && watched == editor_.data() && event->type() == QEvent::KeyPress)
@@ -455,6 +458,14 @@ void ScheduleGridView::bind()
         putCursor(row, gridColumnOf(console_.scheduleGrid().cursor().cell));
     else
         at_ = {};
+    showLeftEdge();
+}
+
+// The grid starts at its left edge, the entries' numbers and names in sight, wherever the
+// cursor is.
+void ScheduleGridView::showLeftEdge()
+{
+    grid_->horizontalScrollBar()->setValue(grid_->horizontalScrollBar()->minimum());
 }
 
 void ScheduleGridView::reloadRows()

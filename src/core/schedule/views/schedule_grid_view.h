@@ -87,6 +87,7 @@ private:
     void closeEditor();
     bool cellKey(QKeyEvent* event, bool inEditor);
     void blankAreaDoubleClicked(const QPoint& at);
+    void showLeftEdge();
     void inputMethodFor(std::optional<ScheduleCell> cell);
     std::string typedIn(const Place& place) const;
     std::optional<ScheduleCell> cellOf(int column) const { return scheduleCellAt(column); }
