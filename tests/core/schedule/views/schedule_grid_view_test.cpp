@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -37,8 +38,12 @@ TEST_F(ScheduleGridViewTest, ShowsTheScheduleWithItsTooltipAndHiddenColumns)
     EXPECT_TRUE(grid3()->isColumnHidden(column(ScheduleCell::CustomerCode)));
     EXPECT_TRUE(grid3()->isColumnHidden(column(ScheduleCell::SiteCode)));
     EXPECT_TRUE(grid3()->isColumnHidden(ScheduleGridView::kDeleteMarkColumn));
-    // The grid's initialization puts the cursor into the remark cell.
+    // The grid's initialization puts the cursor into the remark cell, the grid shown from its
+    // left edge.
+    QCoreApplication::processEvents();
     EXPECT_EQ(grid3()->currentIndex().column(), column(ScheduleCell::Remark));
+    EXPECT_EQ(grid3()->horizontalScrollBar()->value(), grid3()->horizontalScrollBar()->minimum());
+    EXPECT_GT(grid3()->horizontalScrollBar()->maximum(), 0);
 }
 
 // The text colour follows the customer (government supply: code beginning with "2") and the
