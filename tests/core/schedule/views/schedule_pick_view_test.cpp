@@ -54,5 +54,24 @@ TEST_F(SchedulePickView, ADoubleClickBelowTheLastRowAddsAnEntryThatThePickFills)
     EXPECT_TRUE(messages().empty()) << messages().front();
 }
 
+// The picker closed at once with Esc: the blank entry it was opened for does not stay behind.
+TEST_F(SchedulePickView, ClosingThePickerAtOnceLeavesNoBlankEntry)
+{
+    const int rows = model()->rowCount();
+    doubleClickBelowTheLastRow();
+    const std::uint32_t added = recordsOnDisk();
+    ASSERT_EQ(model()->rowCount(), rows + 1);
+    auto* picker = dynamic_cast<MasterFormView*>(qtHost->widget("ger"));
+    ASSERT_TRUE(picker);
+
+    press(picker, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(qtHost->isOpen("ger"));
+    EXPECT_TRUE(view->isEnabled());
+    EXPECT_TRUE(onDisk(added).deleted());
+    EXPECT_EQ(model()->rowCount(), rows);
+    EXPECT_EQ(model()->rowOf(added), -1);
+}
+
 } // namespace
 } // namespace core::testing
