@@ -374,9 +374,11 @@ TEST_F(ScheduleGridViewTest, ClicksOpenTheFormsTheCellsAndHeadersName)
 // the order the controller chose and its first row.
 TEST_F(ScheduleGridViewTest, TheNoAndRemainingHeadersOrderTheRows)
 {
-    setVolumes(1, "10", "0", "300001");
-    setVolumes(2, "10", "0", "100002");
-    setVolumes(3, "10", "0", "200003");
+    // Written by this station, so that its order by customer code knows them.
+    for (const auto& [recno, scode] : {std::pair{1u, "300001"}, std::pair{2u, "100002"}, std::pair{3u, "200003"}}) {
+        schedule().go(recno);
+        schedule().update([scode](dbf::Record& r) { r.setText("SCODE", scode); });
+    }
     view->linkTick();
     const auto shownInOrder = [this](const char* field) {
         std::vector<std::string> shown;
