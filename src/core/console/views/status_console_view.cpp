@@ -2,6 +2,8 @@
 
 #include "core/console/views/console_grid_columns.h"
 #include "core/sales/views/sales_menu.h"
+#include "core/schedule/views/schedule_grid_view.h"
+#include "core/schedule/views/schedule_work_controls.h"
 #include "core/session/session.h"
 #include "core/startup/work_area_map.h"
 #include "platform/files/errors.h"
@@ -39,6 +41,10 @@ constexpr int kRight = 716, kRightWidth = 280;
 constexpr int kTripGridTop = 80, kTripGridHeight = 186;
 constexpr int kEnlargeButtonTop = kTripGridTop + kTripGridHeight + 4;
 constexpr int kBandLeft = 410;   // the band right of the title, for what the enlarged trip grid covers
+// The schedule's title, the schedule-work controls beside it, and the schedule grid below.
+constexpr int kScheduleTitleWidth = 110;
+constexpr int kScheduleWorkTop = 33, kScheduleWorkHeight = 26;
+constexpr int kScheduleGridTop = 62, kScheduleGridHeight = 256;
 
 QString q(const std::string& utf8)
 {
@@ -59,15 +65,6 @@ std::vector<ui::Column> tripColumns()
         column("기사명", "NAME", 110, "", Align::Left),
         column("회전수", TruckTrips::kCountField, 60, "999", Align::Right),
     };
-}
-
-ui::CellStyle scheduleRowStyle(const dbf::Record& entry, int, bool current)
-{
-    const RowColours colours = scheduleRowColours(entry, current);
-    ui::CellStyle style;
-    style.background = colourOf(colours.back);
-    style.foreground = colourOf(colours.text);
-    return style;
 }
 
 } // namespace
@@ -110,16 +107,13 @@ void StatusConsoleView::build()
     title->setFont(big);
 
     // The schedule and its totals
-    ui::placedLabel("레미콘 예정현황 ", this, kLeft, 36, 300);   // Label2
-    scheduleModel_ = new ui::RecordTableModel(scheduleGridColumns(), this);
-    scheduleModel_->setRowStyle(scheduleRowStyle);
-    ui::GridOptions scheduleOptions;
-    scheduleOptions.rowHeight = 21;
-    scheduleOptions.horizontalScrollBar = true;
-    grid3_ = new ui::RecordGrid(scheduleModel_, scheduleOptions, this);
-    grid3_->setObjectName("Grid3");
-    grid3_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid3_->setGeometry(kLeft, 56, kLeftWidth, 262);
+    ui::placedLabel("레미콘 예정현황 ", this, kLeft, kScheduleWorkTop + 3, kScheduleTitleWidth);   // Label2
+    scheduleView_ = new ScheduleGridView(*console_, session_, *this, this);
+    scheduleView_->grid()->setGeometry(kLeft, kScheduleGridTop, kLeftWidth, kScheduleGridHeight);
+    const int workLeft = kLeft + kScheduleTitleWidth + 4;
+    scheduleWorkControls_ = new ScheduleWorkControls(
+        console_->scheduleWork(), session_, *this, this,
+        QRect(workLeft, kScheduleWorkTop, kLeft + kLeftWidth - workLeft, kScheduleWorkHeight));
 
     struct TotalPlace {
         const char* caption;
@@ -163,7 +157,7 @@ void StatusConsoleView::build()
     text20_ = ui::displayBox(this, kRight + 50, 35, kRightWidth - 50);
     text20_->setObjectName("Text20");
 
-    label10_ = ui::placedLabel("차량별 현황", this, kRight, 62, kRightWidth);
+    label10_ = ui::placedLabel("차량별 현황", this, kRight, 60, kRightWidth, kTripGridTop - 60);
     label10_->setObjectName("Label10");
     label10_->installEventFilter(this);
     tripsModel_ = new ui::RecordTableModel(tripColumns(), this);
@@ -215,11 +209,6 @@ void StatusConsoleView::build()
     grid2_->raise();
     command9_->raise();
 
-    connect(grid3_, &ui::RecordGrid::currentRowChanged, this,
-            [this](int row) {
-                if (row >= 0)
-                    console_->scheduleRowChanged(scheduleModel_->recnoAt(row));
-            });
     connect(grid2_, &ui::RecordGrid::currentRowChanged, this,
             [this](int row) {
                 if (row >= 0)
@@ -295,7 +284,7 @@ void StatusConsoleView::stop()
     timer2_->stop();
     clockTimer_->stop();
     // The tables close after this; the grids keep only what they show.
-    scheduleModel_->setWorkArea(nullptr);
+    scheduleView_->release();
     queue1Model_->setWorkArea(nullptr);
     queue2Model_->setWorkArea(nullptr);
     tripsModel_->setWorkArea(nullptr);
@@ -345,6 +334,14 @@ void StatusConsoleView::run(const char* statement, const std::function<bool()>& 
         run("Timer1.Timer", [this] { return console_->runWaitingRefresh(); });
 }
 
+void StatusConsoleView::runHandler(const char* statement, const std::function<void()>& action)
+{
+    run(statement, [&action] {
+        action();
+        return true;
+    });
+}
+
 // ---- ConsoleTools ----
 
 void StatusConsoleView::browseTable(dbf::WorkArea& area, const std::string& title)
@@ -390,18 +387,23 @@ void StatusConsoleView::changed(ConsoleChange change)
     case ConsoleChange::TripsUnbound: tripsModel_->setWorkArea(nullptr); break;
     case ConsoleChange::Trips: bindTrips(); break;
     case ConsoleChange::TripOrder: showTripOrder(); break;
-    case ConsoleChange::ScheduleGrid: bindSchedule(); break;
-    case ConsoleChange::ScheduleRows: scheduleModel_->reload(); break;
+    case ConsoleChange::ScheduleGrid: scheduleView_->bind(); break;
+    case ConsoleChange::ScheduleRows: scheduleView_->reloadRows(); break;
     case ConsoleChange::Label: label12_->setText(q(console_->labelText())); break;
     case ConsoleChange::TripGridSize: placeTripGrid(); break;
-    case ConsoleChange::ScheduleCursor:
-    case ConsoleChange::ScheduleLook:
-    case ConsoleChange::ScheduleWork: break;
+    case ConsoleChange::ScheduleCursor: scheduleView_->placeCursor(); break;
+    case ConsoleChange::ScheduleLook: scheduleView_->showLook(); break;
+    case ConsoleChange::ScheduleWork:
+        scheduleWorkControls_->show();
+        scheduleView_->showLook();
+        break;
     case ConsoleChange::Everything:
         showStatus();
         showTotals();
         reloadQueues();
-        scheduleModel_->reload();
+        scheduleView_->reloadRows();
+        scheduleWorkControls_->show();
+        scheduleView_->showLook();
         tripsModel_->reload();
         label12_->setText(q(console_->labelText()));
         text20_->setText(q(console_->shipperName()));
@@ -443,23 +445,6 @@ void StatusConsoleView::reloadQueues()
     };
     show(queue1Model_, 1, area::kQueue1.number);
     show(queue2Model_, 2, area::kQueue2.number);
-}
-
-void StatusConsoleView::bindSchedule()
-{
-    if (console_->scheduleArea())
-        scheduleModel_->showArea(session_.areas, area::kSchedule.number);
-    else
-        scheduleModel_->setWorkArea(nullptr);
-    const bool codes = console_->scheduleShowsCodeColumns();
-    grid3_->setColumnHidden(kScheduleCustomerCodeColumn, !codes);
-    grid3_->setColumnHidden(kScheduleSiteCodeColumn, !codes);
-    const auto columns = scheduleGridColumns();
-    const auto widthOf = [&columns](int c) { return columns[static_cast<std::size_t>(c)].width; };
-    // The name columns take the room of the hidden code columns.
-    grid3_->setColumnWidth(kScheduleCustomerColumn, widthOf(kScheduleCustomerColumn) + (codes ? 0 : widthOf(kScheduleCustomerCodeColumn)));
-    grid3_->setColumnWidth(kScheduleSiteColumn, widthOf(kScheduleSiteColumn) + (codes ? 0 : widthOf(kScheduleSiteCodeColumn)));
-    scheduleModel_->followAreaCursor();
 }
 
 void StatusConsoleView::bindTrips()
@@ -516,7 +501,7 @@ ui::RecordGrid* StatusConsoleView::grid(int number) const
     switch (number) {
     case 1: return grid1_;
     case 2: return grid2_;
-    case 3: return grid3_;
+    case 3: return scheduleView_->grid();
     case 5: return grid5_;
     default: return nullptr;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/console/status_console.h"
+#include "core/schedule/views/schedule_view_host.h"
 #include "platform/ui/qt/screen_window.h"
 
 #include <QWidget>
@@ -25,7 +26,14 @@ namespace core {
 
 class Session;
 
-class StatusConsoleView final : public QWidget, public ConsoleTools, public ConsoleListener, public ui::MainScreen {
+class ScheduleGridView;
+class ScheduleWorkControls;
+
+class StatusConsoleView final : public QWidget,
+                                public ConsoleTools,
+                                public ConsoleListener,
+                                public ui::MainScreen,
+                                public ScheduleViewHost {
     Q_OBJECT
 public:
     // The view over `console`, which it keeps (the screen's declaration makes it so).
@@ -65,6 +73,11 @@ public:
     // ConsoleListener
     void changed(ConsoleChange change) override;
 
+    // ScheduleViewHost: the schedule grid's and the schedule-work controls' handlers run
+    // the console's way.
+    void runHandler(const char* statement, const std::function<void()>& action) override;
+    bool handlerRunning() const override { return busy_; }
+
     // The controls, by their names on the console (for the wiring and its tests).
     ui::RecordGrid* grid(int number) const;   // 1, 2, 3, 5
     QLineEdit* totalBox(TotalBox box) const;
@@ -78,6 +91,9 @@ public:
     QLabel* clock() const { return clock_; }
     QTimer* refreshTimer() const { return timer1_; }
     QTimer* linkTimer() const { return timer2_; }
+    // Grid3's wiring and the schedule-work controls.
+    ScheduleGridView& scheduleView() const { return *scheduleView_; }
+    ScheduleWorkControls& scheduleWorkControls() const { return *scheduleWorkControls_; }
 
     // Closing is refused unless the console quits (it has no close box).
     void allowClose() override { closeAllowed_ = true; }
@@ -96,7 +112,6 @@ private:
     void showStatus();
     void showTotals();
     void reloadQueues();
-    void bindSchedule();
     void bindTrips();
     void showTripOrder();
     void showClock();
@@ -110,11 +125,11 @@ private:
     bool stopped_ = false;
     bool closeAllowed_ = false;
 
-    ui::RecordTableModel* scheduleModel_ = nullptr;
     ui::RecordTableModel* queue1Model_ = nullptr;
     ui::RecordTableModel* queue2Model_ = nullptr;
     ui::RecordTableModel* tripsModel_ = nullptr;
-    ui::RecordGrid* grid3_ = nullptr;
+    ScheduleGridView* scheduleView_ = nullptr;
+    ScheduleWorkControls* scheduleWorkControls_ = nullptr;
     ui::RecordGrid* grid1_ = nullptr;
     ui::RecordGrid* grid5_ = nullptr;
     ui::RecordGrid* grid2_ = nullptr;

@@ -38,7 +38,7 @@ private:
 // current row itself. Editors take no more than the field holds.
 class RecordGridDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit RecordGridDelegate(RecordGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -63,8 +63,13 @@ public:
             else if (field->type == dbf::FieldType::Numeric || field->type == dbf::FieldType::Float)
                 line->setMaxLength(field->width);
         }
+        if (editor)
+            emit grid_->editorOpened(editor, index.row(), index.column());
         return editor;
     }
+
+private:
+    RecordGrid* grid_;
 };
 
 } // namespace

@@ -183,6 +183,8 @@ public:
     std::vector<int> columnWidths() const;
     // The grid's number: the digits after "Grid" in its object name ("Grid3": "3"), or empty.
     std::string gridNumber() const;
+    // A cell editor is open.
+    bool isEditing() const { return state() == EditingState; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -194,6 +196,8 @@ signals:
     void cellRightClicked(int row, int column);
     // The cell with the cursor moved (row or column).
     void currentCellChanged(int row, int column);
+    // An editor was made for the cell, before it shows (a screen may watch its keys).
+    void editorOpened(QWidget* editor, int row, int column);
 
 private:
     void followModel(int row);
