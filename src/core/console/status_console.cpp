@@ -219,13 +219,7 @@ void StatusConsole::openTruckLoadView(std::uint32_t recno)
 
 void StatusConsole::openScheduleTruckView(std::uint32_t recno)
 {
-    dbf::WorkArea* schedule = scheduleArea();
-    if (!schedule || recno == 0)
-        return;
-    schedule->go(recno);
-    if (schedule->eof() || !(schedule->number("CH") > text::Decimal()))
-        return;
-    screens().open(kScheduleTruckViewScreen, kConsoleReferenceName);
+    schedule_.rightClicked(ScheduleCell::Remark, recno);
 }
 
 void StatusConsole::tripCellRightClicked(std::uint32_t recno, int column)

@@ -53,6 +53,7 @@ bool MasterForm::shippingOffice() const
 bool MasterForm::open()
 {
     session_.g.ED_name = this;
+    openedAsPicker_ = !session_.g.isEditing && session_.g.form_chk.isScreen();
     const std::string m = spec_.formName;
     if (!step(m.c_str(), 1, "Grid1.RecordSource", [&] {
             dbf::WorkArea& area = session_.areas.at(spec_.area.number);
@@ -271,6 +272,7 @@ bool MasterForm::choose()
             handBack(area);
             g.isEditing = false;
             handedBack = true;
+            handedBack_ = true;
         }))
         return false;
     if (!handedBack)

@@ -225,6 +225,8 @@ private:
     std::unique_ptr<files::FlagFileGuard> flag_;
     std::set<std::uint32_t> ownRows_;
     bool hasCurrent_ = false;
+    bool openedAsPicker_ = false;   // isEditing false and a screen as caller when it opened
+    bool handedBack_ = false;       // the pick's caller was given a row
     bool closed_ = false;
     bool deletedView_ = false;
     bool hidBefore_ = true;

@@ -1,6 +1,7 @@
 // The release of a master form: in the shipping office its unnumbered rows deleted, its flag
 // file removed and the pending plant events handled; in both kinds the hiding of deleted rows
-// given back. The screen host enables the caller once the window has gone, after all this.
+// given back and a caller that opened the form as a picker told whether a row was handed back.
+// The screen host enables the caller once the window has gone, after all this.
 #include "core/masters/master_form.h"
 
 #include "core/queue/plant_events.h"
@@ -55,6 +56,11 @@ void MasterForm::release()
         session_.areas.setHideDeleted(hidBefore_);
         deletedView_ = false;
     }
+    if (openedAsPicker_)
+        step(m.c_str(), 9, "pickEnded", [&] {
+            if (PickTarget* caller = pickTarget())
+                caller->pickEnded(handedBack_);
+        });
     closed_ = true;
     notify(MasterChange::Closed);
 }

@@ -41,6 +41,12 @@ struct ScheduleCursor {
 // How the cursor came into a cell.
 enum class Arrival { LeftArrow, Other };
 
+// Bad input in a typed cell (plain box); nothing is written.
+inline constexpr const char* kBadPlanned = "예정량은 0 에서 9999.99 까지의 숫자로 입력하세요.";
+inline constexpr const char* kBadLastLoad = "막차 시각은 숫자 4자리로 입력하세요. (예: 1430)";
+inline constexpr const char* kBadInterval = "간격은 숫자 3자리 이내로 입력하세요.";
+inline constexpr const char* kBadSlipForm = "송장은 0 (자사) 또는 1 (타사)로 입력하세요.";
+
 class ScheduleGrid {
 public:
     ScheduleGrid(Session& session, ScheduleConsole& console);
@@ -72,11 +78,15 @@ public:
     // Enter in the cell; `typed` as for cellLeft (the mix code's look-up reads it).
     void enterPressed(ScheduleCell cell, std::uint32_t recno, const std::string& typed);
     void insertPressed(ScheduleCell cell);
+    // Del in the "No" cell: refused with shipped volume, else asked; the entry is delete-marked
+    // with CODE 0, or with its number kept while a slip of the open slip file carries it.
     void deletePressed(ScheduleCell cell, std::uint32_t recno);
     // Ctrl+P in the "No" cell: the widths of columns 1 to 16 in a message box.
     void widthsAsked(ScheduleCell cell, const std::vector<int>& widths);
     // A double-click on the blank area below the last row.
     void blankAreaDoubleClicked();
+    // The master headers open their forms for maintenance (HEAD 10); "No" and "잔량" put area 10
+    // in customer-code or entry-number order on its first record and initialize the grid in it.
     void headerClicked(ScheduleCell cell);
     // A right-click on a cell (the remark's opens the schedule-entry truck view).
     void rightClicked(ScheduleCell cell, std::uint32_t recno);
@@ -86,10 +96,36 @@ public:
 
     // The console's pick target passes a picked value on (the entry holds it already).
     void picked();
-    // The picker opened by yun_input closed: `chosen` whether anything was handed back.
+    // A picker opened from the console closed: `chosen` whether it handed a row back. The
+    // entry yun_input added is withdrawn (CODE 0, delete mark) when its customer picker closed
+    // without a choice and nothing was put into it meanwhile.
     void pickEnded(bool chosen);
 
 private:
+    // The initialization; `recordOrder` false keeps the order a header click chose.
+    void initializeGrid(bool recordOrder);
+    // Area 10 as the grid shows it: nothing on a share drive "C:" or when none is open.
+    dbf::WorkArea* scheduleArea() const;
+    // Area 10 re-read and standing on the entry `recno`, or nothing when there is none.
+    dbf::WorkArea* entry(std::uint32_t recno) const;
+    bool issuing() const;
+    // The plain box for an entry with shipped volume; true when it was refused.
+    bool refusedForShipped(const dbf::WorkArea& schedule) const;
+    void moveCursor(std::uint32_t recno, ScheduleCell cell);
+    // Opens a master form from the console as a picker for the entry `recpos`, or as a
+    // maintenance screen (HEAD 10); the picker variables are put back when it did not open.
+    bool openPicker(const char* form, int head, std::string lookCode, std::uint32_t recpos);
+    void openMaintenance(const char* form);
+    // The typed code look-ups.
+    void lookUpCustomer(std::uint32_t recno, const std::string& typed);
+    void lookUpSite(std::uint32_t recno, const std::string& typed);
+    void lookUpMix(std::uint32_t recno, const std::string& typed);
+    // Del's steps after the question.
+    void deleteEntry(dbf::WorkArea& schedule);
+    // The view's rows re-read, the totals, the cursor on the first row.
+    void afterDeletion();
+    void storeTyped(ScheduleCell cell, std::uint32_t recno, const std::string& typed);
+
     Session& session_;
     ScheduleConsole& console_;
     ScheduleCursor cursor_;

@@ -7,6 +7,7 @@
 #include "platform/text/date.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace core {
@@ -39,9 +40,15 @@ public:
     const std::string& dayLabel() const { return dayLabel_; }   // UTF-8
     // The day whose schedule is open in area 10.
     const text::Date& openDay() const { return openDay_; }
+    // "Today" of the buttons: the station's start-up day (lcymd), whose files the rest of the
+    // program keeps working on; "익일예정" opens the day after it.
+    const text::Date& startUpDay() const { return startUpDay_; }
 
     // The buttons: "익일예정" (Command4), "금일예정" (Command5), "예정입력끝" (Command6), and the
-    // next-day and previous-day arrows (Command7, Command8).
+    // next-day and previous-day arrows (Command7, Command8). A missing day file is made from
+    // its template. A switch that fails leaves the open day, work, the label and the status
+    // line as they were and throws (the error dialog); the arrows and "금일예정"/"예정입력끝"
+    // move the slips in area 4 with the schedule or not at all.
     void tomorrow();
     void today();
     void endWork();
@@ -49,27 +56,44 @@ public:
     void previousDay();
 
     // "예정삭제" (Check4) ticked: the entry RECPOS deleted after the question, its number kept.
-    // The box is unticked again in every case.
+    // The box is unticked again in every case (ConsoleChange::ScheduleWork). Afterwards the
+    // grid's current row is the first row, RECPOS (0 when the schedule shows no entry).
     void deleteTicked();
+    // The box's state: ticked only while deleteTicked runs.
+    bool deleteBoxTicked() const { return deleteBox_; }
+    // CODE of the entry the last "예정삭제" deleted; nothing before the first.
+    std::optional<int> lastDeletedCode() const { return lastDeleted_; }
 
-    // "예정복구" (Check1): restore mode on or off.
+    // "예정복구" (Check1): restore mode on or off; the totals recomputed, the grid's current
+    // row to the first row (RECPOS).
     void setRestoreBox(bool ticked);
     bool restoreBoxTicked() const { return restoreBox_; }
     // Restore mode is the program-wide showing of deleted records: on while deleted entries show.
     bool restoreMode() const;
     // The grid's delete-mark column shows while the box is ticked.
     bool showsDeleteMarks() const { return restoreBox_; }
-    // A click on the delete mark of the entry `recno` in restore mode: a deleted entry is
-    // recalled, a live one delete-marked (no question, no shipped-volume test).
+    // A click on the delete mark of the entry `recno` in restore mode: an entry the grid
+    // showed deleted is recalled, a live one delete-marked (no question, no shipped-volume
+    // test); the totals recomputed.
+    // Nothing while the box is not ticked (the column is not shown then).
     void toggleDeleteMark(std::uint32_t recno);
 
 private:
+    // After a day switch: the grid initialized (code columns by work), RECPOS its first row,
+    // the controls redrawn.
+    void switched();
+    // Area 10 on its first row, RECPOS that row, the rows redrawn.
+    void toFirstRow();
+
     Session& session_;
     ScheduleConsole& console_;
     bool showsControls_ = false;
     bool showsDayPanel_ = false;
     bool restoreBox_ = false;
+    bool deleteBox_ = false;
+    std::optional<int> lastDeleted_;
     std::string dayLabel_;
+    text::Date startUpDay_;
     text::Date openDay_;
 };
 

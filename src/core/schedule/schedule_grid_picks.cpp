@@ -1,0 +1,191 @@
+// The schedule grid's master forms: the pickers opened from its cells, the typed customer,
+// site and mix codes looked up in their masters, the header clicks and the remark's truck view.
+#include "core/schedule/schedule_grid.h"
+
+#include "core/console/status_console.h"
+#include "core/masters/mix_spec.h"
+#include "core/schedule/schedule_console.h"
+#include "core/session/session.h"
+#include "core/startup/work_area_map.h"
+#include "platform/dbf/record.h"
+#include "platform/dbf/work_area.h"
+#include "platform/text/bytes.h"
+#include "platform/text/cp949.h"
+#include "platform/ui/screen_host.h"
+
+namespace core {
+namespace {
+
+// The picker variables, put back when the form did not open.
+struct PickerVariables {
+    explicit PickerVariables(Globals& g)
+        : g_(g), head(g.HEAD), look(g.LOOK_CODE), caller(g.form_chk), recpos(g.RECPOS), editing(g.isEditing)
+    {
+    }
+    void restore()
+    {
+        g_.HEAD = head;
+        g_.LOOK_CODE = look;
+        g_.form_chk = caller;
+        g_.RECPOS = recpos;
+        g_.isEditing = editing;
+    }
+    Globals& g_;
+    int head;
+    std::string look;
+    FormCheck caller;
+    std::uint32_t recpos;
+    bool editing;
+};
+
+// The first row of `master`, in its current order, whose `field` begins with `prefix`; the
+// master stands on it, or at its end when there is none.
+bool findByPrefix(dbf::WorkArea& master, const char* field, const std::string& prefix)
+{
+    master.goTop();
+    return master.locate([field, &prefix](const dbf::Record& r) { return r.text(field).rfind(prefix, 0) == 0; });
+}
+
+} // namespace
+
+bool ScheduleGrid::openPicker(const char* form, int head, std::string lookCode, std::uint32_t recpos)
+{
+    Globals& g = session_.g;
+    PickerVariables before(g);
+    ui::Screen& console = console_.consoleScreen();
+    g.HEAD = head;
+    g.LOOK_CODE = std::move(lookCode);
+    g.form_chk = FormCheck::of(&console);
+    g.RECPOS = recpos;
+    g.isEditing = false;
+    if (console.screens().open(form, kConsoleReferenceName))
+        return true;
+    before.restore();
+    return false;
+}
+
+void ScheduleGrid::openMaintenance(const char* form)
+{
+    Globals& g = session_.g;
+    PickerVariables before(g);
+    ui::Screen& console = console_.consoleScreen();
+    g.LOOK_CODE.clear();
+    g.form_chk = FormCheck::of(&console);
+    g.isEditing = true;
+    g.HEAD = 10;
+    if (!console.screens().open(form, kConsoleReferenceName))
+        before.restore();
+}
+
+void ScheduleGrid::lookUpCustomer(std::uint32_t recno, const std::string& typed)
+{
+    dbf::WorkArea* schedule = entry(recno);
+    dbf::WorkArea* customers = session_.areas.find(area::kCustomers.number);
+    if (!schedule || !customers)
+        return;
+    if (schedule->number("CH") > text::Decimal(0)) {
+        console_.scheduleChanged(ConsoleChange::ScheduleRows);   // the stored code shows again
+        return;
+    }
+    const std::string look = text::trim(text::utf8ToCp949(typed));
+    if (look.empty() || !findByPrefix(*customers, "GCODE", look)) {
+        customers->goTop();
+        openPicker("ger", 1, look, recno);
+        return;
+    }
+    const std::string code = customers->text("GCODE"), name = customers->text("GERAE");
+    schedule->update([&](dbf::Record& r) {
+        r.setText("SCODE", code);
+        r.setText("SAHO", name);
+    });
+    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+}
+
+void ScheduleGrid::lookUpSite(std::uint32_t recno, const std::string& typed)
+{
+    dbf::WorkArea* schedule = entry(recno);
+    dbf::WorkArea* sites = session_.areas.find(area::kSites.number);
+    if (!schedule || !sites)
+        return;
+    if (schedule->number("CH") > text::Decimal(0)) {
+        console_.scheduleChanged(ConsoleChange::ScheduleRows);
+        return;
+    }
+    const std::string look = text::trim(text::utf8ToCp949(typed));
+    if (look.empty() || !findByPrefix(*sites, "HCODE", look)) {
+        sites->goTop();
+        openPicker("hyun", 1, look, recno);
+        return;
+    }
+    const std::string code = sites->text("HCODE"), name = sites->text("HYUNJANG");
+    schedule->update([&](dbf::Record& r) {
+        r.setText("HCODE", code);
+        r.setText("HYUN", name);
+    });
+    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+}
+
+// A blank mix code opens the picker, as a code no mix begins with does.
+void ScheduleGrid::lookUpMix(std::uint32_t recno, const std::string& typed)
+{
+    dbf::WorkArea* schedule = entry(recno);
+    dbf::WorkArea* mixes = session_.areas.find(area::kMixes.number);
+    if (!schedule || !mixes)
+        return;
+    const std::string look = text::utf8ToCp949(typed);
+    const std::string prefix = text::trim(look);
+    if (prefix.empty() || !findByPrefix(*mixes, "BCODE", prefix)) {
+        openPicker("bhap", 0, look, recno);
+        return;
+    }
+    // The spec string without the class bytes the mix picker appends: the master's TYPE
+    // holds it so until the next pick of that mix rebuilds it.
+    const std::string spec = mixSpecString(mixes->text("BGMAX"), mixes->text("BHCGD"), mixes->text("BSLMP"), "", "");
+    mixes->update([&spec](dbf::Record& r) { r.setText("TYPE", spec); });
+    const std::string code = mixes->text("BCODE"), admixture = mixes->text("HONHWA");
+    schedule->update([&](dbf::Record& r) {
+        r.setText("BCODE", code);
+        r.setText("BHAP", spec);
+        r.setText("HONHWA", admixture);
+    });
+    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+}
+
+void ScheduleGrid::headerClicked(ScheduleCell cell)
+{
+    switch (cell) {
+    case ScheduleCell::Customer: openMaintenance("ger"); break;
+    case ScheduleCell::Site: openMaintenance("hyun"); break;
+    case ScheduleCell::Aggregate: openMaintenance("gol"); break;
+    case ScheduleCell::Cement: openMaintenance("siment"); break;
+    case ScheduleCell::MixCode:
+    case ScheduleCell::MixSpec: openMaintenance("bhap"); break;
+    case ScheduleCell::No:
+    case ScheduleCell::Remaining:
+        if (dbf::WorkArea* schedule = scheduleArea()) {
+            // "No": customer code order (B_IDX); "잔량": entry-number order (A_IDX).
+            schedule->setOrder(cell == ScheduleCell::No ? "B_IDX" : "A_IDX");
+            schedule->goTop();
+            initializeGrid(false);
+        }
+        break;
+    default: break;
+    }
+}
+
+void ScheduleGrid::rightClicked(ScheduleCell cell, std::uint32_t recno)
+{
+    if (cell != ScheduleCell::Remark)
+        return;
+    dbf::WorkArea* schedule = entry(recno);
+    if (!schedule || !(schedule->number("CH") > text::Decimal(0)))
+        return;
+    console_.consoleScreen().screens().open(kScheduleTruckViewScreen, kConsoleReferenceName);
+}
+
+void ScheduleGrid::picked()
+{
+    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+}
+
+} // namespace core
