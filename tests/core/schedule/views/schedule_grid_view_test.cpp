@@ -172,6 +172,19 @@ TEST_F(ScheduleGridViewTest, TypedValuesGoThroughTheController)
         EXPECT_FALSE(model()->flags(at(row, readOnly)) & Qt::ItemIsEditable) << column(readOnly);
 }
 
+// The site name takes typing from the first site pick started from it on.
+TEST_F(ScheduleGridViewTest, TheSiteNameTakesTypingAfterTheFirstSitePick)
+{
+    setVolumes(2, "10", "0");
+    view->linkTick();
+    const int row = model()->rowOf(2);
+    EXPECT_FALSE(model()->flags(at(row, ScheduleCell::Site)) & Qt::ItemIsEditable);
+    emit grid3()->cellDoubleClicked(row, column(ScheduleCell::Site));
+    EXPECT_EQ(openedForms(), std::vector<std::string>{"hyun"});
+    EXPECT_TRUE(model()->flags(at(row, ScheduleCell::Site)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model()->flags(at(0, ScheduleCell::Site)) & Qt::ItemIsEditable);
+}
+
 // In schedule work the code cells show. A code typed into the customer-code cell is looked up
 // when the cell is left; the code cells of an entry with shipped volume pass the cursor on,
 // back to "No" when the left arrow brought it.
