@@ -35,6 +35,7 @@ void ScheduleGrid::initializeGrid(bool recordOrder)
         schedule->setOrder(0);
     codeColumns_ = session_.g.work == 1;
     cursor_ = {0, ScheduleCell::Remark};
+    noteCursorRow(0);
     console_.scheduleChanged(ConsoleChange::ScheduleGrid);
 }
 
@@ -71,10 +72,27 @@ bool ScheduleGrid::refusedForShipped(const dbf::WorkArea& schedule) const
     return true;
 }
 
+// The view moves its cursor without telling the row change again, so the row change's
+// bookkeeping (RECPOS, GRID3_REC, the codes, JAN) is done here for the row it goes to.
 void ScheduleGrid::moveCursor(std::uint32_t recno, ScheduleCell cell)
 {
     cursor_ = {recno, cell};
+    noteCursorRow(recno);
     console_.scheduleChanged(ConsoleChange::ScheduleCursor);
+}
+
+void ScheduleGrid::noteCursorRow(std::uint32_t recno)
+{
+    std::uint32_t target = recno;
+    if (target == 0)
+        if (dbf::WorkArea* schedule = scheduleArea()) {
+            schedule->goTop();
+            target = schedule->eof() ? 0 : schedule->recno();
+        }
+    if (target != 0)
+        rowOrCellChanged(target);
+    else
+        session_.g.RECPOS = session_.g.GRID3_REC = 0;
 }
 
 bool ScheduleGrid::acceptsTyping(ScheduleCell cell, std::uint32_t recno) const

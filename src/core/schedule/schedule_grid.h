@@ -115,6 +115,8 @@ private:
     // The plain box for an entry with shipped volume; true when it was refused.
     bool refusedForShipped(const dbf::WorkArea& schedule) const;
     void moveCursor(std::uint32_t recno, ScheduleCell cell);
+    // The row change's bookkeeping for the row the cursor is put on (0: the first row).
+    void noteCursorRow(std::uint32_t recno);
     // Opens a master form from the console as a picker for the entry `recpos`, or as a
     // maintenance screen (HEAD 10); the picker variables are put back when it did not open.
     bool openPicker(const char* form, int head, std::string lookCode, std::uint32_t recpos);

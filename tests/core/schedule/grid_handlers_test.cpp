@@ -219,6 +219,9 @@ TEST_F(ScheduleGridTest, DelIsRefusedForShippedVolumeAskedAndDoneWithout)
     EXPECT_EQ(listener.of(ConsoleChange::Totals), 1);
     EXPECT_EQ(console->totals().ordered, text::Decimal(30));   // the deleted entry no longer counts
     EXPECT_EQ(grid().cursor(), (ScheduleCursor{0, ScheduleCell::No}));
+    // The first row is the entry a pick or "예정삭제" reaches next, not the deleted one.
+    EXPECT_EQ(session->g.RECPOS, shipped);
+    EXPECT_EQ(session->g.GRID3_REC, shipped);
 
     dialogs.clear();
     grid().deletePressed(ScheduleCell::Customer, shipped);   // only in "No"

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,6 +65,14 @@ void keepOpen(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Runs the event loop as an open box does until `done` holds, for at most ten seconds (a
+// loaded machine may take a while for the first timer ticks).
+void keepOpenUntil(const std::function<bool()>& done)
+{
+    for (int waited = 0; waited < 10'000 && !done(); waited += 20)
+        keepOpen(20);
 }
 
 class StatusConsoleView : public files::testing::TempFolderTest {
@@ -282,7 +292,8 @@ TEST_F(StatusConsoleView, TheLinkCheckRunsWhileABoxIsOpenAndTheRefreshWaits)
     bool refreshWaited = false;
     box.whileOpen = [&] {
         std::ofstream(share / "VONTA" / "CHUL.$$$") << "";
-        keepOpen(200);
+        keepOpenUntil([&] { return view->console().refreshWaits(); });
+        keepOpen(50);
         during = view->statusBox()->text();
         colourDuring = textColour(view->statusBox());
         refreshWaited = view->console().refreshWaits();
