@@ -4,6 +4,7 @@
 
 #include "core/console/status_console.h"
 #include "core/masters/mix_spec.h"
+#include "core/masters/picker_variables.h"
 #include "core/schedule/schedule_console.h"
 #include "core/session/session.h"
 #include "core/startup/work_area_map.h"
@@ -15,28 +16,6 @@
 
 namespace core {
 namespace {
-
-// The picker variables, put back when the form did not open.
-struct PickerVariables {
-    explicit PickerVariables(Globals& g)
-        : g_(g), head(g.HEAD), look(g.LOOK_CODE), caller(g.form_chk), recpos(g.RECPOS), editing(g.isEditing)
-    {
-    }
-    void restore()
-    {
-        g_.HEAD = head;
-        g_.LOOK_CODE = look;
-        g_.form_chk = caller;
-        g_.RECPOS = recpos;
-        g_.isEditing = editing;
-    }
-    Globals& g_;
-    int head;
-    std::string look;
-    FormCheck caller;
-    std::uint32_t recpos;
-    bool editing;
-};
 
 // The first row of `master`, in its current order, whose `field` begins with `prefix`; the
 // master stands on it, or at its end when there is none.

@@ -4,6 +4,7 @@
 #include "core/shipping/shipping_office_console.h"
 
 #include "core/masters/customer_form.h"
+#include "core/masters/picker_variables.h"
 #include "core/masters/site_form.h"
 #include "core/queue/plant_unit.h"
 #include "core/session/session.h"
@@ -25,36 +26,28 @@ std::string trimmed(std::string_view s)
     return std::string(s.substr(first, last - first + 1));
 }
 
-// The picker variables, put back when the form did not open.
-struct PickerVariables {
-    explicit PickerVariables(Globals& g)
-        : g_(g), head(g.HEAD), look(g.LOOK_CODE), caller(g.form_chk), recpos(g.RECPOS), editing(g.isEditing),
-          ipPos(g.ip_pos), ipPos2(g.plant.ip_pos2), head1(g.plant.HEAD1), bp1(g.plant.BP1_SELE),
-          bp2(g.plant.BP2_SELE), noRecno(g.NO_RECNO)
+// The picker variables and the queue row's plant-link choices, put back when the form did not open.
+class ShippingPickerVariables final : public PickerVariables {
+public:
+    explicit ShippingPickerVariables(Globals& g)
+        : PickerVariables(g), ipPos_(g.ip_pos), ipPos2_(g.plant.ip_pos2), head1_(g.plant.HEAD1),
+          bp1_(g.plant.BP1_SELE), bp2_(g.plant.BP2_SELE), noRecno_(g.NO_RECNO)
     {
     }
     void restore()
     {
-        g_.HEAD = head;
-        g_.LOOK_CODE = look;
-        g_.form_chk = caller;
-        g_.RECPOS = recpos;
-        g_.isEditing = editing;
-        g_.ip_pos = ipPos;
-        g_.plant.ip_pos2 = ipPos2;
-        g_.plant.HEAD1 = head1;
-        g_.plant.BP1_SELE = bp1;
-        g_.plant.BP2_SELE = bp2;
-        g_.NO_RECNO = noRecno;
+        PickerVariables::restore();
+        g_.ip_pos = ipPos_;
+        g_.plant.ip_pos2 = ipPos2_;
+        g_.plant.HEAD1 = head1_;
+        g_.plant.BP1_SELE = bp1_;
+        g_.plant.BP2_SELE = bp2_;
+        g_.NO_RECNO = noRecno_;
     }
-    Globals& g_;
-    int head;
-    std::string look;
-    FormCheck caller;
-    std::uint32_t recpos;
-    bool editing;
-    int ipPos, ipPos2, head1, bp1, bp2;
-    std::uint32_t noRecno;
+
+private:
+    int ipPos_, ipPos2_, head1_, bp1_, bp2_;
+    std::uint32_t noRecno_;
 };
 
 } // namespace
@@ -79,7 +72,7 @@ void ShippingOfficeConsole::pickForEntry(std::uint32_t entry, int column)
     if (!schedule || entry == 0 || entry > schedule->recordCount())
         return;
     schedule->go(entry);
-    PickerVariables before(g);
+    ShippingPickerVariables before(g);
     g.HEAD = 0;
     g.LOOK_CODE = trimmed(schedule->text(codeField));
     g.form_chk = FormCheck::of(this);
@@ -96,7 +89,7 @@ void ShippingOfficeConsole::pickTruck(int unit, int row)
     if (!queue || row < 1 || static_cast<std::uint32_t>(row) > queue->recordCount())
         return;
     queue->go(static_cast<std::uint32_t>(row));
-    PickerVariables before(g);
+    ShippingPickerVariables before(g);
     plantUnitState(g, unit).currentRow = row;
     g.plant.BP1_SELE = unit == 1 ? 1 : 0;
     g.plant.BP2_SELE = unit == 2 ? 1 : 0;
