@@ -390,7 +390,7 @@ TEST_F(ScheduleGridViewTest, TheNoAndRemainingHeadersOrderTheRows)
     // Written by this station, so that its order by customer code knows them.
     for (const auto& [recno, scode] : {std::pair{1u, "300001"}, std::pair{2u, "100002"}, std::pair{3u, "200003"}}) {
         schedule().go(recno);
-        schedule().update([scode](dbf::Record& r) { r.setText("SCODE", scode); });
+        schedule().update([stored = scode](dbf::Record& r) { r.setText("SCODE", stored); });
     }
     view->linkTick();
     const auto shownInOrder = [this](const char* field) {
