@@ -189,11 +189,13 @@ void StatusConsole::selectTrip(std::uint32_t recno)
 void StatusConsole::openPeriodReview()
 {
     Globals& g = session_.g;
+    const int work = g.work;
     g.work = 1;
     g.mave = this;
-    // The period review sets work back to 0 when it quits; one that did not open never will.
+    // The period review sets work back to 0 when it quits; one that did not open leaves it as
+    // it was (1 in schedule work).
     if (!screens().open(kPeriodReviewScreen, kConsoleReferenceName))
-        g.work = 0;
+        g.work = work;
 }
 
 void StatusConsole::openTruckMaster()

@@ -84,13 +84,16 @@ TEST_F(ConsoleControls, PeriodReviewRunsWithWorkOne)
     EXPECT_EQ(screens.opened[0].opener, "vonta");
 }
 
-TEST_F(ConsoleControls, APeriodReviewThatIsNotThereLeavesWorkAtZero)
+TEST_F(ConsoleControls, APeriodReviewThatIsNotThereLeavesWorkAsItWas)
 {
     core::testing::EmptyScreenHost none;
     auto& console = openConsole(&none);
-    console.openPeriodReview();
-    EXPECT_EQ(session->g.work, 0);
-    ASSERT_EQ(none.asked.size(), 1u);
+    for (const int work : {0, 1}) {   // the live view, schedule work
+        session->g.work = work;
+        console.openPeriodReview();
+        EXPECT_EQ(session->g.work, work);
+    }
+    ASSERT_EQ(none.asked.size(), 2u);
     EXPECT_EQ(none.asked[0].screen, "o_mave");
 }
 
