@@ -93,6 +93,9 @@ public:
 
     // The cursor to the first row, in the "No" cell.
     void toFirstRow() { moveCursor(0, ScheduleCell::No); }
+    // The view's re-read found the cursor's entry gone (another station deleted it): the row
+    // now under the cursor, `recno`, gets the row change's bookkeeping.
+    void cursorRowReplaced(std::uint32_t recno) { noteCursorRow(recno); }
 
     // yun_input: a new entry numbered as DECISIONS.md says, the customer picker opened for it.
     void yun_input();

@@ -475,12 +475,16 @@ void ScheduleGridView::reloadRows()
         return;
     }
     reloadWaits_ = false;
+    const std::uint32_t before = at_.recno;
     {
         const QScopedValueRollback placing(placing_, true);
         model_->reload();
     }
     const QModelIndex at = grid_->currentIndex();
     at_ = {at.isValid() ? recnoAt(at.row()) : 0, at.isValid() ? at.column() : -1};
+    // The entry under the cursor went: the row that took its place is the current entry.
+    if (before != 0 && at_.recno != 0 && at_.recno != before)
+        console_.scheduleGrid().cursorRowReplaced(at_.recno);
 }
 
 void ScheduleGridView::placeCursor()

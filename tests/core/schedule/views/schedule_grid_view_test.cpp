@@ -273,6 +273,27 @@ TEST_F(ScheduleGridViewTest, AnEditInProgressSurvivesTheReread)
     EXPECT_FALSE(scheduleView().reloadWaits());
 }
 
+// Another station deletes the entry under the cursor: after the 2-second re-read the entry
+// that took its row is the current one, for the picks and "예정삭제" as for the colours.
+TEST_F(ScheduleGridViewTest, TheEntryThatTakesTheRowOfADeletedOneIsCurrent)
+{
+    moveTo(1, ScheduleCell::Remark);
+    const std::uint32_t gone = model()->recnoAt(1);
+    ASSERT_EQ(session->g.RECPOS, gone);
+    {
+        auto file = dbf::Table::open(share / "VONTA" / "YEDBF" / "YE090305.DBF");
+        dbf::Record r = file->read(gone);
+        r.setDeleted(true);
+        file->write(gone, r);
+    }
+    view->linkTick();
+    const std::uint32_t now = model()->recnoAt(grid3()->currentIndex().row());
+    ASSERT_NE(now, gone);
+    EXPECT_EQ(model()->rowOf(gone), -1);
+    EXPECT_EQ(session->g.RECPOS, now);
+    EXPECT_EQ(session->g.GRID3_REC, now);
+}
+
 // On a day without entries the whole grid is the blank area: a double-click adds entry 1.
 TEST_F(ScheduleGridViewTest, ADoubleClickOnAnEmptyDayAddsTheFirstEntry)
 {
