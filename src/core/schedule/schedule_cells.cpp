@@ -44,6 +44,19 @@ bool showsCursorCell(ScheduleCell cell)
            cell != ScheduleCell::Remark;
 }
 
+bool hasEnterHandler(ScheduleCell cell)
+{
+    switch (cell) {
+    case ScheduleCell::Customer:
+    case ScheduleCell::Site:
+    case ScheduleCell::Aggregate:
+    case ScheduleCell::Cement:
+    case ScheduleCell::MixCode:
+    case ScheduleCell::MixSpec: return true;
+    default: return false;
+    }
+}
+
 bool addsOnInsert(ScheduleCell cell)
 {
     switch (cell) {

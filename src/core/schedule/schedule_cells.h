@@ -52,6 +52,9 @@ bool switchesKoreanInputOff(ScheduleCell cell);
 bool showsCursorCell(ScheduleCell cell);
 inline constexpr Rgb kCursorCellText{255, 255, 255};
 inline constexpr Rgb kCursorCellBack{128, 0, 0};
+// Enter in the cell has a handler of its own (a pick, the status line); in the others it moves
+// the cursor on to the next cell.
+bool hasEnterHandler(ScheduleCell cell);
 // Ins in the cell adds an entry (all but the customer-code, site-code, interval and remark
 // cells, and the shipped, remaining and loads cells that take no input).
 bool addsOnInsert(ScheduleCell cell);

@@ -8,11 +8,8 @@
 
 namespace core {
 
-// The schedule grid's seventeen columns, all read only; 1 and 3 are the code columns that show
-// only in schedule work, 2 and 4 the name columns beside them.
+// The schedule grid's seventeen columns, all read only, in the order of core::ScheduleCell.
 std::vector<ui::Column> scheduleGridColumns();
-inline constexpr int kScheduleCustomerCodeColumn = 1, kScheduleCustomerColumn = 2;
-inline constexpr int kScheduleSiteCodeColumn = 3, kScheduleSiteColumn = 4;
 
 // A load queue grid's eleven columns, all read only.
 std::vector<ui::Column> queueGridColumns();

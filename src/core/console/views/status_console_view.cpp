@@ -1,13 +1,12 @@
 #include "core/console/views/status_console_view.h"
 
 #include "core/console/views/console_grid_columns.h"
+#include "core/console/views/icon_folder_picture.h"
 #include "core/sales/views/sales_menu.h"
 #include "core/schedule/views/schedule_grid_view.h"
 #include "core/schedule/views/schedule_work_controls.h"
 #include "core/session/session.h"
 #include "core/startup/work_area_map.h"
-#include "platform/files/errors.h"
-#include "platform/files/flag_file.h"
 #include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"
 #include "platform/ui/qt/table_browse_window.h"
@@ -187,16 +186,7 @@ void StatusConsoleView::build()
     command1_ = new QPushButton(this);
     command1_->setObjectName("Command1");
     command1_->setToolTip(QStringLiteral("출하관리 프로그램을 끝냄니다."));
-    QIcon quitIcon;
-    try {
-        const auto icon = session_.resolve("bmpico\\quit.ico");
-        if (files::flagExists(icon))
-            quitIcon = QIcon(QString::fromStdString(icon.string()));
-    } catch (const files::PathError&) {
-    }
-    if (quitIcon.isNull())
-        quitIcon = style()->standardIcon(QStyle::SP_DialogCloseButton);
-    command1_->setIcon(quitIcon);
+    command1_->setIcon(iconFolderPicture(session_, "quit.ico", QStyle::SP_DialogCloseButton, this));
 
     label12_ = new QLabel(this);
     label12_->setObjectName("Label12");

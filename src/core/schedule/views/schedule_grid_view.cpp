@@ -71,21 +71,6 @@ private:
     std::function<void(int, int, const QString&)> commit_;
 };
 
-// Enter in these cells has a handler of its own (a pick, the status line); in the others it
-// moves the cursor on to the next cell.
-bool keepsCursorOnEnter(ScheduleCell cell)
-{
-    switch (cell) {
-    case ScheduleCell::Customer:
-    case ScheduleCell::Site:
-    case ScheduleCell::Aggregate:
-    case ScheduleCell::Cement:
-    case ScheduleCell::MixCode:
-    case ScheduleCell::MixSpec: return true;
-    default: return false;
-    }
-}
-
 } // namespace
 
 ScheduleGridView::ScheduleGridView(StatusConsole& console, Session& session, ScheduleViewHost& host, QWidget* parent)
@@ -358,7 +343,7 @@ bool ScheduleGridView::cellKey(QKeyEvent* event, bool inEditor)
         closeEditor();
         dispatch("Grid3.Column.KeyPress 13",
                  [&schedule, cell, recno, typed] { schedule.enterPressed(*cell, recno, typed); });
-        if (!keepsCursorOnEnter(*cell) && grid_->currentIndex() == at)
+        if (!hasEnterHandler(*cell) && grid_->currentIndex() == at)
             moveToNextCell();
         return true;
     }
@@ -441,15 +426,16 @@ void ScheduleGridView::bind()
         else
             model_->setWorkArea(nullptr);
         const bool codes = console_.scheduleGrid().showsCodeColumns();
-        grid_->setColumnHidden(kScheduleCustomerCodeColumn, !codes);
-        grid_->setColumnHidden(kScheduleSiteCodeColumn, !codes);
         const auto& columns = model_->columns();
-        const auto widthOf = [&columns](int c) { return columns[static_cast<std::size_t>(c)].width; };
+        const auto widthOf = [&columns](ScheduleCell c) {
+            return columns[static_cast<std::size_t>(gridColumnOf(c))].width;
+        };
         // The name columns take the room of the hidden code columns.
-        grid_->setColumnWidth(kScheduleCustomerColumn,
-                              widthOf(kScheduleCustomerColumn) + (codes ? 0 : widthOf(kScheduleCustomerCodeColumn)));
-        grid_->setColumnWidth(kScheduleSiteColumn,
-                              widthOf(kScheduleSiteColumn) + (codes ? 0 : widthOf(kScheduleSiteCodeColumn)));
+        for (const auto& [code, name] : {std::pair{ScheduleCell::CustomerCode, ScheduleCell::Customer},
+                                        std::pair{ScheduleCell::SiteCode, ScheduleCell::Site}}) {
+            grid_->setColumnHidden(gridColumnOf(code), !codes);
+            grid_->setColumnWidth(gridColumnOf(name), widthOf(name) + (codes ? 0 : widthOf(code)));
+        }
         model_->followAreaCursor();
     }
     showLook();

@@ -1,10 +1,9 @@
 #include "core/schedule/views/schedule_work_controls.h"
 
+#include "core/console/views/icon_folder_picture.h"
 #include "core/schedule/schedule_work.h"
 #include "core/schedule/views/schedule_view_host.h"
 #include "core/session/session.h"
-#include "platform/files/errors.h"
-#include "platform/files/flag_file.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -25,21 +24,6 @@ constexpr int kButtonWidth = 76, kEndButtonWidth = 80;
 constexpr int kBoxWidth = 68;
 constexpr int kGap = 4;
 
-// A picture of the icon folder, or the standard icon when it is missing.
-QIcon pictureOf(Session& session, const char* file, QStyle::StandardPixmap standard, const QWidget* widget)
-{
-    try {
-        const auto path = session.resolve(std::string("bmpico\\") + file);
-        if (files::flagExists(path)) {
-            QIcon icon(QString::fromStdString(path.string()));
-            if (!icon.isNull() && !icon.availableSizes().isEmpty())
-                return icon;
-        }
-    } catch (const files::PathError&) {
-    }
-    return widget->style()->standardIcon(standard);
-}
-
 } // namespace
 
 ScheduleWorkControls::ScheduleWorkControls(ScheduleWork& work, Session& session, ScheduleViewHost& host,
@@ -56,7 +40,7 @@ ScheduleWorkControls::ScheduleWorkControls(ScheduleWork& work, Session& session,
     container2_->setGeometry(x, y, kPanelWidth, h);
     command8_ = new QPushButton(container2_);
     command8_->setObjectName("Command8");
-    command8_->setIcon(pictureOf(session_, "previous.bmp", QStyle::SP_ArrowLeft, command8_));
+    command8_->setIcon(iconFolderPicture(session_, "previous.bmp", QStyle::SP_ArrowLeft, command8_));
     command8_->setGeometry(1, 1, kArrowWidth, h - 2);
     label11_ = new QLabel(container2_);
     label11_->setObjectName("Label11");
@@ -64,7 +48,7 @@ ScheduleWorkControls::ScheduleWorkControls(ScheduleWork& work, Session& session,
     label11_->setGeometry(kArrowWidth + 2, 1, kPanelWidth - 2 * kArrowWidth - 4, h - 2);
     command7_ = new QPushButton(container2_);
     command7_->setObjectName("Command7");
-    command7_->setIcon(pictureOf(session_, "next.bmp", QStyle::SP_ArrowRight, command7_));
+    command7_->setIcon(iconFolderPicture(session_, "next.bmp", QStyle::SP_ArrowRight, command7_));
     command7_->setGeometry(kPanelWidth - kArrowWidth - 1, 1, kArrowWidth, h - 2);
     x += kPanelWidth + kGap;
 

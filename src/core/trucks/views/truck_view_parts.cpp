@@ -1,9 +1,8 @@
 #include "core/trucks/views/truck_view_parts.h"
 
+#include "core/console/views/icon_folder_picture.h"
 #include "core/session/session.h"
 #include "core/trucks/schedule_truck_view.h"
-#include "platform/files/errors.h"
-#include "platform/files/flag_file.h"
 #include "platform/ui/qt/form_parts.h"
 
 #include <QHeaderView>
@@ -70,16 +69,7 @@ TotalRow totalRow(Session& session, QWidget* window, int x, int y)
 
     auto* quit = new QPushButton(window);
     quit->setObjectName("Command1");
-    QIcon icon;
-    try {
-        const auto file = session.resolve("bmpico\\quit.ico");
-        if (files::flagExists(file))
-            icon = QIcon(QString::fromStdString(file.string()));
-    } catch (const files::PathError&) {
-    }
-    if (icon.isNull())
-        icon = quit->style()->standardIcon(QStyle::SP_DialogCloseButton);
-    quit->setIcon(icon);
+    quit->setIcon(iconFolderPicture(session, "quit.ico", QStyle::SP_DialogCloseButton, quit));
     quit->setIconSize(QSize(32, 32));
     quit->setGeometry(x + 210, y - 4, 48, 48);
     QObject::connect(quit, &QPushButton::clicked, window, &QWidget::close);
