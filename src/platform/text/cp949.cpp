@@ -97,7 +97,8 @@ std::string cp949ToUtf8(std::string_view cp949)
         return std::string(cp949);
     const auto bad = [](std::string_view rest, std::string& out) -> std::size_t {
         out += kReplacement;
-        return charBytesAt(rest, 0);
+        // iconv can refuse a sequence it has already consumed whole: nothing is left to skip.
+        return rest.empty() ? 0 : charBytesAt(rest, 0);
     };
     thread_local Converter conv("UTF-8", "CP949");
     if (!conv.ok()) {
@@ -146,6 +147,8 @@ bool isLeadByte(unsigned char byte)
 
 std::size_t charBytesAt(std::string_view s, std::size_t i)
 {
+    if (i >= s.size())
+        return 1;
     if (isLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.size() &&
         isTrailByte(static_cast<unsigned char>(s[i + 1])))
         return 2;

@@ -49,6 +49,11 @@ TEST(Cp949, UnconvertibleInputIsReplaced)
     EXPECT_EQ(cp949ToUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
     EXPECT_EQ(cp949ToUtf8("a\xB0"), "a\xEF\xBF\xBD"); // lone lead byte at the end
     EXPECT_EQ(cp949ToUtf8(std::string("a\xB0\x20z", 4)), "a\xEF\xBF\xBD z");
+    // iconv consumes this pair whole and still reports it as bad: the view left is empty
+    EXPECT_EQ(cp949ToUtf8("\xA2\xE8"), "\xEF\xBF\xBD");
+    EXPECT_EQ(cp949ToUtf8("a\xA2\xE8"), "a\xEF\xBF\xBD");
+    EXPECT_EQ(charBytesAt("", 0), 1u);
+    EXPECT_EQ(charBytesAt("\xB0", 1), 1u);
 }
 
 TEST(Cp949, LongTextConvertsWhole)
