@@ -1,7 +1,10 @@
 #include "commands.h"
 
 #include "platform/dbf/table.h"
+#include "platform/files/io_faults.h"
 #include "platform/text/cp949.h"
+
+#include <memory>
 
 namespace dbftool {
 
@@ -15,9 +18,12 @@ std::string logBody(const std::string& worker, long seq)
     return body;
 }
 
-int append(const std::filesystem::path& file, const std::string& worker, long count)
+int append(const std::filesystem::path& file, const std::string& worker, long count, int killBefore)
 {
     const auto table = dbf::Table::open(file, dbf::OpenMode::Shared);
+    std::unique_ptr<files::io::FaultPlan> kill;
+    if (killBefore > 0)
+        kill = std::make_unique<files::io::FaultPlan>(killBefore, files::io::Fault::Kill);
     const dbf::Structure& s = *table->structure();
     const int workerField = s.require("WORKER");
     const int seqField = s.require("SEQ");

@@ -22,8 +22,9 @@ int dump(const std::filesystem::path& file);
 int make(const std::string& kind, const std::filesystem::path& file);
 
 // Appends `count` records naming `worker` and the sequence numbers 0 .. count-1 to a table
-// made by `make log` or `make logmemo`.
-int append(const std::filesystem::path& file, const std::string& worker, long count);
+// made by `make log` or `make logmemo`. `killBefore` > 0 ends the process (status 137) before
+// that write to the disk, counted from the first.
+int append(const std::filesystem::path& file, const std::string& worker, long count, int killBefore = 0);
 
 // The body text of a log record: the same in dbftool and in the peer checks, so that a
 // torn or mixed record shows.

@@ -477,15 +477,23 @@ struct Table::Impl {
         }
         storeMemos(record, nullptr);
 
-        // The record and the end mark first, then the next autoincrement values, the count
-        // last: until the count is written the record lies beyond the table, and the next
-        // append overwrites it. A record write that fails puts the end mark back where it was.
-        // There is no fsync: this holds against a process that dies, not against the power going.
+        // The memo texts are whole on the disk by now. The record and the end mark next, then
+        // the next autoincrement values, the count last: until the count is written the record
+        // lies beyond the table, and the next append overwrites it. The record goes in two
+        // writes: its bytes with an end mark in place of its first byte and another behind it,
+        // then that first byte. A reader that reads to the end mark rather than the count
+        // (dbfread) thus meets the record only once it is whole, also when the process dies
+        // inside the first write. A record write that fails puts the end mark back where it
+        // was. There is no fsync: this holds against a process that dies, not against the power
+        // going.
         std::string bytes = record.bytes();
+        const char flag = bytes[0];
+        bytes[0] = kEndOfFile;
         bytes += kEndOfFile;
         const std::uint64_t at = headerLength + std::uint64_t{onDisk} * recordLength;
         try {
             writeAt(fd.get(), bytes.data(), bytes.size(), at, label);
+            writeAt(fd.get(), &flag, 1, at, label);
         } catch (const Error&) {
             try {
                 writeAt(fd.get(), &kEndOfFile, 1, at, label);

@@ -21,7 +21,13 @@ struct Plan {
 
 Plan plan;
 
-enum class Verdict { Go, Fail, Short };
+enum class Verdict { Go, Fail, Short, KillHalf };
+
+[[noreturn]] void die()
+{
+    std::fflush(nullptr);
+    std::_Exit(137);
+}
 
 // Counts one step and says what becomes of it; sets errno for a failing one. `lengthens`:
 // a write that needs new space.
@@ -40,8 +46,9 @@ Verdict nextStep(bool lengthens = false)
     plan.struck = true;
     switch (plan.fault) {
     case Fault::Kill:
-        std::fflush(nullptr);
-        std::_Exit(137);
+        die();
+    case Fault::KillMidWrite:
+        return Verdict::KillHalf;
     case Fault::DiskFull:
         plan.diskFull = true;
         errno = ENOSPC;
@@ -59,6 +66,8 @@ Verdict nextStep(bool lengthens = false)
 // Steps other than writes meet a short write as a full disk.
 int failOrGo(Verdict v)
 {
+    if (v == Verdict::KillHalf)
+        die();
     if (v == Verdict::Short)
         errno = ENOSPC;
     return v == Verdict::Go ? 0 : -1;
@@ -87,6 +96,11 @@ ssize_t pwrite(int fd, const void* buffer, std::size_t size, off_t offset)
             return -1;
         }
         return ::pwrite(fd, buffer, size / 2, offset);
+    case Verdict::KillHalf:
+        if (::pwrite(fd, buffer, size / 2, offset) < 0) {
+            // ended all the same
+        }
+        die();
     }
     return -1;
 }

@@ -25,6 +25,8 @@ enum class Fault {
     IoError,      // the step fails with EIO; later steps go through
     ShortWrite,   // a write stores half its bytes and returns that; then the disk is full
     Kill,         // the process ends (exit status 137) before the step: for a forked child
+    KillMidWrite, // a write stores half its bytes and the process ends (exit status 137), as a
+                  // kill inside a write can; another step ends it as Kill does
 };
 
 // While a plan lives, the steps above are counted from 1 and step `failing` meets `fault`

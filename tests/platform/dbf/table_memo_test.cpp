@@ -140,15 +140,16 @@ TEST_P(TableMemo, PackGivesBackTheSpaceOfTextsSwitchingBetweenLongAndShort)
 }
 
 // The next free block of a damaged header (or one a killed writer never moved) lies inside
-// used space: a writing open mends it, and the next text goes to the end of the file and
-// overwrites nothing.
-TEST_P(TableMemo, ANextFreeBlockInsideUsedSpaceIsTakenAsTheEndOfTheFile)
+// used space, or (damage) beyond the end of the file: a writing open mends the first, and the
+// next text goes to the end of the file, overwrites nothing and leaves no hole.
+TEST_P(TableMemo, ANextFreeBlockInsideUsedSpaceOrBeyondTheEndIsTakenAsTheEndOfTheFile)
 {
     const MemoCase c = GetParam();
     appendWith(std::string(3 * c.blockSize, 'x'));
     appendWith("second");
     const std::size_t end = memoBytes().size();
-    for (const std::uint32_t stated : {0u, 1u, 8u, blockOf(2)}) {
+    const auto endBlock = static_cast<std::uint32_t>(end / c.blockSize);
+    for (const std::uint32_t stated : {0u, 1u, 8u, blockOf(2), endBlock + 1, endBlock + 1000, 0x10000000u, 0xFFFFFFF0u}) {
         std::string m = memoBytes();
         if (GetParam().type == HeaderType::PlainMemo) {
             for (int i = 0; i < 4; ++i)
@@ -159,12 +160,15 @@ TEST_P(TableMemo, ANextFreeBlockInsideUsedSpaceIsTakenAsTheEndOfTheFile)
         }
         putBytes(file(GetParam().memoName), m);
         table = Table::open(file("MEMO.DBF"));
-        EXPECT_EQ(std::size_t{nextFree()} * c.blockSize, memoBytes().size()) << "a writing open mends the header";
+        if (stated * c.blockSize < end) {
+            EXPECT_EQ(std::size_t{nextFree()} * c.blockSize, memoBytes().size()) << "a writing open mends the header";
+        }
         const std::uint32_t added = appendWith("added " + std::to_string(stated));
         EXPECT_GE(std::size_t{blockOf(added)} * c.blockSize, end) << "stated " << stated;
         EXPECT_EQ(table->read(1).text("NOTE"), std::string(3 * c.blockSize, 'x')) << "stated " << stated;
         EXPECT_EQ(table->read(2).text("NOTE"), "second") << "stated " << stated;
         EXPECT_EQ(nextFree() * c.blockSize, memoBytes().size()) << "the header is mended";
+        EXPECT_LT(memoBytes().size(), end + 64 * c.blockSize) << "stated " << stated;
     }
 }
 

@@ -59,6 +59,28 @@ protected:
                (!GetParam().memo || r.text("NOTE") == std::string(s.noteLength, s.body));
     }
 
+    // The table as a reader that reads to the end mark rather than the count sees it: a copy
+    // whose count is the number of records before the first end mark (or the end of the file).
+    static std::unique_ptr<Table> readToTheEndMark(const std::filesystem::path& path, const std::filesystem::path& folder)
+    {
+        std::filesystem::create_directories(folder);
+        for (const char* ext : {".DBT", ".FPT"}) {
+            std::filesystem::path memo = path;
+            memo.replace_extension(ext);
+            if (std::filesystem::exists(memo))
+                std::filesystem::copy_file(memo, folder / memo.filename(), std::filesystem::copy_options::overwrite_existing);
+        }
+        std::string b = bytesOf(path);
+        const std::size_t headerLength = le16(b, 8);
+        const std::size_t recordLength = le16(b, 10);
+        std::uint32_t records = 0;
+        for (std::size_t at = headerLength; at < b.size() && b[at] != '\x1A'; at += recordLength)
+            ++records;
+        putLe32(b, 4, records);
+        putBytes(folder / path.filename(), b);
+        return Table::open(folder / path.filename(), OpenMode::ReadOnly);
+    }
+
     std::filesystem::path path;
 };
 
@@ -136,6 +158,84 @@ TEST_P(TornRecords, AWriterKilledAtEachWriteOfAnUpdateLeavesTheOldOrTheNewRecord
     }
     EXPECT_TRUE(sawOld);
     EXPECT_TRUE(sawNew);
+}
+
+// A writer that dies before each write of an append in turn (memo text, memo header, record,
+// its first byte, autoincrement values, date and count), or inside it with half its bytes
+// written: the table holds its two records, or a third that is whole with its memo; a reader
+// to the end mark sees the same or the new record whole, never a cut one; and the next append
+// goes on after the counted records.
+TEST_P(TornRecords, AWriterKilledAtEachWriteOfAnAppendLeavesNoCutRecordForAnyReader)
+{
+    int steps = 0;
+    const std::filesystem::path pristine = file("PRISTINE");
+    std::filesystem::create_directories(pristine);
+    for (const auto& entry : std::filesystem::directory_iterator(root()))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), pristine / entry.path().filename());
+    const auto restore = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(pristine))
+            std::filesystem::copy_file(entry.path(), root() / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    };
+    {
+        const auto t = Table::open(path);
+        Record r(t->structure());
+        put(r, kB);
+        files::io::FaultPlan counting(0, files::io::Fault::Kill);
+        t->append(r);
+        steps = counting.steps();
+    }
+    restore();
+    ASSERT_GE(steps, 2);
+    for (const bool midWrite : {false, true}) {
+        const files::io::Fault fault = midWrite ? files::io::Fault::KillMidWrite : files::io::Fault::Kill;
+        bool sawOld = false, sawNew = false;
+        for (int kill = 1; kill <= steps + 1; ++kill) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                const auto t = Table::open(path);
+                Record r(t->structure());
+                put(r, kB);
+                files::io::FaultPlan plan(kill, fault);
+                t->append(r);
+                ::_exit(0);
+            }
+            const int rc = exitCode(child);
+            EXPECT_TRUE(rc == 137 || (kill == steps + 1 && rc == 0)) << kill << ": " << rc;
+            const std::string where = std::string(midWrite ? "kill inside step " : "kill before step ") +
+                                      std::to_string(kill) + " of " + std::to_string(steps);
+
+            auto t = Table::open(path);
+            const std::uint32_t counted = t->recordCount();
+            ASSERT_TRUE(counted == 2 || counted == 3) << where;
+            EXPECT_TRUE(is(t->read(1), kA) && is(t->read(2), kA)) << where;
+            if (counted == 3) {
+                EXPECT_TRUE(is(t->read(3), kB)) << where;
+            }
+            sawOld = sawOld || counted == 2;
+            sawNew = sawNew || counted == 3;
+
+            const auto asRead = readToTheEndMark(path, file("asread" + std::to_string(midWrite) + "-" + std::to_string(kill)));
+            ASSERT_GE(asRead->recordCount(), counted) << where;
+            ASSERT_LE(asRead->recordCount(), counted + 1) << where;
+            for (std::uint32_t recno = 1; recno <= asRead->recordCount(); ++recno) {
+                const Record r = asRead->read(recno);
+                EXPECT_TRUE(recno <= 2 ? is(r, kA) : is(r, kB)) << where << ": record " << recno << " is cut";
+            }
+
+            Record next(t->structure());
+            put(next, kA);
+            EXPECT_EQ(t->append(next), counted + 1) << where;
+            t.reset();
+            const auto after = Table::open(path, OpenMode::ReadOnly);
+            EXPECT_TRUE(is(after->read(counted + 1), kA)) << where;
+            EXPECT_EQ(readToTheEndMark(path, file("after" + std::to_string(midWrite) + "-" + std::to_string(kill)))->recordCount(), counted + 1) << where;
+            restore();
+        }
+        EXPECT_TRUE(sawOld);
+        EXPECT_TRUE(sawNew);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(HeaderTypes, TornRecords,

@@ -121,13 +121,12 @@ std::uint64_t MemoFile::sizeReaching(std::uint64_t end) const
 
 std::uint32_t MemoFile::nextFree() const
 {
-    char b[4];
-    if (readAt(fd_.get(), b, 4, 0, name_) < 4)
-        throw Error(ErrorCode::MemoMissing, name_);
-    const std::uint64_t stated = kind_ == MemoKind::Fpt ? loadBe32(b) : loadLe32(b);
+    // Texts are written before the header's pointer moves past them, so the end of the file is
+    // where the next text goes: a pointer inside used space (a killed writer, damage) would
+    // overwrite texts, one beyond the end (damage) would make a huge sparse file.
     size_ = fileSize(fd_.get(), name_);
     const std::uint64_t end = roundUp(size_, blockSize_) / blockSize_;
-    const std::uint64_t next = std::max<std::uint64_t>({stated, end, firstBlock()});
+    const std::uint64_t next = std::max<std::uint64_t>(end, firstBlock());
     if (next > std::numeric_limits<std::uint32_t>::max())
         throw Error(ErrorCode::WriteFailed, name_ + ": 메모 파일이 가득 찼습니다");
     return static_cast<std::uint32_t>(next);
@@ -230,8 +229,11 @@ void MemoFile::mendNextFree()
     if (readAt(fd_.get(), b, 4, 0, name_) < 4)
         throw Error(ErrorCode::MemoMissing, name_);
     const std::uint32_t stated = kind_ == MemoKind::Fpt ? loadBe32(b) : loadLe32(b);
+    // Only a pointer inside used space is written over here: other programs would overwrite
+    // texts through it. One beyond the end costs them a hole at most, and is left to the next
+    // text stored, which writes the pointer anyway.
     const std::uint32_t next = nextFree();
-    if (next == stated)
+    if (next <= stated)
         return;
     char mended[4];
     putNextFree(mended, kind_, next);

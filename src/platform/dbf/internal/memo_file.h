@@ -9,8 +9,9 @@
 // the table's header lock moves, and the record is pointed at it afterwards. A reader holding
 // the old record reads the old text whole, and a writer that dies before the record is written
 // leaves the record with its old text. The space of replaced texts comes back with pack.
-// A next free block below the end of the file (a damaged header, or a writer killed before
-// it moved it) is taken as the end, so that nothing written is overwritten.
+// A next free block that is not the end of the file (a damaged header, or a writer killed
+// before it moved it) is taken as the end: nothing written is overwritten, and a pointer far
+// out does not make a huge sparse file.
 #pragma once
 
 #include "platform/dbf/internal/posix_io.h"
@@ -48,7 +49,7 @@ public:
 
     // The text at `block` (0 gives ""). A block or a length beyond the file throws Error(MemoMissing).
     std::string read(std::uint32_t block) const;
-    // Writes the text at the next free block (at the end of the file when the header says less)
+    // Writes the text at the end of the file, whatever the header says,
     // and moves the next free block past it; returns where it went. The caller holds the
     // table's header lock.
     std::uint32_t append(std::string_view text);
