@@ -4,6 +4,7 @@
 #include "platform/text/bytes.h"
 
 #include <array>
+#include <chrono>
 
 namespace phonebook {
 
@@ -15,6 +16,23 @@ constexpr std::array<std::string_view, 5> kFailureReplies{"NO CARRIER", "NO DIAL
 
 // Fewer waiting characters than this are an "OK" framed by CR LF pairs or less: not read yet.
 constexpr std::size_t kReplyThreshold = 6;
+
+// The number of final result codes ("OK", "ERROR") in what the modem sent, one per command.
+int answersIn(std::string_view text)
+{
+    int answers = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string_view::npos)
+            break;   // a line not ended yet
+        const std::string_view line = text.substr(at, end - at);
+        if (line == "OK" || line == "ERROR")
+            ++answers;
+        at = end + 1;
+    }
+    return answers;
+}
 
 } // namespace
 
@@ -37,10 +55,15 @@ std::string DialBox::connectedText(DialMode mode)
            " 취소 또는 확인 버튼을 누르십시요. ";
 }
 
-long DialBox::secondsNow() const
+std::int64_t DialBox::steadyMilliseconds()
 {
-    const os::TimeOfDay t = clock_.now();
-    return clock_.today().julianDay() * 86400L + t.hour * 3600L + t.minute * 60L + t.second;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::int64_t DialBox::msNow() const
+{
+    return milliseconds_ ? milliseconds_() : steadyMilliseconds();
 }
 
 void DialBox::changed()
@@ -83,14 +106,13 @@ void DialBox::dial(const DialSettings& settings, std::optional<CallParty> party)
     shown_ = true;
     dialButtonsShown_ = false;
     changed();
+    dialString_ = *dialString;
     try {
         port_.open(ports_.deviceOf(settings.port), ModemPorts::nameOf(settings.port), serial::PortSettings{});
+        port_.clearInput();
+        received_.clear();
         port_.write(initString(settings.tone));
         port_.write(kEchoOff);
-        port_.clearInput();
-        port_.write(*dialString);
-        received_.clear();
-        port_.clearInput();
     } catch (...) {
         closePort();
         shown_ = false;
@@ -98,14 +120,44 @@ void DialBox::dial(const DialSettings& settings, std::optional<CallParty> party)
         changed();
         throw;
     }
-    startedAt_ = secondsNow();
+    // The answers to the set-up strings are awaited and then dropped, so that none of them
+    // (an ERROR to the init string) is taken for the answer to the dial.
+    startedAt_ = msNow();
     outcome_ = DialOutcome::None;
-    state_ = DialState::Waiting;
+    state_ = DialState::SettingUp;
     changed();
+    poll();
+}
+
+void DialBox::sendDialString()
+{
+    port_.clearInput();
+    received_.clear();
+    port_.write(dialString_);
+    received_.clear();
+    port_.clearInput();
+    startedAt_ = msNow();
+    state_ = DialState::Waiting;
 }
 
 void DialBox::poll()
 {
+    if (state_ == DialState::SettingUp) {
+        if (port_.bytesToWrite() != 0 && msNow() - startedAt_ <= kSetUpAnswerMs)
+            return;
+        if (port_.bytesAvailable() > 0)
+            received_ += port_.readAll();
+        if (answersIn(received_) >= 2 || msNow() - startedAt_ > kSetUpAnswerMs) {
+            try {
+                sendDialString();
+            } catch (...) {
+                confirm();
+                throw;
+            }
+            changed();
+        }
+        return;
+    }
     if (state_ != DialState::Waiting)
         return;
     // Replies are added to what came before, so that one split over two reads is still seen.
@@ -117,14 +169,13 @@ void DialBox::poll()
             if (received_.find(reply) != std::string::npos)
                 return endWait(DialOutcome::Failed, std::string(reply));
     }
-    // Whole seconds: the wait ends once the clock has moved on ten of them.
-    if (secondsNow() - startedAt_ >= kWaitSeconds)
+    if (msNow() - startedAt_ > kWaitMs)
         endWait(DialOutcome::Connected, {});
 }
 
 void DialBox::escape()
 {
-    if (state_ != DialState::Waiting)
+    if (!waiting())
         return;
     outcome_ = DialOutcome::Cancelled;
     cancel();

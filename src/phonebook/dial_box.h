@@ -1,7 +1,8 @@
 // The dial box `info`: the one dial operation of the phone book. It opens the modem's port,
-// sends the init, echo-off and dial strings, then waits (driven by the port's activity and the
-// window's timer through poll(), never a busy loop) for "BUSY", a failure reply, Esc or the
-// 10-second limit, and writes the call log.
+// sends the init and echo-off strings and lets the modem answer them, sends the dial string,
+// then waits (driven by the port's activity and the window's timer through poll(), never a
+// busy loop) for "BUSY", a failure reply, Esc or the 10-second limit, and writes the call log.
+// The limit is measured on a clock that only moves forward, not on the time of day.
 #pragma once
 
 #include "dial_string.h"
@@ -13,6 +14,7 @@
 #include "platform/serial/serial_port.h"
 #include "platform/ui/dialogs.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,12 +42,22 @@ struct DialSettings {
     std::string outsideLine;    // the enabled box's digit, trimmed
 };
 
-enum class DialState { Idle, Waiting, Reporting };
+// SettingUp: the init and echo-off strings are out, their answers awaited; Waiting: the dial
+// string is out, "BUSY" or the limit awaited.
+enum class DialState { Idle, SettingUp, Waiting, Reporting };
 enum class DialOutcome { None, Connected, Busy, Failed, Cancelled, Refused };
 
 class DialBox {
 public:
-    static constexpr int kWaitSeconds = 10;
+    // The wait ends once more than this has passed since the dial string went out.
+    static constexpr std::int64_t kWaitMs = 10'000;
+    // How long the set-up strings' answers are awaited before the dial string goes out anyway
+    // (a modem that does not answer them).
+    static constexpr std::int64_t kSetUpAnswerMs = 2'000;
+
+    // Milliseconds on a clock that only moves forward.
+    using Milliseconds = std::function<std::int64_t()>;
+    static std::int64_t steadyMilliseconds();
 
     DialBox(serial::SerialPort& port, const ModemPorts& ports, const os::Clock& clock, Notices& notices,
             ui::Dialogs& dialogs);
@@ -60,6 +72,9 @@ public:
     // The cancel operation closes the window.
     void onCloseWindow(std::function<void()> close) { closeWindow_ = std::move(close); }
 
+    // The clock the wait is measured on; empty: the system's steady clock.
+    void setMilliseconds(Milliseconds clock) { milliseconds_ = std::move(clock); }
+
     void setRequest(DialRequest request) { request_ = std::move(request); }
     const DialRequest& request() const { return request_; }
 
@@ -71,17 +86,19 @@ public:
     // Closes the port first, then dials the request the box still holds.
     void redial(const DialSettings& settings, std::optional<CallParty> party);
 
-    // One step of the wait: read what has arrived, check the time. Called on port activity and
-    // on the window's timer while waiting().
+    // One step of the dial operation: read what has arrived, send the dial string once the
+    // set-up is answered, check the time. Called on port activity and on the window's timer
+    // while waiting().
     void poll();
-    // Esc during the wait: cancel, the notice, no log row.
+    // Esc during the set-up or the wait: cancel, the notice, no log row.
     void escape();
 
     void confirm();   // "확 인"
     void cancel();    // "취 소": confirm, then the window closes
 
     DialState state() const { return state_; }
-    bool waiting() const { return state_ == DialState::Waiting; }
+    // From the set-up strings to the end of the wait: the window reacts to Esc only.
+    bool waiting() const { return state_ == DialState::SettingUp || state_ == DialState::Waiting; }
     DialOutcome lastOutcome() const { return outcome_; }
     bool shown() const { return shown_; }
     bool dialButtonsShown() const { return dialButtonsShown_; }
@@ -93,7 +110,8 @@ public:
     static std::string connectedText(DialMode mode);
 
 private:
-    long secondsNow() const;
+    std::int64_t msNow() const;
+    void sendDialString();
     void endWait(DialOutcome outcome, const std::string& reply);
     void writeCallLog();
     void changed();
@@ -110,8 +128,10 @@ private:
     std::optional<CallParty> party_;
     DialState state_ = DialState::Idle;
     DialOutcome outcome_ = DialOutcome::None;
+    Milliseconds milliseconds_;
+    std::string dialString_;
     std::string received_;
-    long startedAt_ = 0;
+    std::int64_t startedAt_ = 0;
     bool shown_ = false;
     bool dialButtonsShown_ = true;
     bool redialEnabled_ = false;

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
+
 #include <fcntl.h>
 #include <pty.h>
 #include <unistd.h>
@@ -71,16 +73,30 @@ protected:
             book->dialBox().poll();
         }
     }
-    // Dials the phone number of the current entry and waits until the modem has the dial string.
-    void dialPhone()
+    static constexpr std::string_view kSetUpAnswers = "AT&C1X3L2\r\r\nOK\r\nATE0\r\r\nOK\r\n";
+
+    // Dials the phone number of the current entry; the modem answers the set-up strings with
+    // `setUpAnswers`; returns once the modem has the dial string.
+    void dialPhone(std::string_view setUpAnswers = kSetUpAnswers)
     {
         modem.forget();
         book->entries().dialPhone();
         ASSERT_TRUE(book->dialBox().waiting());
+        for (int i = 0; i < 200 && modem.sent().find(kEchoOff) == std::string::npos; ++i)
+            pump(1);
+        ASSERT_NE(modem.sent().find(kEchoOff), std::string::npos);
+        EXPECT_EQ(book->dialBox().state(), DialState::SettingUp);
+        modem.reply(setUpAnswers);
+        awaitDialString();
+    }
+    void awaitDialString()
+    {
         for (int i = 0; i < 200 && modem.sent().find("ATDT") == std::string::npos; ++i)
             pump(1);
+        ASSERT_NE(modem.sent().find("ATDT"), std::string::npos);
         while (modem.sent().back() != '\r')
             pump(1);
+        EXPECT_EQ(book->dialBox().state(), DialState::Waiting);
     }
     void later(int seconds)
     {
@@ -106,10 +122,10 @@ TEST_F(DialOperation, SendsInitEchoOffAndDialStringThenCompletesAfterTenSecondsO
     EXPECT_FALSE(book->dialBox().dialButtonsShown());
     modem.reply("\r\nOK\r\n\r\nOK\r\n");
     pump();
-    later(9);
+    later(10);
     pump();
-    EXPECT_TRUE(book->dialBox().waiting()) << "nine seconds are not the limit";
-    later(1);
+    EXPECT_TRUE(book->dialBox().waiting()) << "ten seconds are not more than ten";
+    passMs(1);
     pump(1);
     EXPECT_EQ(book->dialBox().lastOutcome(), DialOutcome::Connected);
     ASSERT_FALSE(notices.shown.empty());
@@ -188,11 +204,90 @@ TEST_F(DialOperation, SixCharactersAreNotReadAndTheWaitEndsByTheLimitAcrossMidni
     pump();
     EXPECT_TRUE(book->dialBox().waiting());
     later(1);   // 00:00:05
+    passMs(1);
     pump(1);
     EXPECT_EQ(book->dialBox().lastOutcome(), DialOutcome::Connected);
     dbf::WorkArea& log = book->tables().callLog();
     log.goTop();
     EXPECT_EQ(std::get<dbf::DateTime>(log.value("nalja")).date, text::Date(2026, 12, 22));
+}
+
+// Whatever the modem answers to the set-up strings, and however it frames it, it is dropped
+// before the dial string goes out: only the dial's own answer counts.
+TEST_F(DialOperation, AnswersToTheSetUpStringsNeverReachTheWait)
+{
+    const struct {
+        const char* what;
+        std::string_view answers;
+    } cases[] = {
+        {"echoed, then OK each", kSetUpAnswers},
+        {"ERROR to the init string", "AT&C1X3L2\r\r\nERROR\r\nATE0\r\r\nOK\r\n"},
+        {"ERROR to both, no echo", "\r\nERROR\r\n\r\nERROR\r\n"},
+        {"BUSY text before the answers", "\r\nBUSY\r\n\r\nOK\r\n\r\nOK\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        notices.shown.clear();
+        dialPhone(c.answers);
+        pump();
+        EXPECT_EQ(book->dialBox().received(), "");
+        EXPECT_TRUE(book->dialBox().waiting());
+        later(10);
+        passMs(1);
+        pump(1);
+        EXPECT_EQ(book->dialBox().lastOutcome(), DialOutcome::Connected);
+        EXPECT_EQ(closeRequests, 0);
+    }
+}
+
+TEST_F(DialOperation, TheDialStringWaitsForBothAnswersAndGoesOutWithoutThemAfterTwoSeconds)
+{
+    modem.forget();
+    book->entries().dialPhone();
+    for (int i = 0; i < 200 && modem.sent().find(kEchoOff) == std::string::npos; ++i)
+        pump(1);
+    modem.reply("AT&C1X3L2\r\r\nOK\r\n");   // one answer of two
+    pump();
+    EXPECT_EQ(modem.sent().find("ATDT"), std::string::npos);
+    passMs(DialBox::kSetUpAnswerMs);
+    pump();
+    EXPECT_EQ(modem.sent().find("ATDT"), std::string::npos) << "two seconds are not more than two";
+    passMs(1);
+    awaitDialString();
+    // the second answer, late: dropped with the first
+    EXPECT_EQ(book->dialBox().received(), "");
+
+    // Esc while the set-up is awaited cancels as in the wait
+    book->dialBox().confirm();
+    modem.forget();
+    book->entries().dialPhone();
+    ASSERT_EQ(book->dialBox().state(), DialState::SettingUp);
+    book->dialBox().escape();
+    EXPECT_EQ(book->dialBox().lastOutcome(), DialOutcome::Cancelled);
+    EXPECT_FALSE(port->isOpen());
+    pump();
+    EXPECT_EQ(modem.sent().find("ATDT"), std::string::npos);
+    EXPECT_EQ(logRows(), 0u);
+}
+
+// On the system's own steady clock: the wait lasts more than ten seconds from the dial, and a
+// silent modem then counts as a call that got through.
+TEST_F(DialOperation, TheWaitOnTheRealClockLastsMoreThanTenSeconds)
+{
+    book->dialBox().setMilliseconds({});
+    const auto start = std::chrono::steady_clock::now();
+    dialPhone();
+    const auto limit = start + std::chrono::seconds(60);
+    while (book->dialBox().waiting() && std::chrono::steady_clock::now() < limit) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ::usleep(20'000);
+        book->dialBox().poll();
+    }
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_FALSE(book->dialBox().waiting()) << "the wait did not end";
+    EXPECT_GT(elapsed.count(), DialBox::kWaitMs);
+    EXPECT_EQ(book->dialBox().lastOutcome(), DialOutcome::Connected);
+    EXPECT_EQ(logRows(), 1u);
 }
 
 TEST_F(DialOperation, EscDuringTheWaitWritesNoLogRow)

@@ -73,6 +73,7 @@ TEST_F(ManualDialTest, SpeedDialLogsTheButtonsEntry)
     page().speedDial(1, 2);
     ASSERT_TRUE(book->dialBox().waiting());
     clock.setTime({10, 0, 10});
+    passMs(1);
     book->dialBox().poll();
     dbf::WorkArea& log = book->tables().callLog();
     log.goTop();

@@ -14,12 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace phonebook::testing {
 
-// A modem that takes everything and says nothing.
+// A modem that takes everything, answers OK at once to every command but a dial, and then
+// says nothing.
 class SilentPort final : public serial::SerialPort {
 public:
     void open(const std::string& device, const std::string&, const serial::PortSettings&) override
@@ -29,16 +32,22 @@ public:
     }
     bool isOpen() const override { return open_; }
     void close() override { open_ = false; }
-    void write(std::string_view bytes) override { sent += bytes; }
+    void write(std::string_view bytes) override
+    {
+        sent += bytes;
+        if (!bytes.starts_with("ATD") && bytes.ends_with('\r'))
+            input_ += "\r\nOK\r\n";
+    }
     std::size_t bytesToWrite() const override { return 0; }
-    std::size_t bytesAvailable() const override { return 0; }
-    std::string readAll() override { return {}; }
-    void clearInput() override {}
+    std::size_t bytesAvailable() const override { return input_.size(); }
+    std::string readAll() override { return std::exchange(input_, {}); }
+    void clearInput() override { input_.clear(); }
 
     std::string opened, sent;
 
 private:
     bool open_ = false;
+    std::string input_;
 };
 
 inline std::string k(const std::string& utf8)
@@ -89,9 +98,19 @@ protected:
         book = std::make_unique<PhoneBook>(files::PathResolver(station.path(), {}), ports,
                                            PhoneBookServices{dialogs, notices, sounds, clock, *port});
         book->onCloseRequest([this] { ++closeRequests; });
+        book->dialBox().setMilliseconds([this] { return milliseconds(); });
         book->open();
         return *book;
     }
+
+    // The dial wait's clock in tests: the fake clock's time of day, counted on across days, and
+    // what passMs() added.
+    std::int64_t milliseconds() const
+    {
+        const os::TimeOfDay t = clock.now();
+        return (clock.today().julianDay() * 86400LL + t.hour * 3600 + t.minute * 60 + t.second) * 1000 + extraMs;
+    }
+    void passMs(std::int64_t ms) { extraMs += ms; }
 
     // The trimmed UTF-8 text of a field of the current record of an area.
     static std::string utf8(dbf::WorkArea& area, const char* field) { return text::cp949ToUtf8(area.trimmed(field)); }
@@ -105,6 +124,7 @@ protected:
     std::unique_ptr<serial::SerialPort> port = std::make_unique<SilentPort>();
     std::unique_ptr<PhoneBook> book;
     int closeRequests = 0;
+    std::int64_t extraMs = 0;
 };
 
 } // namespace phonebook::testing

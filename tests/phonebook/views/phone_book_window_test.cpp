@@ -39,6 +39,7 @@ protected:
         window = std::make_unique<PhoneBookWindow>(std::make_unique<PhoneBookScreen>(*context, host), *context);
         window->show();
         EXPECT_TRUE(window->openScreen());
+        window->book().dialBox().setMilliseconds([this] { return milliseconds(); });
         QApplication::processEvents();   // a layout shows the widgets added to a shown window later
         return *window;
     }
@@ -110,6 +111,7 @@ TEST_F(PhoneBookWindowTest, PhoneWithTwoNumbersOpensThePickerAndTheTimerEndsTheW
     ASSERT_TRUE(w.book().dialBox().waiting());
     EXPECT_NE(static_cast<SilentPort&>(*port).sent.find("ATDT02-222-2222\r"), std::string::npos);
     clock.setTime({10, 0, 10});
+    passMs(1);
     for (int i = 0; i < 200 && w.book().dialBox().waiting(); ++i)
         QTest::qWait(10);   // the window's timer polls the wait
     EXPECT_EQ(w.book().dialBox().lastOutcome(), DialOutcome::Connected);
