@@ -188,9 +188,9 @@ void EntriesPage::chooseCallBack(int row)
     book_.changed();
 }
 
-bool EntriesPage::matches(const dbf::Record& entry, const std::string& utf8) const
+bool EntriesPage::matches(const dbf::Record& entry, SearchFields fields, const std::string& utf8)
 {
-    for (const char* field : searchedFields(fields_))
+    for (const char* field : searchedFields(fields))
         if (text::cp949ToUtf8(entry.text(field)).find(utf8) != std::string::npos)
             return true;
     return false;
@@ -198,7 +198,7 @@ bool EntriesPage::matches(const dbf::Record& entry, const std::string& utf8) con
 
 bool EntriesPage::passes(const dbf::Record& entry) const
 {
-    return !filtered_ || matches(entry, filterText_);
+    return !filtered_ || matches(entry, filterFields_, filterText_);
 }
 
 void EntriesPage::enterSearchBox()
@@ -227,7 +227,7 @@ void EntriesPage::search()
     const bool atEnd = entries.eof();
     std::uint32_t hits = 0, first = 0;
     entries.scan([&](const dbf::Record& r) {
-        if (matches(r, sought)) {
+        if (matches(r, fields_, sought)) {
             if (hits++ == 0)
                 first = entries.recno();
         }
@@ -243,6 +243,7 @@ void EntriesPage::search()
         return;
     }
     filterText_ = sought;
+    filterFields_ = fields_;
     filtered_ = true;
     entries.go(first);
     book_.activatePage(Page::Entries);

@@ -73,12 +73,14 @@ public:
 
 private:
     void dialRequest(DialRequest request);
-    bool matches(const dbf::Record& entry, const std::string& utf8) const;
+    static bool matches(const dbf::Record& entry, SearchFields fields, const std::string& utf8);
 
     PhoneBook& book_;
     SearchFields fields_ = SearchFields::AllText;
     std::string searchText_;
+    // The filter in force: the text and the field group of the search that set it.
     std::string filterText_;
+    SearchFields filterFields_ = SearchFields::AllText;
     bool filtered_ = false;
     bool showAllEnabled_ = false;
 };

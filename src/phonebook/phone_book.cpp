@@ -41,7 +41,8 @@ void PhoneBook::open()
 {
     tables_.open();
     tables_.applySettings(TableSettings{});
-    settings_ = std::make_unique<SettingsPage>(tables_.settingsRecord(), services_.sounds);
+    settings_ = std::make_unique<SettingsPage>(tables_.settingsRecord(), services_.sounds,
+                                               [this](const std::string& path) { return fileOf(path); });
     entries_ = std::make_unique<EntriesPage>(*this);
     callLog_ = std::make_unique<CallLogPage>(*this);
     manualDial_ = std::make_unique<ManualDialPage>(*this);

@@ -5,6 +5,7 @@
 #include "platform/text/decimal.h"
 
 #include <charconv>
+#include <utility>
 
 namespace phonebook {
 
@@ -30,7 +31,8 @@ const char* soundCaption(SoundRow row)
     return "페   이   지";
 }
 
-SettingsPage::SettingsPage(dbf::WorkArea& record, Sounds& sounds) : record_(record), sounds_(sounds)
+SettingsPage::SettingsPage(dbf::WorkArea& record, Sounds& sounds, FileOf fileOf)
+    : record_(record), sounds_(sounds), fileOf_(std::move(fileOf))
 {
     reset();
 }
@@ -127,7 +129,7 @@ void SettingsPage::chooseSound(SoundRow row, const std::string& path)
 
 void SettingsPage::play(SoundRow row)
 {
-    sounds_.play(soundFile(row));
+    sounds_.play(fileOf_(soundFile(row)));
 }
 
 DialSettings SettingsPage::dialSettings() const

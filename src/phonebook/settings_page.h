@@ -9,6 +9,8 @@
 #include "platform/dbf/work_area.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 namespace phonebook {
@@ -22,8 +24,11 @@ const char* soundCaption(SoundRow row);       // "기        본" ...
 
 class SettingsPage {
 public:
+    // The file a stored path names (Windows paths resolved as the window resolves them).
+    using FileOf = std::function<std::filesystem::path(const std::string&)>;
+
     // `record` is the settings table's area; it must hold its one record.
-    SettingsPage(dbf::WorkArea& record, Sounds& sounds);
+    SettingsPage(dbf::WorkArea& record, Sounds& sounds, FileOf fileOf);
 
     // The state when the window opens: swatch on, picture box off, local calls.
     void reset();
@@ -52,7 +57,7 @@ public:
 
     std::string soundFile(SoundRow row) const;
     void chooseSound(SoundRow row, const std::string& path);
-    void play(SoundRow row);
+    void play(SoundRow row);   // the row's file, resolved as the page sound is
 
     // What the dialler reads as the page stands.
     DialSettings dialSettings() const;
@@ -62,6 +67,7 @@ private:
 
     dbf::WorkArea& record_;
     Sounds& sounds_;
+    FileOf fileOf_;
     bool swatchEnabled_ = true;
     bool longDistance_ = false;
 };

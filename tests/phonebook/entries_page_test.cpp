@@ -154,6 +154,21 @@ TEST_F(SearchTest, FieldGroupsAndTextComparedAsData)
     }
 }
 
+// The filter is the search's text sought in the search's fields: choosing another field group
+// afterwards changes the next search, not the entries page 1 shows now.
+TEST_F(SearchTest, TheFilterKeepsTheFieldGroupOfItsSearch)
+{
+    search(SearchFields::AllText, "수");
+    const std::vector<std::string> found = hits();
+    ASSERT_EQ(found, (std::vector<std::string>{"이영희", "박민수"}));
+    for (const SearchFields other : {SearchFields::Name, SearchFields::Company, SearchFields::AllNumbers}) {
+        book->entries().chooseSearchFields(other);
+        EXPECT_EQ(hits(), found) << searchFieldsCaption(other);
+    }
+    book->entries().search();   // now in the numbers: no hits, the filter goes
+    EXPECT_FALSE(book->entries().filtered());
+}
+
 TEST_F(SearchTest, NumberFieldsLeaveTheFaxOut)
 {
     book->tables().entries().go(2);

@@ -32,6 +32,22 @@ TEST_F(SettingsPageTest, ASoundRowStoresItsOwnFieldOnly)
     EXPECT_EQ(book->countLine(), "");
 }
 
+// A stored Windows path names a file of this machine: the play button plays the file the
+// page activation plays for the same text.
+TEST_F(SettingsPageTest, ThePlayButtonResolvesAStoredWindowsPathAsPageActivationDoes)
+{
+    open();
+    const std::filesystem::path expected = station.path() / "sound" / "페이지.wav";
+    page().chooseSound(SoundRow::Page, "sound\\페이지.wav");
+    page().chooseSound(SoundRow::Default, "/snd/def.wav");
+    page().play(SoundRow::Page);
+    EXPECT_EQ(sounds.played.back(), expected);
+    book->activatePage(Page::Entries);
+    EXPECT_EQ(sounds.played.back(), expected);
+    page().play(SoundRow::Default);
+    EXPECT_EQ(sounds.played.back(), "/snd/def.wav") << "a path of this machine as it stands";
+}
+
 TEST_F(SettingsPageTest, OutsideLineChoiceIsLocalCallsWheneverTheWindowOpens)
 {
     open();
