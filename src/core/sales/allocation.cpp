@@ -108,4 +108,29 @@ std::unique_ptr<dbf::MemTable> allocationTable(const std::vector<AllocationRow>&
     return table;
 }
 
+std::unique_ptr<dbf::MemTable> allocationSumsTable(const AllocationResult& result)
+{
+    auto table = std::make_unique<dbf::MemTable>(
+        std::vector<dbf::FieldDef>{dbf::C("D11_CODE", 10), dbf::C("D11_CNAME", 40), dbf::C("D16_CODE", 10),
+                                   dbf::C("D16_CNAME", 40), dbf::C("D14_CODE", 10), dbf::C("D14_NAME", 40),
+                                   dbf::N("D18_QTY", 15, 2), dbf::D("D18_FSTDAY"), dbf::D("D18_NAPDAY")},
+        "MY_DBF2");
+    if (!result.from)
+        return table;
+    for (const AllocationRow& r : result.rows) {
+        dbf::Record record(table->structure());
+        record.setText("D11_CODE", r.customerCode);
+        record.setText("D11_CNAME", r.customerName);
+        record.setText("D16_CODE", r.siteCode);
+        record.setText("D16_CNAME", r.siteName);
+        record.setText("D14_CODE", r.mixCode);
+        record.setText("D14_NAME", r.mixName);
+        record.setNumber("D18_QTY", r.배정량);
+        record.setDate("D18_FSTDAY", *result.from);
+        record.setDate("D18_NAPDAY", *result.to);
+        table->append(record);
+    }
+    return table;
+}
+
 } // namespace core::sales

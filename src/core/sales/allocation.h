@@ -36,7 +36,11 @@ struct AllocationResult {
 AllocationResult allocation(const dbf::RecordSource& allocations, const dbf::RecordSource& sales,
                             const EntryCodes& codes, const text::Date& today);
 
-// The result as the browse window shows it: the codes and names, 배정량, 출하량, 잔량.
+// The result as the browse window shows it (MY_DBF3): the codes and names, 배정량, 출하량, 잔량.
 std::unique_ptr<dbf::MemTable> allocationTable(const std::vector<AllocationRow>& rows);
+
+// The allocations found (MY_DBF2): the codes and names, D18_QTY summed, and D18_FSTDAY and
+// D18_NAPDAY the period of the first; no row when no allocation runs today.
+std::unique_ptr<dbf::MemTable> allocationSumsTable(const AllocationResult& result);
 
 } // namespace core::sales

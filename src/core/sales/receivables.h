@@ -24,11 +24,24 @@ struct Receivable {
     text::Decimal 판매량1, 판매액, 부가세, 수금액, 할인액;
 };
 
+// What the three queries give for one customer.
+struct CustomerSums {
+    std::string code, name;                        // code page 949
+    bool sold = false, collected = false, carried = false;
+    text::Decimal qty, amount, tax;                // sold
+    text::Decimal paid, paidTax, discount;         // collected
+    text::Decimal carriedOver;                     // BELN
+};
+
 struct ReceivablesResult {
     // False when none of the three tables had a row for the customer: "해당 데이타가 없습니다!!".
     bool found = false;
     // Customers with something carried over, sold or collected.
     std::vector<Receivable> rows;
+    // Customers whose carried-over, sold and collected sums are all 0 (marked deleted).
+    std::vector<Receivable> cleared;
+    // The three queries' results, one entry per customer found.
+    std::vector<CustomerSums> sums;
 };
 
 // Sales (NUGE: D31_DATE, D31_QTY, D31_AMT, D31_VAT) and collections (K32_NUGE: D32_DATE,
@@ -40,7 +53,15 @@ ReceivablesResult receivables(const dbf::RecordSource& sales, const dbf::RecordS
                               const text::Date& yesterday);
 
 // The result as the browse window shows it (MISU_NUGE): D11_CODE, D11_CNAME and the computed
-// columns under their Korean names.
-std::unique_ptr<dbf::MemTable> receivablesTable(const std::vector<Receivable>& rows);
+// columns under their Korean names; `cleared` follows marked deleted.
+std::unique_ptr<dbf::MemTable> receivablesTable(const std::vector<Receivable>& rows,
+                                                const std::vector<Receivable>& cleared = {});
+
+// The queries' results: sales (MY_DBF: D11_CODE, D11_CNAME, D31_QTY, D31_AMT, D31_VAT),
+// collections (MY_DBF1: D11_CODE, D11_CNAME, D32_AMT, D32_VAT, D32_DC) and carried-over
+// balances (JIWOL: D11_CODE, D_AMT000), a row for each customer the query found.
+std::unique_ptr<dbf::MemTable> salesSumsTable(const std::vector<CustomerSums>& sums);
+std::unique_ptr<dbf::MemTable> collectionSumsTable(const std::vector<CustomerSums>& sums);
+std::unique_ptr<dbf::MemTable> carriedOverSumsTable(const std::vector<CustomerSums>& sums);
 
 } // namespace core::sales

@@ -2,6 +2,7 @@
 
 #include "core/sales/allocation.h"
 #include "core/sales/receivables.h"
+#include "core/sales/result_tables.h"
 #include "core/sales/sales_files.h"
 #include "core/session/session.h"
 #include "platform/dbf/table.h"
@@ -104,6 +105,10 @@ void SalesProcedures::거래미수()
         throw;
     }
     session_.areas.close(kCarriedOverArea);
+    replaceResultTable(session_, *salesSumsTable(result.sums), kSalesSumsTable);
+    replaceResultTable(session_, *collectionSumsTable(result.sums), kCollectionSumsTable);
+    replaceResultTable(session_, *carriedOverSumsTable(result.sums), kCarriedOverSumsTable);
+    replaceResultTable(session_, *receivablesTable(result.rows, result.cleared), kReceivablesTable);
     if (!result.found) {
         tellNoData(session_);
         return;
@@ -119,11 +124,13 @@ void SalesProcedures::관수출하량()
     const Globals& g = session_.g;
     const AllocationResult result =
         allocation(*allocations, *sales, {g.S_11CODE, g.H_16CODE, g.B_14CODE}, session_.clock.today());
+    const auto shown = allocationTable(result.rows);
+    replaceResultTable(session_, *allocationSumsTable(result), kAllocationSumsTable);
+    replaceResultTable(session_, *shown, kAllocationResultTable);
     if (result.rows.empty()) {
         tellNoData(session_);
         return;
     }
-    const auto shown = allocationTable(result.rows);
     tools_.showResult(*shown, kAllocationTitle, allocationColumns());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/sales/allocation.h"
 #include "core/sales/receivables.h"
+#include "core/sales/result_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,22 @@ protected:
     sales::SalesProcedures procedures() { return sales::SalesProcedures(*session, tools); }
 
     const dbf::Record& shownRow() const { return tools.rows.at(0); }
+
+    // A result table as the station's sales folder holds it: (deleted, record) per row.
+    std::vector<std::pair<bool, dbf::Record>> resultRows(const char* name) const
+    {
+        const auto t = dbf::Table::open(stationCopies() / name, dbf::OpenMode::ReadOnly);
+        std::vector<std::pair<bool, dbf::Record>> rows;
+        for (std::uint32_t recno = 1; recno <= t->recordCount(); ++recno)
+            rows.emplace_back(t->isDeleted(recno), t->read(recno));
+        return rows;
+    }
+    // No temporary file of a result table is left beside them.
+    void expectNoLeftovers() const
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(stationCopies()))
+            EXPECT_NE(entry.path().filename().string().rfind(".~", 0), 0u) << entry.path();
+    }
 };
 
 TEST_F(SalesQueriesTest, ReceivablesUpToYesterday)
@@ -145,6 +162,62 @@ TEST_F(SalesQueriesTest, ReceivablesUpToYesterday)
     EXPECT_EQ(r.number("당월미수"), Decimal(875000));
     EXPECT_EQ(r.number("누계미수"), Decimal(1075000));
     EXPECT_FALSE(session->areas.isOpen(sales::kCarriedOverArea));
+}
+
+TEST_F(SalesQueriesTest, ReceivablesWriteTheQueriesAndTheWorkTableAndReplaceThemWholeNextTime)
+{
+    // A customer whose only sale is of nothing: found, and its row marked deleted.
+    {
+        const auto t = dbf::Table::open(stationCopies() / "NUGE.DBF");
+        dbf::Record r(t->structure());
+        r.setDate("D31_DATE", Date(2009, 3, 2));
+        codes(r, "2005", "11", "1240");
+        t->append(r);
+    }
+    current("2001");
+    procedures().거래미수();
+    auto sold = resultRows(sales::kSalesSumsTable);
+    ASSERT_EQ(sold.size(), 1u);
+    EXPECT_EQ(sold[0].second.trimmed("D11_CODE"), "02001");
+    EXPECT_EQ(text::cp949ToUtf8(sold[0].second.trimmed("D11_CNAME")), "관수02001");
+    EXPECT_EQ(sold[0].second.number("D31_QTY"), Decimal(18));
+    EXPECT_EQ(sold[0].second.number("D31_AMT"), Decimal(900000));
+    EXPECT_EQ(sold[0].second.number("D31_VAT"), Decimal(90000));
+    const auto paid = resultRows(sales::kCollectionSumsTable);
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid[0].second.number("D32_AMT"), Decimal(100000));
+    EXPECT_EQ(paid[0].second.number("D32_VAT"), Decimal(10000));
+    EXPECT_EQ(paid[0].second.number("D32_DC"), Decimal(5000));
+    const auto carried = resultRows(sales::kCarriedOverSumsTable);
+    ASSERT_EQ(carried.size(), 1u);
+    EXPECT_EQ(carried[0].second.number("D_AMT000"), Decimal(200000));
+    auto work = resultRows(sales::kReceivablesTable);
+    ASSERT_EQ(work.size(), 1u);
+    EXPECT_FALSE(work[0].first);
+    EXPECT_EQ(work[0].second.number("누계미수"), Decimal(1075000));
+    EXPECT_EQ(work[0].second.number("합계1"), Decimal(115000));
+
+    // Another customer's run replaces every table: nothing of the first run is left.
+    current("2005");
+    procedures().거래미수();
+    EXPECT_TRUE(tools.rows.empty()) << "the row of nothing is not shown";
+    sold = resultRows(sales::kSalesSumsTable);
+    ASSERT_EQ(sold.size(), 1u);
+    EXPECT_EQ(sold[0].second.trimmed("D11_CODE"), "2005");
+    EXPECT_EQ(sold[0].second.number("D31_AMT"), Decimal(0));
+    EXPECT_TRUE(resultRows(sales::kCollectionSumsTable).empty());
+    EXPECT_TRUE(resultRows(sales::kCarriedOverSumsTable).empty());
+    work = resultRows(sales::kReceivablesTable);
+    ASSERT_EQ(work.size(), 1u);
+    EXPECT_TRUE(work[0].first) << "all of its sums are 0: marked deleted";
+
+    // A customer of whom nothing is known empties them.
+    current("2999");
+    procedures().거래미수();
+    for (const char* name : {sales::kSalesSumsTable, sales::kCollectionSumsTable, sales::kCarriedOverSumsTable,
+                             sales::kReceivablesTable})
+        EXPECT_TRUE(resultRows(name).empty()) << name;
+    expectNoLeftovers();
 }
 
 TEST_F(SalesQueriesTest, NothingForTheCustomerIsTold)
@@ -177,6 +250,30 @@ TEST_F(SalesQueriesTest, AllocationAgainstTheQuantitySoldInItsPeriod)
     EXPECT_EQ(r.number("배정량"), Decimal(700));
     EXPECT_EQ(r.number("출하량"), Decimal(19));   // 1, 4 and 5 March; the deleted row left out
     EXPECT_EQ(r.number("잔량"), Decimal(681));
+}
+
+TEST_F(SalesQueriesTest, AllocationWritesItsSumsAndItsResultAndReplacesThemWholeNextTime)
+{
+    current("2001");
+    procedures().관수출하량();
+    const auto sums = resultRows(sales::kAllocationSumsTable);
+    ASSERT_EQ(sums.size(), 1u);
+    EXPECT_EQ(sums[0].second.trimmed("D16_CODE"), "11");
+    EXPECT_EQ(sums[0].second.number("D18_QTY"), Decimal(700));
+    EXPECT_EQ(sums[0].second.date("D18_FSTDAY"), Date(2009, 3, 1));
+    EXPECT_EQ(sums[0].second.date("D18_NAPDAY"), Date(2009, 3, 31));
+    const auto result = resultRows(sales::kAllocationResultTable);
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(result[0].second.number("배정량"), Decimal(700));
+    EXPECT_EQ(result[0].second.number("출하량"), Decimal(19));
+    EXPECT_EQ(result[0].second.number("잔량"), Decimal(681));
+
+    current("2001", "13");   // no allocation: told, and both tables emptied
+    procedures().관수출하량();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_TRUE(resultRows(sales::kAllocationSumsTable).empty());
+    EXPECT_TRUE(resultRows(sales::kAllocationResultTable).empty());
+    expectNoLeftovers();
 }
 
 TEST_F(SalesQueriesTest, TheFirstAllocationsPeriodBoundsTheSales)
