@@ -122,7 +122,7 @@ std::string utf8ToCp949(std::string_view utf8)
         return std::string(utf8);
     const auto bad = [](std::string_view rest, std::string& out) -> std::size_t {
         out += '?';
-        return utf8SequenceLength(rest);
+        return rest.empty() ? 0 : utf8SequenceLength(rest);
     };
     thread_local Converter conv("CP949", "UTF-8");
     if (!conv.ok()) {
