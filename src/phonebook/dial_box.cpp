@@ -132,7 +132,6 @@ void DialBox::dial(const DialSettings& settings, std::optional<CallParty> party)
 void DialBox::sendDialString()
 {
     port_.clearInput();
-    received_.clear();
     port_.write(dialString_);
     received_.clear();
     port_.clearInput();
