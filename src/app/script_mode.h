@@ -12,7 +12,8 @@ namespace app {
 bool asksForScript(int argc, char** argv);
 
 // The script mode's command line (--station DIR --script FILE) and its run, without a display.
-// 0 when every step ran; 1 when start-up or a step failed; 2 when the script was refused
+// 0 when every step ran; 1 when start-up or a step failed, or a step's value was refused (nothing
+// of that step written, no later step run); 2 when the script was refused
 // (unreadable, a bad line, or a station that is not the shipping office's).
 int runScriptMode(int argc, char** argv);
 int runScript(const std::filesystem::path& station, const std::filesystem::path& script);

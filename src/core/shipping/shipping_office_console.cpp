@@ -3,6 +3,7 @@
 #include "core/console/shipping_link.h"
 #include "core/console/status_console.h"
 #include "core/queue/plant_events.h"
+#include "core/queue/queue_row_values.h"
 #include "core/records/day_file_layouts.h"
 #include "core/records/slip_status.h"
 #include "core/session/session.h"
@@ -31,6 +32,19 @@ std::string trimmedCopy(std::string_view s)
         return {};
     const auto last = s.find_last_not_of(' ');
     return std::string(s.substr(first, last - first + 1));
+}
+
+// Code page 949 bytes as UTF-8 without a double-byte character cut in half at the end.
+std::string wholeCharacters(std::string_view cp949)
+{
+    std::size_t whole = 0;
+    while (whole < cp949.size()) {
+        const std::size_t n = text::charBytesAt(cp949, whole);
+        if (n == 1 && text::isLeadByte(static_cast<unsigned char>(cp949[whole])) && whole + 1 == cp949.size())
+            break;
+        whole += n;
+    }
+    return text::cp949ToUtf8(cp949.substr(0, whole));
 }
 
 // The print buffer of a unit, in the station's SODBF: made with one blank record where it is
@@ -128,6 +142,8 @@ bool ShippingOfficeConsole::quitByEsc()
 void ShippingOfficeConsole::setStatusText(const std::string& utf8)
 {
     status_ = utf8;
+    statusIsError_ = handlingUnit_ != 0 && !utf8.empty();   // what a handler says is a refusal or a failure
+    ++statusWrites_;
     notify(ShippingChange::Status);
 }
 
@@ -234,34 +250,32 @@ dbf::WorkArea& ShippingOfficeConsole::queueAt(int unit, int row)
 void ShippingOfficeConsole::refuse(const std::string& utf8)
 {
     setStatusText(utf8);
+    statusIsError_ = true;
+}
+
+// A refusal or a handler's message still in text8 goes once something later has succeeded.
+void ShippingOfficeConsole::clearStaleError()
+{
+    if (statusIsError_)
+        setStatusText("");
 }
 
 bool ShippingOfficeConsole::completeRow(int unit, int row, int code)
 {
-    dbf::WorkArea& schedule = session_.areas.at(area::kSchedule.number);
-    const dbf::RecordSource& source = schedule.source();
-    for (std::uint32_t recno = 1; recno <= source.recordCount(); ++recno) {
-        if (source.isDeleted(recno))
-            continue;
-        const dbf::Record entry = source.read(recno);
-        if (entry.number("CODE").toInt() != code)
-            continue;
-        queueAt(unit, row).update([&](dbf::Record& r) {
-            r.setNumber("CODE", code);
-            r.setText("SAHO", entry.text("SAHO"));
-            r.setText("HYUN", entry.text("HYUN"));
-            r.setText("BCODE", entry.text("BCODE"));
-            r.setText("TYPE", entry.text("BHAP"));
-            if (r.isBlank(r.structure().require("BNO")))
-                r.setText("BNO", slipKind(unit, false));
-        });
-        notify(ShippingChange::Queues);
-        return true;
-    }
-    return false;
+    const auto entry = SessionQueueLookups(session_).entry(code);
+    if (!entry)
+        return false;
+    queueAt(unit, row).update([&](dbf::Record& r) { completeQueueRow(r, unit, *entry); });
+    notify(ShippingChange::Queues);
+    return true;
 }
 
 bool ShippingOfficeConsole::setQueueField(int unit, int row, std::string_view field, const std::string& utf8)
+{
+    return setQueueFields(unit, row, {{std::string(field), utf8}});
+}
+
+bool ShippingOfficeConsole::setQueueFields(int unit, int row, const std::vector<std::pair<std::string, std::string>>& fields)
 {
     if (unit == 2 && !showsUnit2Queue()) {
         refuse("2 호기가 없는 설비입니다.");
@@ -271,44 +285,29 @@ bool ShippingOfficeConsole::setQueueField(int unit, int row, std::string_view fi
         refuse("호기는 1 또는 2, 줄은 1에서 5까지입니다.");
         return false;
     }
-    dbf::WorkArea& queue = queueAt(unit, row);
-    const int index = queue.structure().indexOf(field);
-    if (index < 0) {
-        refuse("입력 자료에 없는 항목입니다: " + std::string(field));
-        return false;
+    const dbf::Record before = queueAt(unit, row).current();
+    dbf::Record typed = before;
+    SessionQueueLookups lookups(session_);
+    for (const auto& [field, value] : fields) {
+        const QueueValueCheck check = putQueueValue(typed, unit, field, value, lookups);
+        if (check.verdict == QueueValueCheck::Verdict::Refused) {
+            refuse(check.message);
+            return false;
+        }
+        if (check.verdict == QueueValueCheck::Verdict::Ask
+            && !session_.dialogs.confirm(check.message, kQueueValueTitle, ui::Icon::Question)) {
+            refuse(check.refusal);
+            return false;
+        }
     }
-    const dbf::FieldDef& def = queue.structure().field(index);
-    const std::string typed = trimmedCopy(utf8);
-
-    if (def.type == dbf::FieldType::Numeric || def.type == dbf::FieldType::Float) {
-        const auto number = typed.empty() ? std::optional<text::Decimal>(text::Decimal(0)) : text::Decimal::parse(typed);
-        if (!number) {
-            refuse(def.name + " 칸에는 숫자를 입력하세요: " + typed);
-            return false;
-        }
-        dbf::Record probe = queue.current();
-        try {
-            probe.setNumber(index, *number);
-        } catch (const dbf::Error&) {
-            refuse(def.name + " 칸에 맞지 않는 값입니다: " + typed);
-            return false;
-        }
-        if (def.name == "CODE" && number->toInt() != 0) {
-            if (*number != text::Decimal(number->toInt()) || !completeRow(unit, row, static_cast<int>(number->toInt()))) {
-                refuse("예정에 없는 번호입니다: " + typed);
-                return false;
-            }
-            return true;
-        }
-        queue.replace(def.name, dbf::Value(*number));
-    } else {
-        const std::string bytes = text::utf8ToCp949(typed);
-        if (static_cast<int>(bytes.size()) > def.width) {
-            refuse(def.name + " 칸은 " + std::to_string(def.width) + "바이트까지입니다: " + typed);
-            return false;
-        }
-        queue.replace(def.name, dbf::Value(bytes));
-    }
+    // One write of the fields that changed, the rest of the row as it stands.
+    if (typed.bytes() != before.bytes())
+        queueAt(unit, row).update([&](dbf::Record& r) {
+            for (int i = 0; i < typed.structure().fieldCount(); ++i)
+                if (typed.fieldBytes(i) != before.fieldBytes(i))
+                    r.setFieldBytes(i, typed.fieldBytes(i));
+        });
+    clearStaleError();
     notify(ShippingChange::Queues);
     return true;
 }
@@ -326,7 +325,7 @@ std::vector<EntryChoice> ShippingOfficeConsole::entryChoices()
         if (code == 0)
             continue;
         choices.push_back({code, text::cp949ToUtf8(entry.trimmed("SAHO")), text::cp949ToUtf8(entry.trimmed("HYUN")),
-                           trimmedCopy(entry.text("BCODE")), trimmedCopy(entry.text("BHAP"))});
+                           text::cp949ToUtf8(entry.trimmed("BCODE")), wholeCharacters(entry.trimmed("BHAP"))});
     }
     return choices;
 }
@@ -430,10 +429,19 @@ void ShippingOfficeConsole::runPendingHandlers()
 
 void ShippingOfficeConsole::runHandler(int unit)
 {
-    {
+    const bool print = printRequested(unit), next = nextTruckRequested(unit);
+    const auto writes = statusWrites_;
+    try {
         const Handling handling(handlingUnit_, unit);
         prt_chk(session_, *this, unit);
+    } catch (...) {
+        notify(ShippingChange::Queues);   // a request may have been taken before the failure
+        notify(ShippingChange::Link);
+        throw;
     }
+    const bool handled = (print && !printRequested(unit)) || (next && !nextTruckRequested(unit));
+    if (handled && writes == statusWrites_)   // taken without a word: it went well
+        clearStaleError();
     notify(ShippingChange::Queues);
     notify(ShippingChange::Link);
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace dbf {
@@ -40,6 +41,9 @@ inline constexpr const char* kRunningFlagContent = "CHUL";
 
 // Status texts of the unit-1 volume cell (UTF-8).
 inline constexpr const char* kEnterVolume = "1 호기 생산량을 입력하세요.";
+// The title of the questions a typed queue value asks (a truck the master lacks, a load above
+// the entry's remaining volume).
+inline constexpr const char* kQueueValueTitle = "입력 확인";
 
 // What changed, for the view to redraw.
 enum class ShippingChange {
@@ -103,12 +107,13 @@ public:
     std::filesystem::path dataSendLog() const;
 
     // ---- queue rows ----
-    // A field of a queue row as typed (UTF-8): numbers as decimals, texts cut to nothing;
-    // a value that is no number, too long or a field the row has not gets a Korean message in
-    // text8 and changes nothing (false). A CODE of a schedule entry completes the row from it
-    // (customer, site, mix code and spec, and the unit's ordinary slip kind when none is set);
-    // a CODE the schedule does not hold is refused; 0 or blank leaves the row without a load.
+    // A field of a queue row as typed (UTF-8), checked by putQueueValue (queue_row_values.h):
+    // a value refused, or a question answered No, gets its Korean message in text8 and changes
+    // nothing (false). A CODE of a schedule entry completes the row from it; a truck number
+    // brings its driver.
     bool setQueueField(int unit, int row, std::string_view field, const std::string& utf8);
+    // Several fields of one row, in order: all of them are stored in one write, or none.
+    bool setQueueFields(int unit, int row, const std::vector<std::pair<std::string, std::string>>& fields);
     // The entry chooser: the entries of the schedule not marked deleted, in record order.
     std::vector<EntryChoice> entryChoices();
     // The chooser's choice for a row: as typing the entry's number.
@@ -155,6 +160,7 @@ private:
     dbf::WorkArea& queueAt(int unit, int row);
     bool completeRow(int unit, int row, int code);
     void refuse(const std::string& utf8);
+    void clearStaleError();
 
     Session& session_;
     std::unique_ptr<files::FlagFileGuard> runningFlag_;
@@ -164,6 +170,8 @@ private:
     int focusedUnit_ = 0;
     int handlingUnit_ = 0;   // the unit whose handler runs now, for data_send
     bool grown_ = false;
+    bool statusIsError_ = false;     // text8 holds a refusal or a handler's message
+    unsigned long statusWrites_ = 0;
 };
 
 } // namespace core

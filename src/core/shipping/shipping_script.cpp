@@ -126,30 +126,31 @@ std::optional<std::string> parseLine(const std::vector<std::string>& w, ScriptSt
     return "알 수 없는 단계입니다: " + verb;
 }
 
-void runStep(ShippingOfficeConsole& console, const ScriptStep& step)
+// False when the step was refused (the reason is in the status line).
+bool runStep(ShippingOfficeConsole& console, const ScriptStep& step)
 {
     switch (step.kind) {
-    case ScriptStep::Kind::Queue:
-        for (const auto& [field, value] : step.fields)
-            if (!console.setQueueField(step.unit, step.row, field, value))
-                return;   // the reason is in the status line
-        return;
-    case ScriptStep::Kind::Link: console.setLink(step.unit, step.on); return;
+    case ScriptStep::Kind::Queue: return console.setQueueFields(step.unit, step.row, step.fields);
+    case ScriptStep::Kind::Link: console.setLink(step.unit, step.on); return true;
     case ScriptStep::Kind::Event:
         if (step.print)
             console.raisePrintRequest(step.unit);
         else
             console.raiseNextTruck(step.unit);
-        return;
-    case ScriptStep::Kind::Check: console.runPendingHandlers(); return;
-    case ScriptStep::Kind::PrintSwitch: console.setPrintSwitch(step.value); return;
+        return true;
+    case ScriptStep::Kind::Check: console.runPendingHandlers(); return true;
+    case ScriptStep::Kind::PrintSwitch: console.setPrintSwitch(step.value); return true;
     }
+    return true;
 }
 
 } // namespace
 
 ParsedScript parseShippingScript(std::string_view utf8)
 {
+    constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";   // as station.ini, a BOM at the start is skipped
+    if (utf8.starts_with(utf8Bom))
+        utf8.remove_prefix(utf8Bom.size());
     ParsedScript parsed;
     int number = 0;
     std::size_t start = 0;
@@ -183,10 +184,13 @@ ParsedScript parseShippingScript(std::string_view utf8)
 bool runShippingScript(ShippingOfficeConsole& console, const std::vector<ScriptStep>& steps, std::ostream& out)
 {
     for (const ScriptStep& step : steps) {
-        if (!console.runScriptStep(step.line, step.text, [&] { runStep(console, step); }))
+        bool taken = true;
+        if (!console.runScriptStep(step.line, step.text, [&] { taken = runStep(console, step); }))
             return false;
         out << step.line << ": " << console.statusText() << '\n';
         out.flush();
+        if (!taken)
+            return false;   // a refused value ends the run: no later step works without it
     }
     return true;
 }

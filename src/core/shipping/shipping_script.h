@@ -7,7 +7,9 @@
 //     check                         the pending plant events are handled
 //     print-switch 0|1              0 a preview, 1 the printer
 //
-// Blank lines and lines beginning with '#' are skipped. A script with a bad line runs no step.
+// Blank lines and lines beginning with '#' are skipped, and a UTF-8 BOM at the start. A script
+// with a bad line runs no step. A queue step whose value is refused (queue_row_values.h) writes
+// nothing and ends the run.
 #pragma once
 
 #include <iosfwd>
@@ -46,7 +48,9 @@ struct ParsedScript {
 ParsedScript parseShippingScript(std::string_view utf8);
 
 // Runs the steps on an open console and writes its status line to `out` after each, one line
-// a step: the step's line number, ": ", the status line. False when a failure stopped the run (the failure handler said so).
+// a step: the step's line number, ": ", the status line. False when a step was refused (its
+// status line, the refusal, is the last line written) or a failure stopped the run (the
+// failure handler said so).
 bool runShippingScript(ShippingOfficeConsole& console, const std::vector<ScriptStep>& steps, std::ostream& out);
 
 } // namespace core

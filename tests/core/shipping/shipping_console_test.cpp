@@ -61,19 +61,23 @@ struct FieldCase {
 
 TEST_F(ShippingOffice, StoresWhatIsTypedIntoAQueueRowAndRefusesWhatDoesNotFit)
 {
+    ASSERT_TRUE(console->setQueueField(1, 2, "CODE", "2"));   // entry 2: 50.00 left
     const FieldCase cases[] = {
         {"LUBE", "6.5", true, ""},
         {"LUBE", "", true, ""},
-        {"LUBE", "여섯", false, "LUBE 칸에는 숫자를 입력하세요: 여섯"},
-        {"LUBE", "1000", false, "LUBE 칸에 맞지 않는 값입니다: 1000"},
+        {"LUBE", "여섯", false, "m3 칸에는 숫자를 입력하세요: 여섯"},
+        {"LUBE", "99", false, "m3 칸에는 0에서 10.00까지 입력하세요: 99"},
+        {"S_LUBE", "-6", false, "인쇄량 칸에는 0에서 10.00까지 입력하세요: -6"},
         {"NAME", "김기사", true, ""},
-        {"NAME", "가나다라마바", false, "NAME 칸은 10바이트까지입니다: 가나다라마바"},
-        {"CNO", "01234", false, "CNO 칸은 4바이트까지입니다: 01234"},
-        {"cno", "0101", true, ""},
+        {"NAME", "가나다라마바", false, "기사명 칸은 10바이트까지입니다: 가나다라마바"},
+        {"NAME", "김☃", false, "기사명 칸에는 쓸 수 없는 글자가 있습니다: 김☃"},
+        {"CNO", "01234", false, "차번 칸에는 네 자리 숫자를 입력하세요: 01234"},
+        {"cno", "0102", true, ""},
+        {"TIME", "2575", false, "시간 칸에는 시각을 네 자리(시분, 예: 0930)로 입력하세요 (\"-\": 발행 시각): 2575"},
+        {"BNO", "7", false, "확인 칸에는 1에서 4까지의 숫자를 입력하세요: 7"},
         {"XYZ", "1", false, "입력 자료에 없는 항목입니다: XYZ"},
         {"CODE", "99", false, "예정에 없는 번호입니다: 99"},
         {"CODE", "1.5", false, "예정에 없는 번호입니다: 1.5"},
-        {"CODE", "0", true, ""},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(std::string(c.field) + "=" + c.typed);
@@ -85,9 +89,53 @@ TEST_F(ShippingOffice, StoresWhatIsTypedIntoAQueueRowAndRefusesWhatDoesNotFit)
             EXPECT_EQ(queueRow(1, 2).bytes(), before.bytes());
         }
     }
-    EXPECT_EQ(queueText(1, 2, "NAME"), "김기사");
-    EXPECT_EQ(queueText(1, 2, "CNO"), "0101");
+    EXPECT_EQ(queueText(1, 2, "CNO"), "0102");
+    EXPECT_EQ(queueText(1, 2, "NAME"), "이기사");   // the truck's driver from the master
     EXPECT_EQ(queueRow(1, 2).number("LUBE"), text::Decimal(0));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(ShippingOffice, ATruckTheMasterLacksOrALoadAboveWhatIsLeftIsAskedForAndNoWritesNothing)
+{
+    ASSERT_TRUE(console->setQueueField(1, 3, "CODE", "2"));
+    writeEntry(2, "청구건설", "용인 수지 교량", "1-008", "25-210-18", "50.00");
+    area(area::kSchedule).go(2);
+    area(area::kSchedule).replace("CH", dbf::Value(text::Decimal(46)));   // 4.00 left
+
+    dialogs.script({ui::Answer::No, ui::Answer::Yes, ui::Answer::No, ui::Answer::Yes});
+    const dbf::Record before = queueRow(1, 3);
+    EXPECT_FALSE(console->setQueueField(1, 3, "CNO", "7777"));
+    EXPECT_EQ(console->statusText(), "차량 등록에 없는 차번입니다: 7777");
+    EXPECT_EQ(queueRow(1, 3).bytes(), before.bytes());
+    EXPECT_TRUE(console->setQueueField(1, 3, "CNO", "7777"));
+    EXPECT_EQ(queueText(1, 3, "CNO"), "7777");
+    EXPECT_EQ(console->statusText(), "");   // the refusal went with the success
+
+    EXPECT_FALSE(console->setQueueField(1, 3, "S_LUBE", "6"));
+    EXPECT_EQ(console->statusText(), "인쇄량 6.00: 예정 잔량 4.00보다 많습니다.");
+    EXPECT_EQ(queueRow(1, 3).number("S_LUBE"), text::Decimal(0));
+    EXPECT_TRUE(console->setQueueField(1, 3, "S_LUBE", "6"));
+    EXPECT_EQ(queueRow(1, 3).number("S_LUBE"), text::Decimal(6));
+
+    ASSERT_EQ(dialogs.shown().size(), 4u);
+    EXPECT_EQ(dialogs.shown()[0].text, "차량 등록에 없는 차번입니다: 7777\r그대로 입력하시겠습니까?");
+    EXPECT_EQ(dialogs.shown()[0].title, kQueueValueTitle);
+    EXPECT_EQ(dialogs.shown()[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(dialogs.shown()[2].text, "인쇄량 6.00: 예정 잔량 4.00보다 많습니다.\r그대로 입력하시겠습니까?");
+}
+
+TEST_F(ShippingOffice, SeveralFieldsOfARowAreStoredTogetherOrNotAtAll)
+{
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    const dbf::Record before = queueRow(1, 4);
+    EXPECT_FALSE(console->setQueueFields(1, 4, Fields{{"CODE", "1"}, {"LUBE", "6"}, {"TIME", "9999"}}));
+    EXPECT_EQ(queueRow(1, 4).bytes(), before.bytes());
+
+    ASSERT_TRUE(console->setQueueFields(1, 4, Fields{{"CODE", "1"}, {"LUBE", "6"}, {"CNO", "0201"}, {"TIME", "0715"}}));
+    EXPECT_EQ(queueText(1, 4, "SAHO"), "(주)금강산업");
+    EXPECT_EQ(queueRow(1, 4).number("LUBE"), text::Decimal(6));
+    EXPECT_EQ(queueText(1, 4, "NAME"), "박기사");
+    EXPECT_EQ(queueText(1, 4, "TIME"), "0715");
 }
 
 TEST_F(ShippingOffice, AnEntryNumberCompletesTheRowFromItsScheduleEntry)
@@ -116,10 +164,18 @@ TEST_F(ShippingOffice, AnEntryNumberCompletesTheRowFromItsScheduleEntry)
 
 TEST_F(ShippingOffice, TheEntryChooserOffersTheScheduleAndFillsTheRow)
 {
+    // A spec whose class is a double-byte character, and one whose last byte is half of one.
+    dbf::WorkArea& schedule = area(area::kSchedule);
+    schedule.go(1);
+    schedule.replace("BHAP", dbf::Value("19-180-08" + text::utf8ToCp949("보")));
+    schedule.go(2);
+    schedule.replace("BHAP", dbf::Value(std::string("25-210-18") + text::utf8ToCp949("고").substr(0, 1)));
+
     const auto choices = console->entryChoices();
     ASSERT_EQ(choices.size(), 2u);
     EXPECT_EQ(choices[0].code, 1);
     EXPECT_EQ(choices[0].customer, "(주)금강산업");
+    EXPECT_EQ(choices[0].mixSpec, "19-180-08보");
     EXPECT_EQ(choices[1].site, "용인 수지 교량");
     EXPECT_EQ(choices[1].mixSpec, "25-210-18");
 
@@ -321,6 +377,60 @@ TEST_F(ShippingOffice, PrintSwitchZeroWithoutTheMarkerBooksTheSlipButPrintsNothi
     console->runPendingHandlers();
     EXPECT_EQ(slipCount(), 1u);
     EXPECT_TRUE(port.sent.empty());
+}
+
+TEST_F(ShippingOffice, AFailedSlipOutputStillRedrawsTheRequestsItTook)
+{
+    load(1, 1, 1, "0101");
+    std::filesystem::create_directories(station / "REPORT.txt");   // the slip stream cannot be written
+    int failures = 0;
+    console->setFailureHandler([&failures](const ui::ErrorReport&) {
+        ++failures;
+        return true;
+    });
+    console->setLink(1, true);
+    console->raisePrintRequest(1);
+    changes.count.clear();
+
+    EXPECT_TRUE(console->handle("PRT_FLAG = 1", [this] { console->runPendingHandlers(); }));
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(slipCount(), 1u);
+    EXPECT_FALSE(console->printRequested(1));
+    EXPECT_GE(changes.of(ShippingChange::Link), 1);
+    EXPECT_GE(changes.of(ShippingChange::Queues), 1);
+}
+
+TEST_F(ShippingOffice, AnOldRefusalOrFailureLeavesTheStatusLineWithTheNextSuccessButAPromptStays)
+{
+    load(1, 1, 2, "0101");
+    dbf::WorkArea& schedule = area(area::kSchedule);
+    schedule.go(2);
+    schedule.deleteCurrent();
+    console->setLink(1, true);
+    console->raisePrintRequest(1);
+    console->runPendingHandlers();
+    EXPECT_EQ(console->statusText(), "1 호기 송장 발행실패.   확인요.");
+    EXPECT_TRUE(console->printRequested(1));
+
+    // The entry is back: the request waiting is issued and the failure text goes.
+    schedule.go(2);
+    schedule.recallCurrent();
+    console->runPendingHandlers();
+    EXPECT_EQ(slipCount(), 1u);
+    EXPECT_EQ(console->statusText(), "");
+
+    // A request that is not taken (the link off) is no success.
+    EXPECT_FALSE(console->setQueueField(1, 2, "LUBE", "x"));
+    console->setLink(1, false);
+    console->raisePrintRequest(1);
+    console->runPendingHandlers();
+    EXPECT_EQ(console->statusText(), "m3 칸에는 숫자를 입력하세요: x");
+
+    // The volume cell's prompt is no refusal.
+    ASSERT_TRUE(console->setQueueField(1, 2, "CODE", "1"));
+    console->enterVolumeCell(2);
+    ASSERT_TRUE(console->setQueueField(1, 2, "LUBE", "6"));
+    EXPECT_EQ(console->statusText(), kEnterVolume);
 }
 
 // ---- what the queue routines call back ----

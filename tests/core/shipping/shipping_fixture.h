@@ -1,5 +1,6 @@
 // A shipping-office console on an installation whose start-up has run: today's schedule with
-// two entries, the queues and masters open, the slip printer stream as the print mode.
+// two entries, the queues and masters open (five trucks in the truck master), the slip printer
+// stream as the print mode.
 #pragma once
 
 #include "core/console/console_fixture.h"
@@ -32,6 +33,10 @@ protected:
         // Today's schedule: the blank entry 1 of a new day made entry 1, and entry 2.
         writeEntry(1, "(주)금강산업", "수원 영통 현장", "3-001", "19-180-08", "100.00");
         writeEntry(2, "청구건설", "용인 수지 교량", "1-008", "25-210-18", "50.00");
+        for (const auto& [truck, driver] : {std::pair{"0101", "김기사"}, std::pair{"0102", "이기사"},
+                                            std::pair{"0201", "박기사"}, std::pair{"0202", "최기사"},
+                                            std::pair{"1005", "정기사"}})
+            addTruck(truck, driver);
         console = std::make_unique<ShippingOfficeConsole>(*session, screens);
         console->setListener(&changes);
         ASSERT_TRUE(console->open());
@@ -59,6 +64,15 @@ protected:
             r.setNumber("YE", *text::Decimal::parse(ordered));
             r.setNumber("JAN", *text::Decimal::parse(ordered));
         });
+    }
+
+    void addTruck(const char* truck, const char* driver)
+    {
+        dbf::WorkArea& trucks = area(area::kTrucks);
+        dbf::Record r(trucks.source().structure());
+        r.setText("CNO", truck);
+        r.setText("NAME", text::utf8ToCp949(driver));
+        trucks.append(r);
     }
 
     // A load of entry `code` in a queue row, as the operator types it.

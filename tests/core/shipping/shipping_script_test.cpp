@@ -89,7 +89,7 @@ using ShippingScriptRun = ShippingTest;
 TEST_F(ShippingScriptRun, RunsTheStepsAndPrintsTheStatusLineAfterEach)
 {
     const ParsedScript parsed = parseShippingScript("queue 1 1 CODE=1 LUBE=6 S_LUBE=6 CNO=0101\n"
-                                                    "queue 1 2 CODE=9 LUBE=6\n"
+                                                    "queue 1 2 CODE=2 LUBE=6 S_LUBE=6 CNO=0102 TIME=-\n"
                                                     "event 1 print\n"
                                                     "check\n"
                                                     "link 1 on\n"
@@ -98,19 +98,74 @@ TEST_F(ShippingScriptRun, RunsTheStepsAndPrintsTheStatusLineAfterEach)
     ASSERT_TRUE(parsed.errors.empty());
     std::ostringstream out;
     ASSERT_TRUE(runShippingScript(*console, parsed.steps, out));
-    EXPECT_EQ(out.str(), "1: \n"
-                         "2: 예정에 없는 번호입니다: 9\n"
-                         "3: 예정에 없는 번호입니다: 9\n"
-                         "4: 예정에 없는 번호입니다: 9\n"
-                         "5: 예정에 없는 번호입니다: 9\n"
-                         "6: 예정에 없는 번호입니다: 9\n"
-                         "7: 예정에 없는 번호입니다: 9\n");
-    // The refused entry number stopped its line: row 2 got no volume.
-    EXPECT_EQ(queueRow(1, 2).number("LUBE"), text::Decimal(0));
+    EXPECT_EQ(out.str(), "1: \n2: \n3: \n4: \n5: \n6: \n7: \n");
+    EXPECT_EQ(queueText(1, 1, "NAME"), "김기사");   // the truck master's driver
     // The print request waited for the link, then issued the slip of row 1.
     EXPECT_EQ(slipCount(), 1u);
     EXPECT_FALSE(console->printRequested(1));
     EXPECT_EQ(session->g.송장인쇄, 0);
+}
+
+struct RefusedStep {
+    const char* line;
+    bool asks;   // a question, answered No as the script mode answers it
+    const char* status;
+};
+
+TEST_F(ShippingScriptRun, ARefusedValueRefusesItsStepWritesNothingAndEndsTheRun)
+{
+    const RefusedStep cases[] = {
+        {"queue 1 1 CODE=1 LUBE=6 S_LUBE=-6 CNO=0101", false, "인쇄량 칸에는 0에서 10.00까지 입력하세요: -6"},
+        {"queue 1 1 CODE=1 LUBE=6 S_LUBE=6 TIME=9999", false,
+         "시간 칸에는 시각을 네 자리(시분, 예: 0930)로 입력하세요 (\"-\": 발행 시각): 9999"},
+        {"queue 1 1 CODE=1 LUBE=99 S_LUBE=6", false, "m3 칸에는 0에서 10.00까지 입력하세요: 99"},
+        {"queue 1 1 CODE=1 S_LUBE=6 NAME=\"김 ☃\"", false, "기사명 칸에는 쓸 수 없는 글자가 있습니다: 김 ☃"},
+        {"queue 1 1 CODE=1 S_LUBE=6 SAHO=Zoë", false, "거래처 칸에는 쓸 수 없는 글자가 있습니다: Zoë"},
+        {"queue 1 1 CODE=9 S_LUBE=6", false, "예정에 없는 번호입니다: 9"},
+        {"queue 1 1 CODE=1 S_LUBE=6 CNO=12345", false, "차번 칸에는 네 자리 숫자를 입력하세요: 12345"},
+        {"queue 1 1 CODE=1 S_LUBE=6 BNO=7", false, "확인 칸에는 1에서 4까지의 숫자를 입력하세요: 7"},
+        {"queue 1 1 CODE=1 S_LUBE=6 CNO=7777", true, "차량 등록에 없는 차번입니다: 7777"},
+        {"queue 1 1 CODE=2 S_LUBE=9 LUBE=9", false, ""},   // 50.00 left: taken, for contrast
+    };
+    for (const RefusedStep& c : cases) {
+        SCOPED_TRACE(c.line);
+        session->g.sj1_prt = {};
+        console->setStatusText("");
+        area(area::kQueue1).go(1);
+        area(area::kQueue1).update([](dbf::Record& r) { r = dbf::Record(r.structurePtr()); });
+        const dbf::Record before = queueRow(1, 1);
+        const auto slips = slipCount();
+        if (c.asks)
+            dialogs.script({ui::Answer::No});
+
+        const ParsedScript parsed = parseShippingScript(std::string("link 1 on\n") + c.line + "\nevent 1 print\ncheck\n");
+        ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].message;
+        std::ostringstream out;
+        const bool ran = runShippingScript(*console, parsed.steps, out);
+        if (*c.status == '\0') {
+            EXPECT_TRUE(ran);
+            EXPECT_EQ(slipCount(), slips + 1);
+            continue;
+        }
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(out.str(), std::string("1: \n2: ") + c.status + "\n");
+        EXPECT_EQ(queueRow(1, 1).bytes(), before.bytes());
+        EXPECT_EQ(slipCount(), slips);
+        EXPECT_FALSE(console->printRequested(1));   // the steps after it did not run
+    }
+}
+
+TEST(ShippingScript, SkipsAUtf8ByteOrderMarkAtTheStartOnly)
+{
+    const ParsedScript parsed = parseShippingScript("\xEF\xBB\xBF" "link 1 on\ncheck\n");
+    ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].message;
+    ASSERT_EQ(parsed.steps.size(), 2u);
+    EXPECT_EQ(parsed.steps[0].line, 1);
+    EXPECT_EQ(parsed.steps[0].kind, ScriptStep::Kind::Link);
+
+    const ParsedScript inside = parseShippingScript("check\n\xEF\xBB\xBF" "check\n");
+    ASSERT_EQ(inside.errors.size(), 1u);
+    EXPECT_EQ(inside.errors[0].line, 2);
 }
 
 TEST_F(ShippingScriptRun, AFailingStepGoesToTheFailureHandlerWithItsLine)

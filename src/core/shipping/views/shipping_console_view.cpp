@@ -49,7 +49,7 @@ std::vector<ui::Column> queueColumns()
 }
 
 // A queue grid's rows: what the operator types goes through the console, which checks it and
-// completes a row from its entry number.
+// completes a row from its entry number; the view reads the rows again.
 class QueueModel final : public ui::RecordTableModel {
 public:
     using Write = std::function<bool(int row, const std::string& field, const std::string& utf8)>;
@@ -60,9 +60,7 @@ public:
         if (role != Qt::EditRole || !index.isValid() || !isWritable(index.column()))
             return false;
         const int row = static_cast<int>(recnoAt(index.row()));
-        const bool stored = write_(row, fieldAt(index.column())->name, value.toString().toStdString());
-        reload();
-        return stored;
+        return write_(row, fieldAt(index.column())->name, value.toString().toStdString());
     }
 
 private:
@@ -133,6 +131,7 @@ void ShippingConsoleView::build()
         return [this, unit](int row, const std::string& field, const std::string& utf8) {
             bool stored = false;
             run("Column.Text1.Valid", [&] { stored = console_->setQueueField(unit, row, field, utf8); });
+            reloadQueue(unit);
             return stored;
         };
     };
@@ -148,6 +147,8 @@ void ShippingConsoleView::build()
     chooser5_->setObjectName("Chooser5");
     placeQueueGrids();
 
+    for (ui::RecordGrid* grid : {grid1_, grid5_})
+        connect(grid, &ui::RecordGrid::editorOpened, this, [this](QWidget* editor) { queueEditorOpened(editor); });
     connect(grid1_, &ui::RecordGrid::currentCellChanged, this,
             [this](int row, int col) { queueCellChanged(row, col); });
     grid1_->installEventFilter(this);
@@ -325,6 +326,27 @@ void ShippingConsoleView::rereadTick()
             schedule->refresh();
         reloadQueues();
         scheduleModel_->reload();
+        console_->tot_yejung();   // the totals of the rows the grid now shows
+    });
+}
+
+// ---- typing in the queue grids ----
+
+// The console checks what is typed and says why it refuses, so the editor takes any text (the
+// grid's own editor would drop what does not fit without a word). While it is open the rows
+// are not read again: a re-read would put the stored value back into it.
+void ShippingConsoleView::queueEditorOpened(QWidget* editor)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setValidator(nullptr);
+        line->setMaxLength(32767);
+    }
+    connect(editor, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            for (const int unit : {1, 2})
+                if (reloadWaits_[unit - 1])
+                    reloadQueue(unit);
+        });
     });
 }
 
@@ -431,8 +453,17 @@ void ShippingConsoleView::showLink()
 
 void ShippingConsoleView::reloadQueues()
 {
-    queue1Model_->reload();
-    queue2Model_->reload();
+    reloadQueue(1);
+    reloadQueue(2);
+}
+
+void ShippingConsoleView::reloadQueue(int unit)
+{
+    ui::RecordGrid* grid = unit == 1 ? grid1_ : grid5_;
+    bool& waits = reloadWaits_[unit - 1];
+    waits = grid->isEditing();
+    if (!waits)
+        (unit == 1 ? queue1Model_ : queue2Model_)->reload();
 }
 
 void ShippingConsoleView::placeQueueGrids()

@@ -54,7 +54,8 @@ public:
 
     // The entry chooser of a unit's current row: the schedule's entries in a list.
     void chooseEntry(int unit);
-    // What the 2-second timer runs: the queues and the schedule read again.
+    // What the 2-second timer runs: the queues (a grid being edited once its edit ends), the
+    // schedule and the totals read again.
     void rereadTick();
 
     // The controls, by their names on the console (for the wiring and its tests).
@@ -90,6 +91,8 @@ private:
     void showTotals();
     void showLink();
     void reloadQueues();
+    void reloadQueue(int unit);   // waits while a cell of that grid is being edited
+    void queueEditorOpened(QWidget* editor);
     void placeQueueGrids();
     void queueCellChanged(int row, int column);
     void volumeCellAt(int row);
@@ -102,6 +105,7 @@ private:
     bool stopped_ = false;
     bool closeAllowed_ = false;
     int volumeRow_ = 0;   // the unit-1 queue row whose volume cell has the cursor, or 0
+    bool reloadWaits_[2] = {false, false};   // a queue grid's rows to read once its edit ends
 
     ui::RecordTableModel* scheduleModel_ = nullptr;
     ui::RecordTableModel* queue1Model_ = nullptr;
