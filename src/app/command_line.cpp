@@ -76,7 +76,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments, const fs
 
     line.station = fs::absolute(station).lexically_normal();
     if (line.station.has_relative_path() && !line.station.has_filename())
-        line.station = line.station.parent_path();   // "dir/" names the folder itself
+        line.station = line.station.parent_path(); // "dir/" names the folder itself
     if (help)
         line.action = Action::Help;
     else if (version)
@@ -105,10 +105,7 @@ std::string helpText()
            "끝 상태: 0 정상, 1 실행하지 못함 (화면 없음, 설치 폴더, 실패한 단계), 2 잘못된 명령줄 또는 스크립트\n";
 }
 
-std::string versionText()
-{
-    return std::string("remicon ") + REMICON_VERSION + "\n";
-}
+std::string versionText() { return std::string("remicon ") + REMICON_VERSION + "\n"; }
 
 std::string stationFolderProblem(const fs::path& station)
 {

@@ -10,28 +10,27 @@
 namespace app {
 
 enum class Action {
-    Run,         // the station's main screen
-    PhoneBook,   // --phonebook
-    Clock,       // --clock
-    Script,      // --script FILE, without a window
-    Help,        // --help
-    Version,     // --version
-    Refused,     // a bad command line: `error` says why
+    Run,       // the station's main screen
+    PhoneBook, // --phonebook
+    Clock,     // --clock
+    Script,    // --script FILE, without a window
+    Help,      // --help
+    Version,   // --version
+    Refused,   // a bad command line: `error` says why
 };
 
 struct CommandLine {
     Action action = Action::Run;
-    std::filesystem::path station;   // absolute; the working folder when not given
+    std::filesystem::path station; // absolute; the working folder when not given
     std::filesystem::path script;
-    std::string error;               // Korean, for the error output
+    std::string error; // Korean, for the error output
 };
 
 // Exit statuses of the program besides the main screen's own.
-inline constexpr int kExitFailed = 1;    // no display, a station folder that cannot be used
-inline constexpr int kExitUsage = 2;     // a command line that was refused
+inline constexpr int kExitFailed = 1; // no display, a station folder that cannot be used
+inline constexpr int kExitUsage = 2;  // a command line that was refused
 
-CommandLine parseCommandLine(const std::vector<std::string>& arguments,
-                             const std::filesystem::path& workingFolder);
+CommandLine parseCommandLine(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder);
 
 std::string helpText();
 std::string versionText();

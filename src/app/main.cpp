@@ -71,17 +71,10 @@ int main(int argc, char** argv)
     const std::filesystem::path workingFolder = std::filesystem::current_path(noFolder);
     const app::CommandLine line = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), workingFolder);
     switch (line.action) {
-    case app::Action::Refused:
-        std::cerr << line.error << '\n';
-        return app::kExitUsage;
-    case app::Action::Help:
-        std::cout << app::helpText();
-        return 0;
-    case app::Action::Version:
-        std::cout << app::versionText();
-        return 0;
-    default:
-        break;
+    case app::Action::Refused: std::cerr << line.error << '\n'; return app::kExitUsage;
+    case app::Action::Help: std::cout << app::helpText(); return 0;
+    case app::Action::Version: std::cout << app::versionText(); return 0;
+    default: break;
     }
     const std::filesystem::path& station = line.station;
     if (const std::string problem = app::stationFolderProblem(station); !problem.empty()) {
@@ -93,7 +86,7 @@ int main(int argc, char** argv)
             }
         return app::kExitFailed;
     }
-    if (line.action == app::Action::Script) {   // the shipping office's steps, without a window
+    if (line.action == app::Action::Script) { // the shipping office's steps, without a window
         QCoreApplication application(argc, argv);
         return app::runScript(station, line.script);
     }
@@ -147,12 +140,9 @@ int main(int argc, char** argv)
             app::FirstPaintProbe::watchIfAsked(mainScreen);
         };
         switch (startup.run(openMainScreen)) {
-        case core::StartupOutcome::Ended:
-            return 0;
-        case core::StartupOutcome::Abandoned:
-            return app::kExitFailed;
-        case core::StartupOutcome::Running:
-            break;
+        case core::StartupOutcome::Ended: return 0;
+        case core::StartupOutcome::Abandoned: return app::kExitFailed;
+        case core::StartupOutcome::Running: break;
         }
         if (abandoned)
             return app::kExitFailed;

@@ -18,7 +18,7 @@ using app::Action;
 struct Case {
     std::vector<std::string> arguments;
     Action action;
-    std::string station;   // relative to the working folder; for refusals: a part of the error
+    std::string station; // relative to the working folder; for refusals: a part of the error
     std::string script;
 };
 
@@ -88,7 +88,9 @@ TEST_F(StationFolder, ProblemsNameTheFolder)
     const fs::path missing = root() / "nowhere";
     const fs::path file = root() / "config.lis";
     const fs::path loop = root() / "loop";
-    { std::ofstream(file) << "x"; }
+    {
+        std::ofstream(file) << "x";
+    }
     fs::create_symlink(loop, loop);
 
     EXPECT_EQ(app::stationFolderProblem(root()), "");
