@@ -21,8 +21,8 @@ deb=$(ls "$scratch"/out/*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for wanted in libqt6widgets6 libqt6serialport6 qt6-translations-l10n; do
-    grep -Eq "(^|, )$wanted( |,|$)" <<<"$depends" || fail "the package does not depend on $wanted"
+for wanted in $("$(dirname "$0")/../scripts/deps.sh" --runtime); do
+    grep -Eq "(^|, )$wanted( |,|$)" <<<"$depends" || fail "the package does not depend on $wanted (scripts/deps.sh --runtime)"
 done
 # Only what the program needs to run: no headers, compilers, build or test tools.
 if grep -Eo '(^|, )[a-z0-9.+-]+' <<<"$depends" | sed 's/^, //' |
