@@ -7,9 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 base=${1:-}
 if [ -z "$base" ]; then
-    base=$(git merge-base HEAD main 2>/dev/null || git rev-parse HEAD~1)
+    base=$(git merge-base HEAD main 2>/dev/null || true)
+    [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ] && base=$(git rev-parse -q --verify HEAD~1 || true)
+    if [ -z "$base" ]; then
+        echo "check-format: no earlier commit to compare with; nothing checked"
+        exit 0
+    fi
 fi
-[ "$(git rev-parse HEAD)" = "$(git rev-parse "$base")" ] && base=$(git rev-parse HEAD~1)
 
 diff=$(git clang-format-14 --binary clang-format-14 --style file --extensions cpp,h --diff "$base" -- src tests tools bench fuzz)
 python3 - "$diff" <<'PY'

@@ -1,6 +1,9 @@
 #include "command_line.h"
 
+#include "platform/ui/dialogs.h"
+
 #include <cstdlib>
+#include <ostream>
 #include <system_error>
 
 #include <unistd.h>
@@ -120,6 +123,15 @@ std::string stationFolderProblem(const fs::path& station)
     if (::access(station.c_str(), R_OK | X_OK) != 0 || (fs::directory_iterator(station, error), error))
         return "설치 폴더를 읽을 수 없습니다: " + station.string();
     return {};
+}
+
+int refuseStationFolder(const std::string& problem, std::ostream& errors, ui::Dialogs* dialogs)
+{
+    errors << problem << '\n';
+    errors.flush();
+    if (dialogs != nullptr)
+        dialogs->inform(problem);
+    return kExitFailed;
 }
 
 bool hasDisplay()

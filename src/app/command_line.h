@@ -4,6 +4,10 @@
 
 #include <filesystem>
 #include <iosfwd>
+
+namespace ui {
+class Dialogs;
+}
 #include <string>
 #include <vector>
 
@@ -37,6 +41,10 @@ std::string versionText();
 
 // Why the station folder cannot be used (Korean, naming it), or empty when it can be read.
 std::string stationFolderProblem(const std::filesystem::path& station);
+
+// A station folder that cannot be used: named on `errors` and, when there are `dialogs` (a
+// window system), in a box. The program's exit status.
+int refuseStationFolder(const std::string& problem, std::ostream& errors, ui::Dialogs* dialogs);
 
 // Whether a display seems to be there for the windows (a Qt platform named in
 // QT_QPA_PLATFORM, or DISPLAY or WAYLAND_DISPLAY set).

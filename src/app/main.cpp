@@ -78,13 +78,11 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path& station = line.station;
     if (const std::string problem = app::stationFolderProblem(station); !problem.empty()) {
-        std::cerr << problem << '\n';
-        if (line.action != app::Action::Script && app::hasDisplay())
-            if (const auto application = openApplication(argc, argv)) {
-                ui::QtDialogs dialogs;
-                dialogs.inform(problem);
-            }
-        return app::kExitFailed;
+        if (line.action == app::Action::Script || !app::hasDisplay())
+            return app::refuseStationFolder(problem, std::cerr, nullptr);
+        const std::unique_ptr<QApplication> application = openApplication(argc, argv);
+        ui::QtDialogs dialogs;
+        return app::refuseStationFolder(problem, std::cerr, application ? &dialogs : nullptr);
     }
     if (line.action == app::Action::Script) { // the shipping office's steps, without a window
         QCoreApplication application(argc, argv);

@@ -2,11 +2,13 @@
 #include "app/command_line.h"
 
 #include "../platform/files/temp_folder.h"
+#include "platform/ui/dialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,22 @@ TEST_F(StationFolder, ProblemsNameTheFolder)
     EXPECT_EQ(app::stationFolderProblem(file / "sub"), "설치 폴더가 없습니다: " + (file / "sub").string());
     EXPECT_EQ(app::stationFolderProblem(file), "설치 폴더가 폴더가 아닙니다: " + file.string());
     EXPECT_EQ(app::stationFolderProblem(loop), "설치 폴더를 읽을 수 없습니다: " + loop.string());
+}
+
+TEST(StationFolderRefused, NamedOnTheErrorOutputAndInABoxWhenThereIsAWindowSystem)
+{
+    const std::string problem = "설치 폴더가 없습니다: /nonexistent";
+    for (const bool windows : {false, true}) {
+        SCOPED_TRACE(windows);
+        std::ostringstream errors;
+        ui::ScriptedDialogs dialogs;
+        EXPECT_EQ(app::refuseStationFolder(problem, errors, windows ? &dialogs : nullptr), app::kExitFailed);
+        EXPECT_EQ(errors.str(), problem + "\n");
+        ASSERT_EQ(dialogs.shown().size(), windows ? 1u : 0u);
+        if (windows) {
+            EXPECT_EQ(dialogs.shown()[0].text, problem);
+        }
+    }
 }
 
 } // namespace
