@@ -50,7 +50,7 @@ count() {
 }
 before=$(count)
 cat >"$scratch/day.txt" <<'SCRIPT'
-queue 1 1 CODE=1 LUBE=6 S_LUBE=6 CNO=0101 NAME=김기사
+queue 1 1 CODE=1 LUBE=1.5 S_LUBE=1.5 CNO=1000 NAME=김영수
 link 1 on
 event 1 print
 check
