@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the address and undefined-behaviour sanitizers and
-# runs every test. Usage: ./test.sh [ctest arguments]
+# runs every test. Usage: ./test.sh [ctest arguments]   (./test.sh -L dbf: one module's tests;
+# docs/developing.md lists the labels)
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh

@@ -1,13 +1,10 @@
 // The office program's entry point: one station, its session, start-up, the event loop and
 // shut-down.
-#include "first_paint_probe.h"
-#include "main_window.h"
+#include "command_line.h"
+#include "program.h"
 #include "qt_translation.h"
 #include "script_mode.h"
 
-#include "core/screens/views/core_screens.h"
-#include "core/session/session.h"
-#include "core/startup/startup.h"
 #include "platform/files/ini_file.h"
 #include "platform/files/path_resolver.h"
 #include "platform/os/clock.h"
@@ -16,40 +13,83 @@
 #include "platform/print/qt/qt_report_engine.h"
 #include "platform/ui/qt/analog_clock.h"
 #include "platform/ui/qt/qt_dialogs.h"
-#include "platform/ui/qt/qt_screen_host.h"
 #include "phonebook/views/phone_book_screens.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
+#include <QCoreApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kNoDisplay =
+    "화면(디스플레이)이 없어 창을 열 수 없습니다. 화면이 있는 곳에서 실행하거나, 출하실 단계는 "
+    "--script FILE로 창 없이 실행하십시오.";
+
+// Qt ends the program when its window system cannot be reached; say so in the program's words.
+void refuseWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::cerr << kNoDisplay << '\n';
+        std::_Exit(app::kExitFailed);
+    }
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        std::cerr << message.toLocal8Bit().constData() << '\n';
+}
+
+// A window system for the program's windows, or the reason on the error output.
+std::unique_ptr<QApplication> openApplication(int& argc, char** argv)
+{
+    if (!app::hasDisplay()) {
+        std::cerr << kNoDisplay << '\n';
+        return nullptr;
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(refuseWithoutDisplay);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    QApplication::setApplicationName(QStringLiteral("레미콘 출하현황 시스템"));
+    app::installQtKoreanTranslation(*application);
+    return application;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (app::asksForScript(argc, argv))   // the shipping office's steps, without a window
-        return app::runScriptMode(argc, argv);
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("레미콘 출하현황 시스템"));
-    app::installQtKoreanTranslation(application);
+    std::error_code noFolder;
+    const std::filesystem::path workingFolder = std::filesystem::current_path(noFolder);
+    const app::CommandLine line = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), workingFolder);
+    switch (line.action) {
+    case app::Action::Refused: std::cerr << line.error << '\n'; return app::kExitUsage;
+    case app::Action::Help: std::cout << app::helpText(); return 0;
+    case app::Action::Version: std::cout << app::versionText(); return 0;
+    default: break;
+    }
+    const std::filesystem::path& station = line.station;
+    if (const std::string problem = app::stationFolderProblem(station); !problem.empty()) {
+        if (line.action == app::Action::Script || !app::hasDisplay())
+            return app::refuseStationFolder(problem, std::cerr, nullptr);
+        const std::unique_ptr<QApplication> application = openApplication(argc, argv);
+        ui::QtDialogs dialogs;
+        return app::refuseStationFolder(problem, std::cerr, application ? &dialogs : nullptr);
+    }
+    if (line.action == app::Action::Script) { // the shipping office's steps, without a window
+        QCoreApplication application(argc, argv);
+        return app::runScript(station, line.script);
+    }
 
-    QCommandLineParser options;
-    options.addHelpOption();
-    const QCommandLineOption stationOption({"s", "station"}, "Station folder (default: the working folder).", "DIR",
-                                           QDir::currentPath());
-    options.addOption(stationOption);
-    const QCommandLineOption phoneBookOption("phonebook", "Open the phone book alone.");
-    options.addOption(phoneBookOption);
-    const QCommandLineOption clockOption("clock", "Show the analog clock control in its two sizes.");
-    options.addOption(clockOption);
-    options.process(application);
-    const std::filesystem::path station =
-        std::filesystem::absolute(QDir(options.value(stationOption)).absolutePath().toStdString());
-    if (options.isSet(phoneBookOption))
+    const std::unique_ptr<QApplication> application = openApplication(argc, argv);
+    if (!application)
+        return app::kExitFailed;
+    if (line.action == app::Action::PhoneBook)
         return phonebook::runAlone(station);
-    if (options.isSet(clockOption))
+    if (line.action == app::Action::Clock)
         return ui::showAnalogClocks();
 
     try {
@@ -62,58 +102,16 @@ int main(int argc, char** argv)
         print::QtReportEngine reports(paths, print::reportPrinterFromStationIni(stationIni));
         phonebook::QtPhoneBookContext phoneBook(station, dialogs, clock);   // outlives the windows
 
-        core::Session session(std::move(paths), {dialogs, clock, mapper, *port, reports});
-        app::MainWindow window;
-        dialogs.setParentWindow(&window);
-        ui::QtScreenHost screens(dialogs, window.screenArea());
-        screens.setGridWidthFolder(session.stationFolder());
-        core::ScreenCatalogue catalogue;
-        core::declareScreens(catalogue);
-        catalogue.installInto(screens, session);
-        phonebook::ScreenCatalogue phoneBookCatalogue;
-        phonebook::declareScreens(phoneBookCatalogue);
-        phoneBookCatalogue.installInto(screens, phoneBook.context());
-
-        core::Startup startup(session, window);
-        // The error dialog for failures in the screens' steps, timers and buttons: No closes
-        // every table and ends the program at once, without the shut-down steps.
-        bool abandoned = false;
-        screens.setFailureHandler([&startup, &abandoned](const ui::ErrorReport& report) {
-            if (startup.failed(report))
-                return true;
-            abandoned = true;
-            QApplication::exit(0);
-            return false;
-        });
-
-        bool mainScreenOpen = false;
-        const auto openMainScreen = [&](const std::string& formName) {
-            QWidget* mainScreen = window.openMainScreen(screens, formName);
-            mainScreenOpen = mainScreen != nullptr;
-            app::FirstPaintProbe::watchIfAsked(mainScreen);
-        };
-        switch (startup.run(openMainScreen)) {
-        case core::StartupOutcome::Ended:
-        case core::StartupOutcome::Abandoned:
-            return 0;
-        case core::StartupOutcome::Running:
-            break;
-        }
-        if (abandoned)
-            return 0;
-        if (!mainScreenOpen) {
-            // The installation's main screen is not in the program: nothing to run.
-            startup.shutDown();
-            return 0;
-        }
-        const int status = QApplication::exec();
-        if (abandoned)
-            return 0;
-        startup.shutDown();
-        return status;
+        const core::Services services{dialogs, clock, mapper, *port, reports};
+        app::Program program(std::move(paths), services, phoneBook.context());
+        dialogs.setParentWindow(&program.window());
+        if (!program.start())
+            return program.abandoned() ? app::kExitFailed : 0;
+        const int status = program.run();
+        return program.abandoned() ? app::kExitFailed : status;
     } catch (const std::exception& error) {
         // Only a station folder that cannot be read at all comes here.
         std::cerr << error.what() << '\n';
-        return 1;
+        return app::kExitFailed;
     }
 }

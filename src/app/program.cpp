@@ -48,7 +48,9 @@ bool Program::start()
     };
     switch (startup_.run(openMainScreen)) {
     case core::StartupOutcome::Ended:
+        return false;
     case core::StartupOutcome::Abandoned:
+        abandoned_ = true;
         return false;
     case core::StartupOutcome::Running:
         break;
