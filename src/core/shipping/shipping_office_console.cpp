@@ -2,7 +2,9 @@
 
 #include "core/console/shipping_link.h"
 #include "core/console/status_console.h"
+#include "core/queue/issue_journal.h"
 #include "core/queue/plant_events.h"
+#include "core/queue/slip_issue.h"
 #include "core/records/day_file_layouts.h"
 #include "core/records/slip_status.h"
 #include "core/session/session.h"
@@ -93,11 +95,18 @@ bool ShippingOfficeConsole::open()
                        queue->goTop();
                    }
            })
-        && step(m, 4, "CHUL.$$$", [&] {
+        && step(m, 4, "송장 발행 마무리", [&] {
+               // An issue this station did not finish: its booking, the row's flag, a word.
+               const auto finished = settleInterruptedIssue(s, *this);
+               markRowsWithTheirSlip(s);
+               if (finished && finished->slipWritten && !finished->booked)
+                   throw std::runtime_error(finished->message);
+           })
+        && step(m, 5, "CHUL.$$$", [&] {
                runningFlag_ = std::make_unique<files::FlagFileGuard>(s.resolve(runningFlagPath(s.g)),
                                                                      kRunningFlagContent);
            })
-        && step(m, 5, "tot_yejung()", [&] { tot_yejung(); });
+        && step(m, 6, "tot_yejung()", [&] { tot_yejung(); });
 }
 
 void ShippingOfficeConsole::close()

@@ -70,7 +70,9 @@ public:
 
     // Opening: the print buffers SONG_PRT (area 14) and SONG2_PRT (17) from the station's
     // SODBF (made with one blank record where missing or empty), rows 1 to 5 of both queues,
-    // the running flag, the totals. False when a failure was answered with "end the program".
+    // the issue a killed run left half done finished (its slip named in text8; a booking that
+    // fails goes to the failure handler as well), row 1 of each queue flagged issued while it
+    // holds the load whose slip is in the day file, the running flag, the totals. False when a failure was answered with "end the program".
     bool open();
     // Quitting: the running flag goes, the print buffers close. Also done when destroyed.
     void close();
