@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "qt_translation.h"
 #include "script_mode.h"
+#include "termination_signals.h"
 
 #include "core/screens/views/core_screens.h"
 #include "core/session/session.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("레미콘 출하현황 시스템"));
     app::installQtKoreanTranslation(application);
+    const app::TerminationSignals endOnSignal(app::endEventLoops);   // SIGTERM, SIGHUP: the ordinary shut-down
 
     QCommandLineParser options;
     options.addHelpOption();
