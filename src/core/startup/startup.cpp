@@ -2,6 +2,7 @@
 
 #include "core/startup/com_ini.h"
 #include "core/startup/dbf_file.h"
+#include "core/startup/leftover_files.h"
 #include "core/screens/main_screen.h"
 #include "core/session/session.h"
 #include "platform/ui/error_report.h"
@@ -47,6 +48,7 @@ StartupOutcome Startup::run(const OpenMainScreen& openMainScreen)
         abandon();
         return StartupOutcome::Abandoned;
     }
+    removeLeftoverTemporaryFiles(session_);   // what killed runs of this station left
 
     const std::string mainScreen = mainScreenName(session_.g);
     goOn = runSteps("rmave",
