@@ -248,6 +248,7 @@ std::optional<FinishedIssue> finishInterruptedIssue(Session& session)
             finished.message = storedNotBookedMessage(finished.slipNumber, code, e.what());
         }
     }
+    finished.kept = keep;
     if (!keep)
         clearIssueJournal(session);
     refreshArea(session, area::kSchedule.number);

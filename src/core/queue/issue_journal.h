@@ -41,7 +41,8 @@ void clearIssueJournal(const Session& session);
 // What finishing an interrupted issue found.
 struct FinishedIssue {
     bool slipWritten = false;     // the slip is in the file
-    bool booked = false;          // and its entry is booked; false: the journal stays
+    bool booked = false;          // and its entry is booked
+    bool kept = false;            // the booking failed: the journal stays for the next try
     int slipNumber = 0;           // its CONO
     int unit = 0, row = 0;        // the queue row it was issued from, as the journal names it
     std::string rowBytes;

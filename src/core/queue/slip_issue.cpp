@@ -217,7 +217,9 @@ IssueOutcome song_prt(Session& session, ShippingConsole& console, int unitNumber
     const PlantUnit& unit = plantUnit(unitNumber);
     const PlantUnitState state = plantUnitState(session.g, unitNumber);
 
-    settleInterruptedIssue(session, console);
+    // A stored slip whose booking still fails waits with its journal; no slip is issued over it.
+    if (const auto finished = settleInterruptedIssue(session, console); finished && finished->kept)
+        throw std::runtime_error(finished->message);
 
     session.g.PANNO = std::string(unit.panno);
     const int r = state.currentRow;

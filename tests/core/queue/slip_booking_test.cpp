@@ -3,6 +3,7 @@
 #include "queue_fixture.h"
 
 #include "core/queue/issue_journal.h"
+#include "core/queue/plant_events.h"
 #include "core/records/number_check.h"
 #include "platform/files/io_faults.h"
 
@@ -139,9 +140,26 @@ TEST_F(SlipBooking, AFailedBookingNamesTheStoredSlipAndTheNextBookingMakesItGood
         EXPECT_EQ(slips().size(), before + 1);
         EXPECT_EQ(entry(entryRecno).number("NUGE"), text::Decimal(static_cast<std::int64_t>(before)));
 
+        // The share still fails: the journal's booking fails again, and no slip is issued
+        // over it; the print request waits.
         setLoad(1, 1, nextCode, "5678");
         session->g.sj1_prt[0] = false;
-        ASSERT_EQ(issue(), IssueOutcome::Issued);
+        session->g.plant.PRT_FLAG = 1;
+        session->g.bp1_on = 1;
+        {
+            const files::io::FaultPlan stillFailing(1, files::io::Fault::IoError);
+            EXPECT_THROW(prt_chk(*session, console, 1, hooks), std::runtime_error);
+            EXPECT_TRUE(stillFailing.struck());
+        }
+        EXPECT_EQ(console.status.rfind(named.substr(std::string("1 호기 ").size()), 0), 0u) << console.status;
+        EXPECT_TRUE(journalLeft());
+        EXPECT_EQ(slips().size(), before + 1);
+        EXPECT_EQ(session->g.plant.PRT_FLAG, 1);
+
+        // The share is back: the next issue books both.
+        prt_chk(*session, console, 1, hooks);
+        EXPECT_EQ(session->g.plant.PRT_FLAG, 0);
+        EXPECT_EQ(slips().size(), before + 2);
         EXPECT_FALSE(journalLeft());
         expectBookedAsTheSlips(entryRecno, 2);
         expectBookedAsTheSlips(otherRecno, 3);
