@@ -154,8 +154,8 @@ std::optional<FinishedIssue> settleInterruptedIssue(Session& session, ShippingCo
     if (!finished->message.empty())
         console.setStatusText(finished->message);
     else if (finished->slipWritten)
-        console.setStatusText(std::to_string(finished->unit) + " 호기 송장 " + std::to_string(finished->slipNumber) +
-                              "번은 저장되었으나 인쇄되지 않았습니다.   확인요.");
+        console.setStatusText((finished->unit > 0 ? std::to_string(finished->unit) + " 호기 " : std::string()) + "송장 " +
+                              std::to_string(finished->slipNumber) + "번은 저장되었으나 인쇄되지 않았습니다.   확인요.");
     return finished;
 }
 

@@ -4,6 +4,7 @@
 #include "core/console/status_console.h"
 #include "core/queue/issue_journal.h"
 #include "core/queue/plant_events.h"
+#include "core/queue/plant_unit.h"
 #include "core/queue/slip_issue.h"
 #include "core/records/day_file_layouts.h"
 #include "core/records/slip_status.h"
@@ -264,6 +265,7 @@ bool ShippingOfficeConsole::completeRow(int unit, int row, int code)
             if (r.isBlank(r.structure().require("BNO")))
                 r.setText("BNO", slipKind(unit, false));
         });
+        plantUnitState(session_.g, unit).issued[static_cast<std::size_t>(row - 1)] = false;   // a new load
         notify(ShippingChange::Queues);
         return true;
     }

@@ -108,7 +108,8 @@ public:
     // A field of a queue row as typed (UTF-8): numbers as decimals, texts cut to nothing;
     // a value that is no number, too long or a field the row has not gets a Korean message in
     // text8 and changes nothing (false). A CODE of a schedule entry completes the row from it
-    // (customer, site, mix code and spec, and the unit's ordinary slip kind when none is set);
+    // (customer, site, mix code and spec, and the unit's ordinary slip kind when none is set)
+    // and, being a new load, clears the row's issued flag;
     // a CODE the schedule does not hold is refused; 0 or blank leaves the row without a load.
     bool setQueueField(int unit, int row, std::string_view field, const std::string& utf8);
     // The entry chooser: the entries of the schedule not marked deleted, in record order.

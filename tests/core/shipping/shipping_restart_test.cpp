@@ -103,5 +103,18 @@ TEST_F(ShippingRestart, RowOneHoldingTheLoadOfTheLastSlipIsIssuedAfterARestart)
     }
 }
 
+// The operator puts a new load into a row by its entry number: that row has no slip yet.
+TEST_F(ShippingRestart, ANewLoadTypedIntoAFlaggedRowClearsItsFlag)
+{
+    load(1, 1, 2, "0101");
+    ASSERT_EQ(issueRowOne(), IssueOutcome::Issued);
+    ASSERT_TRUE(console->setQueueField(1, 1, "CNO", "0102"));
+    EXPECT_TRUE(session->g.sj1_prt[0]) << "an edit of the issued load keeps its flag";
+    ASSERT_TRUE(console->setQueueField(1, 1, "CODE", "2"));
+    EXPECT_FALSE(session->g.sj1_prt[0]);
+    EXPECT_EQ(issueRowOne(), IssueOutcome::Issued);
+    EXPECT_EQ(slipCount(), 2u);
+}
+
 } // namespace
 } // namespace core::testing
