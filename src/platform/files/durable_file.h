@@ -43,8 +43,8 @@ private:
     bool placed_ = false;
 };
 
-// The machine and process part of this process's temporary names: "host-pid", the host name
-// without anything but ASCII letters and digits.
+// The machine and process part of this process's temporary names: "host-pid", the host name's
+// ASCII letters and digits (at most 32 of them).
 std::string temporaryOwnerTag();
 
 // Removes the temporary files in `folder` (not below it) that a process of this machine left
