@@ -6,6 +6,8 @@
 #include "core/queue/issue_journal.h"
 #include "core/queue/plant_unit.h"
 #include "core/queue/slip_issue.h"
+#include "core/startup/startup.h"
+#include "support/no_startup_window.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,18 @@ TEST_F(ShippingRestart, ANewLoadTypedIntoAFlaggedRowClearsItsFlag)
     EXPECT_FALSE(session->g.sj1_prt[0]);
     EXPECT_EQ(issueRowOne(), IssueOutcome::Issued);
     EXPECT_EQ(slipCount(), 2u);
+}
+
+// A program ended by a signal shuts down with its console still open: the running flag goes
+// before the tables close and the share is let go, not when the window is destroyed later.
+TEST_F(ShippingRestart, ShutDownTakesTheRunningFlagOfAConsoleStillOpen)
+{
+    ASSERT_TRUE(std::filesystem::exists(runningFlag()));
+    testsupport::NoStartupWindow window;
+    Startup startup(*session, window);
+    startup.shutDown();
+    EXPECT_FALSE(std::filesystem::exists(runningFlag()));
+    EXPECT_FALSE(console->isOpen());
 }
 
 } // namespace
