@@ -115,7 +115,10 @@ bool bookFromJournal(Session& session, const IssueJournal& journal, std::uint32_
     const auto schedule = dbf::Table::open(journal.scheduleFile, dbf::OpenMode::Shared, session.areas.lockPolicy);
     const auto slips = dbf::Table::open(journal.slipFile, dbf::OpenMode::Shared, session.areas.lockPolicy);
     const RecordPlace place{tableFileName(*schedule), journal.entryRecno};
-    const dbf::Record booked(schedule->structure(), journal.entryBooked);
+    // Only its last truck and time are taken from the booked entry the journal holds.
+    const bool withLastLoad = journal.entryBooked.size() == static_cast<std::size_t>(schedule->structure()->recordLength());
+    const dbf::Record booked = withLastLoad ? dbf::Record(schedule->structure(), journal.entryBooked)
+                                            : dbf::Record(schedule->structure());
     bool found = true;
     schedule->update(journal.entryRecno, [&](dbf::Record& entry) {
         if (entry.deleted() || checkedNumber(entry, "CODE", place.table, place.recno) != text::Decimal(code)) {
@@ -125,7 +128,7 @@ bool bookFromJournal(Session& session, const IssueJournal& journal, std::uint32_
         slips->refresh();
         const EntryTally filed = tallyEntrySlips(*slips, code);
         settleEntry(entry, filed, place);
-        if (filed.lastRecno == slipRecno)
+        if (withLastLoad && filed.lastRecno == slipRecno)
             for (const char* field : {"F_TIME", "F_CARNO"}) {
                 const int i = entry.structure().require(field);
                 entry.setFieldBytes(i, booked.fieldBytes(i));
