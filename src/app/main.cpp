@@ -4,6 +4,7 @@
 #include "program.h"
 #include "qt_translation.h"
 #include "script_mode.h"
+#include "termination_signals.h"
 
 #include "platform/files/ini_file.h"
 #include "platform/files/path_resolver.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     const std::unique_ptr<QApplication> application = openApplication(argc, argv);
     if (!application)
         return app::kExitFailed;
+    const app::TerminationSignals endOnSignal(app::endEventLoops);   // SIGTERM, SIGHUP: the ordinary shut-down
     if (line.action == app::Action::PhoneBook)
         return phonebook::runAlone(station);
     if (line.action == app::Action::Clock)

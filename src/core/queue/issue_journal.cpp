@@ -1,5 +1,7 @@
 #include "core/queue/issue_journal.h"
 
+#include "core/records/load_booking.h"
+#include "core/records/number_check.h"
 #include "core/session/session.h"
 #include "core/startup/work_area_map.h"
 #include "platform/dbf/error.h"
@@ -7,6 +9,7 @@
 #include "platform/files/flag_file.h"
 #include "platform/files/replacement_file.h"
 
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -18,9 +21,6 @@ namespace {
 
 const std::string kDamaged = std::string("송장 발행 기록 ") + kIssueJournalFile +
                              " 이(가) 손상되었습니다. 마지막 송장과 예정 출하량을 확인하고 이 파일을 지우십시오.";
-
-// Booking fields, compared and written between the states of the journal.
-constexpr const char* kBookingFields[] = {"NUGE", "CH", "JAN", "F_TIME", "F_CARNO"};
 
 std::string hex(std::string_view bytes)
 {
@@ -56,16 +56,6 @@ std::filesystem::path journalPath(const Session& session)
     return session.stationFolder() / kIssueJournalFile;
 }
 
-bool sameBooking(const dbf::Record& a, const dbf::Record& b)
-{
-    for (const char* field : kBookingFields) {
-        const int i = a.structure().require(field);
-        if (a.fieldBytes(i) != b.fieldBytes(b.structure().require(field)))
-            return false;
-    }
-    return !a.deleted();
-}
-
 // Every field but CONO equal: the slip this journal appended.
 bool isTheSlip(const dbf::Record& stored, const dbf::Record& expected)
 {
@@ -90,28 +80,70 @@ bool heldElsewhere(const dbf::Error& e)
     return e.code() == dbf::ErrorCode::FileInUse || e.code() == dbf::ErrorCode::RecordInUse;
 }
 
-// The booking the journal holds, written onto its entry unless that entry changed meanwhile.
-void bookFromJournal(Session& session, const IssueJournal& journal, FinishedIssue& finished)
+// A count in the journal: digits only.
+std::uint32_t count(const std::map<std::string, std::string>& values, const char* key, bool required = true)
+{
+    const auto it = values.find(key);
+    if (it == values.end()) {
+        if (required)
+            throw std::runtime_error(kDamaged);
+        return 0;
+    }
+    const std::string& text = it->second;
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw std::runtime_error(kDamaged);
+    return value;
+}
+
+std::string bytesOf(const std::map<std::string, std::string>& values, const char* key, bool required = true)
+{
+    const auto it = values.find(key);
+    if (it == values.end()) {
+        if (required)
+            throw std::runtime_error(kDamaged);
+        return {};
+    }
+    return unhex(it->second);
+}
+
+// The booking of the journal's slip (record `slipRecno`, entry number `code`) on its entry.
+// False when the entry no longer holds that number: nothing to book it on.
+bool bookFromJournal(Session& session, const IssueJournal& journal, std::uint32_t slipRecno, int code)
 {
     const auto schedule = dbf::Table::open(journal.scheduleFile, dbf::OpenMode::Shared, session.areas.lockPolicy);
-    const dbf::Record before(schedule->structure(), journal.entryBefore);
-    const dbf::Record booked(schedule->structure(), journal.entryBooked);
+    const auto slips = dbf::Table::open(journal.slipFile, dbf::OpenMode::Shared, session.areas.lockPolicy);
+    const RecordPlace place{tableFileName(*schedule), journal.entryRecno};
+    // Only its last truck and time are taken from the booked entry the journal holds.
+    const bool withLastLoad = journal.entryBooked.size() == static_cast<std::size_t>(schedule->structure()->recordLength());
+    const dbf::Record booked = withLastLoad ? dbf::Record(schedule->structure(), journal.entryBooked)
+                                            : dbf::Record(schedule->structure());
+    bool found = true;
     schedule->update(journal.entryRecno, [&](dbf::Record& entry) {
-        if (sameBooking(entry, booked))
-            return;
-        if (!sameBooking(entry, before)) {
-            finished.message = "송장 " + std::to_string(finished.slipNumber) +
-                               "번의 예정 출하량이 다른 곳에서 바뀌었습니다.   확인요.";
+        if (entry.deleted() || checkedNumber(entry, "CODE", place.table, place.recno) != text::Decimal(code)) {
+            found = false;
             return;
         }
-        for (const char* field : kBookingFields) {
-            const int i = entry.structure().require(field);
-            entry.setFieldBytes(i, booked.fieldBytes(i));
-        }
+        slips->refresh();
+        const EntryTally filed = tallyEntrySlips(*slips, code);
+        settleEntry(entry, filed, place);
+        if (withLastLoad && filed.lastRecno == slipRecno)
+            for (const char* field : {"F_TIME", "F_CARNO"}) {
+                const int i = entry.structure().require(field);
+                entry.setFieldBytes(i, booked.fieldBytes(i));
+            }
     });
+    return found;
 }
 
 } // namespace
+
+std::string storedNotBookedMessage(int slipNumber, int code, const std::string& cause)
+{
+    return "송장 " + std::to_string(slipNumber) + "번은 저장되었으나 예정 " + std::to_string(code) +
+           "번의 출하량에 반영하지 못했습니다 (" + cause + "). 다음 발행 때 반영합니다.   확인요.";
+}
 
 void writeIssueJournal(const Session& session, const IssueJournal& journal)
 {
@@ -123,6 +155,9 @@ void writeIssueJournal(const Session& session, const IssueJournal& journal)
         << "slip=" << hex(journal.slip) << '\n'
         << "entry_before=" << hex(journal.entryBefore) << '\n'
         << "entry_booked=" << hex(journal.entryBooked) << '\n'
+        << "unit=" << journal.unit << '\n'
+        << "row=" << journal.row << '\n'
+        << "queue_row=" << hex(journal.rowBytes) << '\n'
         << "end\n";
     files::ReplacementFile file(journalPath(session));
     file.write(out.str());
@@ -150,13 +185,16 @@ std::optional<IssueJournal> readIssueJournal(const Session& session)
     if (!ended)
         throw std::runtime_error(kDamaged);
     IssueJournal journal;
-    journal.scheduleFile = unhex(values["schedule"]);
-    journal.slipFile = unhex(values["slips"]);
-    journal.entryRecno = static_cast<std::uint32_t>(std::stoul(values["entry"]));
-    journal.slipsBefore = static_cast<std::uint32_t>(std::stoul(values["before"]));
-    journal.slip = unhex(values["slip"]);
-    journal.entryBefore = unhex(values["entry_before"]);
-    journal.entryBooked = unhex(values["entry_booked"]);
+    journal.scheduleFile = bytesOf(values, "schedule");
+    journal.slipFile = bytesOf(values, "slips");
+    journal.entryRecno = count(values, "entry");
+    journal.slipsBefore = count(values, "before");
+    journal.slip = bytesOf(values, "slip");
+    journal.entryBefore = bytesOf(values, "entry_before");
+    journal.entryBooked = bytesOf(values, "entry_booked");
+    journal.unit = static_cast<int>(count(values, "unit", false));
+    journal.row = static_cast<int>(count(values, "row", false));
+    journal.rowBytes = bytesOf(values, "queue_row", false);
     return journal;
 }
 
@@ -172,6 +210,12 @@ std::optional<FinishedIssue> finishInterruptedIssue(Session& session)
         return std::nullopt;
 
     FinishedIssue finished;
+    finished.unit = journal->unit;
+    finished.row = journal->row;
+    finished.rowBytes = journal->rowBytes;
+    std::uint32_t slipRecno = 0;
+    int code = 0;
+    bool keep = false;
     try {
         const auto slips = dbf::Table::open(journal->slipFile, dbf::OpenMode::ReadOnly, session.areas.lockPolicy);
         const dbf::Record expected(slips->structure(), journal->slip);
@@ -180,6 +224,8 @@ std::optional<FinishedIssue> finishInterruptedIssue(Session& session)
             if (isTheSlip(stored, expected)) {
                 finished.slipWritten = true;
                 finished.slipNumber = static_cast<int>(stored.number("CONO").toInt());
+                code = static_cast<int>(stored.number("CODE").toInt());
+                slipRecno = recno;
                 break;
             }
         }
@@ -191,15 +237,23 @@ std::optional<FinishedIssue> finishInterruptedIssue(Session& session)
 
     if (finished.slipWritten) {
         try {
-            bookFromJournal(session, *journal, finished);
+            finished.booked = bookFromJournal(session, *journal, slipRecno, code);
+            if (!finished.booked)
+                finished.message = "송장 " + std::to_string(finished.slipNumber) + "번의 예정 " +
+                                   std::to_string(code) + "번이 없어 출하량에 반영하지 못했습니다.   확인요.";
         } catch (const dbf::Error& e) {
             if (heldElsewhere(e))
                 throw;
-            finished.message = "송장 " + std::to_string(finished.slipNumber) +
-                               "번의 출하량을 예정에 반영하지 못했습니다 (" + e.what() + ").   확인요.";
+            keep = true;
+            finished.message = storedNotBookedMessage(finished.slipNumber, code, e.what());
+        } catch (const std::exception& e) {
+            keep = true;
+            finished.message = storedNotBookedMessage(finished.slipNumber, code, e.what());
         }
     }
-    clearIssueJournal(session);
+    finished.kept = keep;
+    if (!keep)
+        clearIssueJournal(session);
     refreshArea(session, area::kSchedule.number);
     refreshArea(session, area::kSlips.number);
     return finished;

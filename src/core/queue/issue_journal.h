@@ -2,7 +2,9 @@
 // slip is appended until its entry is booked. The slip goes into the day's slip file first and
 // the booking onto its entry second; a process that dies between the two leaves this note, and
 // the next issue (or the shipping-office console when it opens) finishes the booking from it.
-// So the day's files never keep a slip without its booking, nor a booking without its slip.
+// The booking makes the entry's CH and NUGE the volume and count of its valid slips in the
+// file, so finishing it is right whatever other stations booked on the entry meanwhile, and
+// a booking any station makes later on that entry makes good one that was missed.
 #pragma once
 
 #include "platform/dbf/record.h"
@@ -26,23 +28,36 @@ struct IssueJournal {
     std::string slip;                     // the new slip's record bytes, CONO not yet given
     std::string entryBefore;              // the entry's record bytes before and after booking
     std::string entryBooked;
+    int unit = 0;                         // the queue row the slip was issued from (0: unknown)
+    int row = 0;
+    std::string rowBytes;                 // that row's record bytes at the issue
 };
 
 void writeIssueJournal(const Session& session, const IssueJournal& journal);   // synced, whole or not at all
+// Throws std::runtime_error with the journal's damaged-file message when it cannot be read.
 std::optional<IssueJournal> readIssueJournal(const Session& session);
 void clearIssueJournal(const Session& session);
 
 // What finishing an interrupted issue found.
 struct FinishedIssue {
-    bool slipWritten = false;     // the slip is in the file (its booking is there now, or see message)
+    bool slipWritten = false;     // the slip is in the file
+    bool booked = false;          // and its entry is booked
+    bool kept = false;            // the booking failed: the journal stays for the next try
     int slipNumber = 0;           // its CONO
-    std::string message;          // UTF-8, for the status line when the booking could not be settled
+    int unit = 0, row = 0;        // the queue row it was issued from, as the journal names it
+    std::string rowBytes;
+    std::string message;          // UTF-8, for the status line when something needs the operator
 };
 
 // Finishes the issue the journal names, when there is one: no slip in the file means that
-// nothing was written and the journal is dropped; a slip in the file whose entry still shows
-// its state before the booking gets the booking. An entry that holds neither state (changed by
-// another station since) is left alone and reported in `message`. Areas 4 and 10 are refreshed.
+// nothing was written and the journal is dropped; a slip in the file gets its booking, under
+// the entry's record lock, from the entry's valid slips in the file (F_TIME and F_CARNO its own
+// when it is the entry's last). A booking that fails keeps the journal and says so in
+// `message`; so does an entry gone meanwhile, and a day file that cannot be read, whose journal
+// is dropped. A lock held elsewhere is thrown, the journal kept. Areas 4 and 10 are refreshed.
 std::optional<FinishedIssue> finishInterruptedIssue(Session& session);
+
+// The status text of a slip that is in the slip file but not booked on its entry `code`.
+std::string storedNotBookedMessage(int slipNumber, int code, const std::string& cause);
 
 } // namespace core

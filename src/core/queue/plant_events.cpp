@@ -22,10 +22,12 @@ void prt_chk(Session& session, ShippingConsole& console, int unitNumber, const I
     if (state.deferred)
         return;
 
+    // A failure of the issue (the printer off) is reported after the next-truck step, which
+    // runs whatever the issue did.
+    std::exception_ptr failure;
     if (state.printRequest == 1 && state.linkOn == 1) {
         state.currentRow = 1;
         IssueOutcome outcome = IssueOutcome::Issued;
-        std::exception_ptr failure;
         try {
             outcome = song_prt(session, console, unitNumber, hooks);
         } catch (...) {
@@ -34,14 +36,14 @@ void prt_chk(Session& session, ShippingConsole& console, int unitNumber, const I
         const bool slipWritten = state.issued[0];
         if (failure ? slipWritten : outcome != IssueOutcome::EntryNotFound)
             state.printRequest = 0;
-        if (failure)
-            std::rethrow_exception(failure);
-        console.tot_yejung();
+        if (!failure)
+            console.tot_yejung();
     }
 
     if (state.nextTruckRequest == 1) {
         state.currentRow = 1;
         advanceQueue(session, unitNumber);
+        clearQueueRow(session, unitNumber, kQueueRows);   // row 5 is free for the next load
         if (state.printRequest == 1) {
             state.printRequest = 0;
             console.setStatusText(withdrawnRequestMessage(unitNumber));
@@ -52,6 +54,8 @@ void prt_chk(Session& session, ShippingConsole& console, int unitNumber, const I
         if (queue.number("LUBE") > text::Decimal(0))
             console.sendRowOneToPlant(unitNumber);
     }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void runPendingPlantEvents(Session& session, ShippingConsole& console)

@@ -5,6 +5,8 @@
 
 #include "core/queue/slip_issue.h"
 
+#include <string>
+
 namespace core {
 
 class Session;
@@ -21,11 +23,11 @@ std::string withdrawnRequestMessage(int unit);
 //    slip is issued once the row's entry number is put right) or the issue failed before the
 //    slip was written. The console's totals follow.
 // 2. Then a next-truck request, whatever the link: the current row becomes 1, the queue moves up
-//    (a print request still raised is withdrawn with the message above), the request is spent,
+//    and row 5 is written blank (a print request still raised is withdrawn with the message
+//    above), the request is spent,
 //    the console's sendRowOneToPlant(unit) (data_send) runs when the new row 1 has LUBE above 0,
 //    the queue standing on row 1.
-// A failure of the slip issue is thrown after step 1's request was settled; step 2 waits for
-// the next call.
+// A failure of the slip issue (the printer off) is thrown once step 2 has run.
 void prt_chk(Session& session, ShippingConsole& console, int unit = 1, const IssueHooks& hooks = {});
 inline void prt_chk2(Session& session, ShippingConsole& console, const IssueHooks& hooks = {})
 {

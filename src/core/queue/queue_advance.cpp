@@ -23,10 +23,25 @@ void advanceQueue(Session& session, int unit)
             });
             state.issued[static_cast<std::size_t>(r - 1)] = state.issued[static_cast<std::size_t>(r)];
         }
-        state.issued[kQueueRows - 1] = false;
     }
     if (from >= 1)
         queue.go(static_cast<std::uint32_t>(from));
+}
+
+void clearQueueRow(Session& session, int unit, int row)
+{
+    const PlantUnit& u = plantUnit(unit);
+    dbf::WorkArea& queue = session.areas.at(u.queue.number);
+    queue.refresh();
+    if (row < 1 || static_cast<std::uint32_t>(row) > queue.recordCount())
+        return;
+    queue.go(static_cast<std::uint32_t>(row));
+    queue.update([](dbf::Record& r) {
+        for (int f = 0; f < r.structure().fieldCount(); ++f)
+            r.blank(f);
+        r.setNumber("CODE", text::Decimal(0));
+    });
+    plantUnitState(session.g, unit).issued[static_cast<std::size_t>(row - 1)] = false;
 }
 
 void up_data(Session& session)

@@ -1,8 +1,10 @@
 #include "core/records/load_booking.h"
 
 #include "core/records/delivery_slip.h"
+#include "core/records/number_check.h"
 #include "core/records/schedule_entry.h"
 #include "core/records/slip_status.h"
+#include "platform/dbf/table.h"
 
 namespace core {
 
@@ -14,20 +16,78 @@ std::string slipTime(std::string_view rowTime, std::string_view clockHhmm)
     return std::string(rowTime);
 }
 
-BookedLoad bookLoad(dbf::Record& entry, const dbf::Record& queueRow, std::string_view clockHhmm)
+std::string tableFileName(const dbf::RecordSource& source)
 {
+    if (const auto* table = dynamic_cast<const dbf::Table*>(&source))
+        return table->path().filename().string();
+    return source.name();
+}
+
+EntryTally tallyEntrySlips(const dbf::RecordSource& slips, int code)
+{
+    const std::string table = tableFileName(slips);
+    EntryTally tally;
+    for (std::uint32_t recno = 1; recno <= slips.recordCount(); ++recno) {
+        if (slips.isDeleted(recno))
+            continue;
+        const dbf::Record slip = slips.read(recno);
+        if (checkedNumber(slip, "CODE", table, recno) != text::Decimal(code))
+            continue;
+        if (!isValidSlip(static_cast<int>(checkedNumber(slip, "CHEK", table, recno).toInt())))
+            continue;
+        tally.volume = tally.volume + checkedNumber(slip, "LUBE", table, recno);
+        ++tally.loads;
+        tally.lastRecno = recno;
+    }
+    return tally;
+}
+
+namespace {
+
+// The entry's numbers that booking reads or writes over, each a number or refused.
+void checkBookingFields(const dbf::Record& entry, const RecordPlace& place)
+{
+    for (const char* field : {"YE", "CH", "JAN", "NUGE"})
+        checkedNumber(entry, field, place.table, place.recno);
+}
+
+} // namespace
+
+BookedLoad bookLoad(dbf::Record& entry, const dbf::Record& queueRow, std::string_view clockHhmm,
+                    const EntryTally& filed, const RecordPlace& place)
+{
+    checkBookingFields(entry, place);
     dbf::Record booked = entry;   // written back only when every field took its value
     ScheduleEntry e(booked);
     BookedLoad load{slipTime(queueRow.text("TIME"), clockHhmm), e.lastTruck()};
 
-    e.setLoads(e.loads() + 1);
-    e.setShipped(e.shipped() + queueRow.number("S_LUBE"));
+    e.setLoads(filed.loads + 1);
+    e.setShipped(filed.volume + queueRow.number("S_LUBE"));
     e.setRemaining(e.ordered() - e.shipped());
     e.setLastLoadTime(load.slipTime);
     e.setLastTruck(queueRow.text("CNO"));
 
     entry = std::move(booked);
     return load;
+}
+
+BookedLoad bookLoad(dbf::Record& entry, const dbf::Record& queueRow, std::string_view clockHhmm)
+{
+    const RecordPlace place{"", 0};
+    checkBookingFields(entry, place);
+    const ScheduleEntryView e(entry);
+    return bookLoad(entry, queueRow, clockHhmm, EntryTally{e.shipped(), e.loads(), 0}, place);
+}
+
+void settleEntry(dbf::Record& entry, const EntryTally& filed, const RecordPlace& place)
+{
+    checkBookingFields(entry, place);
+    dbf::Record settled = entry;
+    ScheduleEntry e(settled);
+    e.setLoads(filed.loads);
+    e.setShipped(filed.volume);
+    e.setRemaining(e.ordered() - e.shipped());
+    entry = std::move(settled);
 }
 
 void writeIssuedSlip(dbf::Record& slip, const dbf::Record& bookedEntry, const dbf::Record& queueRow,

@@ -7,9 +7,11 @@
 #pragma once
 
 #include "platform/dbf/record.h"
+#include "platform/dbf/record_source.h"
 #include "platform/text/date.h"
 #include "platform/text/decimal.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,10 +26,38 @@ struct BookedLoad {
 // The row's TIME as it stands, or `clockHhmm` when that is blank or holds a "-" anywhere.
 std::string slipTime(std::string_view rowTime, std::string_view clockHhmm);
 
-// Books the load of `queueRow` on `entry`: NUGE + 1, CH + the row's S_LUBE, JAN = YE - CH,
-// F_TIME = the slip time, F_CARNO = the row's CNO. A number that does not fit its field
-// throws dbf::Error(NumericOverflow) and leaves the entry as it was.
+// A record as the operator knows it, for messages: the table's file name and the record number.
+struct RecordPlace {
+    std::string table;
+    std::uint32_t recno = 0;
+};
+// The file name of a source ("SO261231.DBF"), or its name when it is no file.
+std::string tableFileName(const dbf::RecordSource& source);
+
+// The valid slips (neither deleted nor a return load) of entry `code` in a slip file: their
+// volume, their count and the record number of the last of them (0: none). A slip whose CODE,
+// CHEK or (one of the entry's) LUBE is not a number throws DamagedNumberError.
+struct EntryTally {
+    text::Decimal volume;
+    int loads = 0;
+    std::uint32_t lastRecno = 0;
+};
+EntryTally tallyEntrySlips(const dbf::RecordSource& slips, int code);
+
+// Books the load of `queueRow` on `entry`, whose valid slips in the slip file are `filed` (the
+// new one not yet among them): NUGE = their count + 1, CH = their volume + the row's S_LUBE,
+// JAN = YE - CH, F_TIME = the slip time, F_CARNO = the row's CNO. So a booking that an earlier
+// issue missed is made good by the next one. A number of the entry that is not one throws
+// DamagedNumberError naming `place`; a number that does not fit its field throws
+// dbf::Error(NumericOverflow); either leaves the entry as it was.
+BookedLoad bookLoad(dbf::Record& entry, const dbf::Record& queueRow, std::string_view clockHhmm,
+                    const EntryTally& filed, const RecordPlace& place);
+// The same on what the entry itself holds: NUGE + 1, CH + S_LUBE.
 BookedLoad bookLoad(dbf::Record& entry, const dbf::Record& queueRow, std::string_view clockHhmm);
+
+// Makes CH and NUGE the volume and the count of `filed`, and JAN = YE - CH; F_TIME and F_CARNO
+// are left alone. Throws as bookLoad and then leaves the entry as it was.
+void settleEntry(dbf::Record& entry, const EntryTally& filed, const RecordPlace& place);
 
 // Writes into a slip-layout record (a new slip or a print buffer) the fields that slip issue
 // takes from the queue row and from the entry as booked: CODE, customer, site and mix,

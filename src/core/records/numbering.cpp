@@ -1,5 +1,8 @@
 #include "core/records/numbering.h"
 
+#include "core/records/load_booking.h"
+#include "core/records/number_check.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -21,9 +24,10 @@ std::int64_t largestValue(const dbf::Structure& structure, std::string_view fiel
 // Both read the source as it stands: the caller holds the header lock and has refreshed.
 int entryCodeAfter(const dbf::RecordSource& schedule)
 {
+    const std::string table = tableFileName(schedule);
     std::int64_t highest = 0;
     for (std::uint32_t recno = 1; recno <= schedule.recordCount(); ++recno)
-        highest = std::max(highest, schedule.read(recno).number("CODE").toInt());
+        highest = std::max(highest, checkedNumber(schedule.read(recno), "CODE", table, recno).toInt());
     const std::int64_t largest = largestValue(*schedule.structure(), "CODE");
     if (highest + 1 > largest)
         throw NumberingError("예정번호가 " + std::to_string(largest) + "를 넘어 더 추가할 수 없습니다.");
@@ -35,7 +39,7 @@ int slipNumberAfter(const dbf::RecordSource& slips)
     std::int64_t next = 1;
     for (std::uint32_t recno = slips.recordCount(); recno >= 1; --recno) {
         if (!slips.isDeleted(recno)) {
-            next = slips.read(recno).number("CONO").toInt() + 1;
+            next = checkedNumber(slips.read(recno), "CONO", tableFileName(slips), recno).toInt() + 1;
             break;
         }
     }
@@ -106,6 +110,11 @@ Numbered appendScheduleEntry(dbf::WorkArea& schedule, dbf::Record entry)
 int nextSlipNumber(dbf::Table& slips)
 {
     NumberingHold hold(slips);
+    return slipNumberAfter(slips);
+}
+
+int slipNumberAsRead(const dbf::RecordSource& slips)
+{
     return slipNumberAfter(slips);
 }
 

@@ -26,7 +26,8 @@ struct Numbered {
 };
 
 // One more than the largest CODE in the file, delete-marked entries included; 1 in an empty
-// file. Throws NumberingError when that is more than CODE holds (99), dbf::Error(FileInUse)
+// file. A CODE that is not a number throws DamagedNumberError (number_check.h) and nothing is
+// numbered. Throws NumberingError when that is more than CODE holds (99), dbf::Error(FileInUse)
 // when the header lock cannot be had.
 int nextEntryCode(dbf::Table& schedule);
 
@@ -40,8 +41,12 @@ Numbered appendScheduleEntry(dbf::WorkArea& schedule);
 Numbered appendScheduleEntry(dbf::WorkArea& schedule, dbf::Record entry);
 
 // CONO of the last record that is not delete-marked, plus 1, whatever that slip's status;
-// 1 when there is none. Throws NumberingError past what CONO holds (999999).
+// 1 when there is none. Throws NumberingError past what CONO holds (999999), and
+// DamagedNumberError when that CONO is not a number.
 int nextSlipNumber(dbf::Table& slips);
+
+// The same as the source holds it now, without the lock: a check before anything is written.
+int slipNumberAsRead(const dbf::RecordSource& slips);
 
 // Appends `slip` (a slip-layout record) with the next CONO, under one hold of the header lock.
 Numbered appendSlip(dbf::Table& slips, dbf::Record slip);

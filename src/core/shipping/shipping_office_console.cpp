@@ -2,8 +2,11 @@
 
 #include "core/console/shipping_link.h"
 #include "core/console/status_console.h"
+#include "core/queue/issue_journal.h"
 #include "core/queue/plant_events.h"
+#include "core/queue/plant_unit.h"
 #include "core/queue/queue_row_values.h"
+#include "core/queue/slip_issue.h"
 #include "core/records/day_file_layouts.h"
 #include "core/records/slip_status.h"
 #include "core/session/session.h"
@@ -16,6 +19,7 @@
 #include "platform/text/number_format.h"
 #include "platform/text/number_value.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -107,11 +111,18 @@ bool ShippingOfficeConsole::open()
                        queue->goTop();
                    }
            })
-        && step(m, 4, "CHUL.$$$", [&] {
+        && step(m, 4, "송장 발행 마무리", [&] {
+               // An issue this station did not finish: its booking, the row's flag, a word.
+               const auto finished = settleInterruptedIssue(s, *this);
+               markRowsWithTheirSlip(s);
+               if (finished && finished->slipWritten && !finished->booked)
+                   throw std::runtime_error(finished->message);
+           })
+        && step(m, 5, "CHUL.$$$", [&] {
                runningFlag_ = std::make_unique<files::FlagFileGuard>(s.resolve(runningFlagPath(s.g)),
                                                                      kRunningFlagContent);
            })
-        && step(m, 5, "tot_yejung()", [&] { tot_yejung(); });
+        && step(m, 6, "tot_yejung()", [&] { tot_yejung(); });
 }
 
 void ShippingOfficeConsole::close()
@@ -266,6 +277,7 @@ bool ShippingOfficeConsole::completeRow(int unit, int row, int code)
     if (!entry)
         return false;
     queueAt(unit, row).update([&](dbf::Record& r) { completeQueueRow(r, unit, *entry); });
+    plantUnitState(session_.g, unit).issued[static_cast<std::size_t>(row - 1)] = false;   // a new load
     notify(ShippingChange::Queues);
     return true;
 }
@@ -307,6 +319,10 @@ bool ShippingOfficeConsole::setQueueFields(int unit, int row, const std::vector<
                 if (typed.fieldBytes(i) != before.fieldBytes(i))
                     r.setFieldBytes(i, typed.fieldBytes(i));
         });
+    const bool newLoad = std::any_of(fields.begin(), fields.end(), [](const auto& f) { return f.first == "CODE"; })
+                         && !typed.number("CODE").isZero();
+    if (newLoad)
+        plantUnitState(session_.g, unit).issued[static_cast<std::size_t>(row - 1)] = false;
     clearStaleError();
     notify(ShippingChange::Queues);
     return true;

@@ -74,7 +74,9 @@ public:
 
     // Opening: the print buffers SONG_PRT (area 14) and SONG2_PRT (17) from the station's
     // SODBF (made with one blank record where missing or empty), rows 1 to 5 of both queues,
-    // the running flag, the totals. False when a failure was answered with "end the program".
+    // the issue a killed run left half done finished (its slip named in text8; a booking that
+    // fails goes to the failure handler as well), row 1 of each queue flagged issued while it
+    // holds the load whose slip is in the day file, the running flag, the totals. False when a failure was answered with "end the program".
     bool open();
     // Quitting: the running flag goes, the print buffers close. Also done when destroyed.
     void close();
@@ -109,8 +111,8 @@ public:
     // ---- queue rows ----
     // A field of a queue row as typed (UTF-8), checked by putQueueValue (queue_row_values.h):
     // a value refused, or a question answered No, gets its Korean message in text8 and changes
-    // nothing (false). A CODE of a schedule entry completes the row from it; a truck number
-    // brings its driver.
+    // nothing (false). A CODE of a schedule entry completes the row from it and, being a new
+    // load, clears the row's issued flag; a truck number brings its driver.
     bool setQueueField(int unit, int row, std::string_view field, const std::string& utf8);
     // Several fields of one row, in order: all of them are stored in one write, or none.
     bool setQueueFields(int unit, int row, const std::vector<std::pair<std::string, std::string>>& fields);

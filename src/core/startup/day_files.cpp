@@ -73,7 +73,7 @@ bool createDayFile(const fs::path& templateFile, const fs::path& dayFile, FirstE
     // The template's copy is emptied under its temporary name and takes the day file's name
     // only while that is free: another station may make the same day at the same moment.
     const auto copy = files::startCopy(templateFile, dayFile);
-    {
+    try {
         auto table = dbf::Table::open(copy->temporaryPath(), dbf::OpenMode::Exclusive);
         table->zap();
         if (first == FirstEntry::NumberedOne) {
@@ -81,6 +81,15 @@ bool createDayFile(const fs::path& templateFile, const fs::path& dayFile, FirstE
             entry.setNumber("CODE", 1);
             table->append(entry);
         }
+    } catch (const dbf::Error& error) {
+        // Named by the template the user knows, not by its copy's temporary name.
+        std::string detail = error.detail();
+        for (const std::string& temporary : {copy->temporaryPath().string(), copy->temporaryPath().filename().string()})
+            for (auto at = detail.find(temporary); at != std::string::npos; at = detail.find(temporary))
+                detail.replace(at, temporary.size(), templateFile.string());
+        if (detail.find(templateFile.string()) == std::string::npos)
+            detail = templateFile.string() + (detail.empty() ? "" : ": " + detail);
+        throw dbf::Error(error.code(), detail);
     }
     try {
         return copy->place(files::Placing::OnlyIfFree);

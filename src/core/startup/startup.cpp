@@ -2,8 +2,10 @@
 
 #include "core/startup/com_ini.h"
 #include "core/startup/dbf_file.h"
+#include "core/startup/leftover_files.h"
 #include "core/screens/main_screen.h"
 #include "core/session/session.h"
+#include "core/shipping/shipping_office_console.h"
 #include "platform/ui/error_report.h"
 
 namespace core {
@@ -47,6 +49,7 @@ StartupOutcome Startup::run(const OpenMainScreen& openMainScreen)
         abandon();
         return StartupOutcome::Abandoned;
     }
+    removeLeftoverTemporaryFiles(session_);   // what killed runs of this station left
 
     const std::string mainScreen = mainScreenName(session_.g);
     goOn = runSteps("rmave",
@@ -61,6 +64,10 @@ StartupOutcome Startup::run(const OpenMainScreen& openMainScreen)
 
 void Startup::shutDown()
 {
+    // The shipping office's running flag goes while the share is still there to hold it (an
+    // ending by a signal comes here with the console still open).
+    if (auto* shipping = dynamic_cast<ShippingOfficeConsole*>(session_.g.mave.get()); shipping && shipping->isOpen())
+        shipping->close();
     session_.areas.closeAll();
     unmapAtShutdown(session_, connection_);
 }

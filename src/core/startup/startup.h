@@ -41,8 +41,8 @@ public:
     // (mainScreenName: the status console "mave", or the shipping-office console "chul").
     StartupOutcome run(const OpenMainScreen& openMainScreen);
 
-    // After the event loop: closes every table and, where this run mapped the share drive,
-    // unmaps it.
+    // After the event loop: closes a shipping-office console still open (its running flag
+    // goes), every table and, where this run mapped the share drive, unmaps it.
     void shutDown();
 
     // The error dialog, for a failed step and for a failure at the event boundary (timers,

@@ -4,6 +4,7 @@
 #include "platform/files/io_faults.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <random>
 #include <string>
@@ -61,7 +62,7 @@ DurableFile::DurableFile(fs::path target, mode_t mode) : target_(std::move(targe
     // O_EXCL: two writers never share a temporary file.
     int error = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary_ = folder / (".~" + target_.filename().string() + "." + randomSuffix());
+        temporary_ = folder / (".~" + target_.filename().string() + "." + temporaryOwnerTag() + "." + randomSuffix());
         fd_ = ::open(temporary_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd_ >= 0)
             return;
@@ -139,6 +140,70 @@ void syncFolder(const fs::path& folder)
         return;
     io::fsync(fd);
     ::close(fd);
+}
+
+std::string temporaryOwnerTag()
+{
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0)
+        host[0] = '\0';
+    std::string tag;
+    for (const char* c = host; *c && tag.size() < 32; ++c)   // a name stays well within 255 bytes
+        if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9'))
+            tag += *c;
+    return (tag.empty() ? std::string("host") : tag) + "-" + std::to_string(::getpid());
+}
+
+namespace {
+
+// The owner tag of a temporary file's name (".~NAME.host-pid.random"), or nothing.
+std::string ownerTagOf(const std::string& name)
+{
+    const auto last = name.rfind('.');
+    if (name.rfind(".~", 0) != 0 || last == std::string::npos || last < 3)
+        return {};
+    const auto before = name.rfind('.', last - 1);
+    if (before == std::string::npos || before < 2)
+        return {};
+    return name.substr(before + 1, last - before - 1);
+}
+
+// A tag of this machine whose process has ended (the pid may have been given to another
+// process since: then its files wait for the next start).
+bool leftByEndedProcess(const std::string& tag, const std::string& ownHost)
+{
+    const auto dash = tag.rfind('-');
+    if (dash == std::string::npos || tag.substr(0, dash) != ownHost || dash + 1 == tag.size())
+        return false;
+    pid_t pid = 0;
+    for (std::size_t i = dash + 1; i < tag.size(); ++i) {
+        if (tag[i] < '0' || tag[i] > '9' || pid > 100'000'000)
+            return false;
+        pid = pid * 10 + (tag[i] - '0');
+    }
+    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+} // namespace
+
+int removeLeftoverTemporaries(const fs::path& folder, bool untaggedToo)
+{
+    const std::string own = temporaryOwnerTag();
+    const std::string ownHost = own.substr(0, own.rfind('-'));
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(".~", 0) != 0 || !it->is_regular_file(ec))
+            continue;
+        const std::string tag = ownerTagOf(name);
+        const bool tagged = tag.find('-') != std::string::npos;
+        if (tagged ? leftByEndedProcess(tag, ownHost) : untaggedToo) {
+            if (::unlink(it->path().c_str()) == 0)
+                ++removed;
+        }
+    }
+    return removed;
 }
 
 } // namespace files

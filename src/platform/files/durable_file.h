@@ -1,11 +1,12 @@
 // A file written whole or not at all. Its bytes go to a temporary name beside the target
-// (".~NAME.random"), are synced, and take the target's name in one step: only while the name
+// (".~NAME.host-pid.random", naming the machine and process that write it), are synced, and take the target's name in one step: only while the name
 // is still free, or replacing what is there. Then the folder is synced, so that the new name
 // survives a power cut as well as the bytes do. Until then the target is untouched; a file
 // dropped before it is placed takes its temporary name with it.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <sys/types.h>
 
@@ -41,6 +42,17 @@ private:
     off_t written_ = 0;
     bool placed_ = false;
 };
+
+// The machine and process part of this process's temporary names: "host-pid", the host name's
+// ASCII letters and digits (at most 32 of them).
+std::string temporaryOwnerTag();
+
+// Removes the temporary files in `folder` (not below it) that a process of this machine left
+// when it ended before placing them: their process is gone. Others' are left alone, being
+// written or waiting for their own machine. With `untaggedToo`, also ".~" files without an
+// owner tag (left by earlier versions; only for a folder no other station writes). Returns
+// how many were removed; a folder that cannot be read removes nothing.
+int removeLeftoverTemporaries(const std::filesystem::path& folder, bool untaggedToo = false);
 
 // Makes new names and renames in `folder` durable. A folder that cannot be synced (some
 // network file systems) is left to its server.

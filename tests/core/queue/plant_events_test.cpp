@@ -181,5 +181,52 @@ TEST_F(PlantEvents, ClosingScreensRunOnlyTheUnitsWithARequest)
     EXPECT_EQ(truckOf(2, 1), "2002");
 }
 
+TEST_F(PlantEvents, AfterAnAdvanceRowFiveIsWrittenBlankWithItsFlagCleared)
+{
+    session->g.sj1_prt[4] = true;
+    session->g.plant.다음차1 = 1;
+    prt_chk(*session, console, 1, hooks);
+    EXPECT_EQ(truckOf(1, 4), "1005");
+    area(area::kQueue1).refresh();
+    const dbf::Record row5 = area(area::kQueue1).source().read(5);
+    EXPECT_EQ(row5.number("CODE"), text::Decimal(0));
+    EXPECT_EQ(row5.trimmed("CNO"), "");
+    EXPECT_EQ(row5.number("LUBE"), text::Decimal(0));
+    EXPECT_EQ(row5.number("S_LUBE"), text::Decimal(0));
+    EXPECT_TRUE(session->g.sj1_prt[3]) << "flag 5 moved up with its row";
+    EXPECT_FALSE(session->g.sj1_prt[4]);
+}
+
+class FailingPort final : public print::RawPort {
+public:
+    void send(std::string_view) override { throw std::runtime_error("프린터 포트를 열 수 없습니다."); }
+};
+
+// The printer off: the slip is stored and flagged, the queue still moves up and hands the next
+// load over, and then the failure is reported.
+TEST_F(PlantEvents, APrinterFailureIsReportedAfterTheNextTruckStep)
+{
+    FailingPort failing;
+    opened.reset();
+    session = std::make_unique<Session>(files::PathResolver(station, {{'G', share}, {'C', share}}),
+                                        Services{dialogs, clock, mapper, failing, reports});
+    session->g.SHA_D = "G:";
+    ASSERT_TRUE(runDbfFile(*session).completed);
+    openPrintBuffers(*session);
+    session->g.prt_use = "DOS";
+    session->g.plant.PRT_FLAG = 1;
+    session->g.plant.다음차1 = 1;
+    session->g.bp1_on = 1;
+
+    EXPECT_THROW(prt_chk(*session, console, 1, hooks), std::runtime_error);
+    ASSERT_EQ(slips().size(), 1u);
+    EXPECT_EQ(slips()[0].trimmed("CNO"), "1001");
+    EXPECT_EQ(session->g.plant.PRT_FLAG, 0);
+    EXPECT_EQ(session->g.plant.다음차1, 0);
+    EXPECT_EQ(truckOf(1, 1), "1002");
+    EXPECT_EQ(count("data_send1"), 1);
+    EXPECT_FALSE(session->g.sj1_prt[0]) << "the new row 1 has no slip yet";
+}
+
 } // namespace
 } // namespace core::testing

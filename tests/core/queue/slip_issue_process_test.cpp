@@ -158,30 +158,73 @@ TEST_F(SlipIssueProcesses, KilledAfterEachWriteTheDaysFilesAgree)
     EXPECT_EQ(dbfreadSummary(slipFile(), scheduleFile()), "7 7 1,2,3,4,5,6,7\n");
 }
 
-TEST_F(SlipIssueProcesses, AnEntryChangedBeforeTheInterruptedBookingIsFinishedIsLeftAndReported)
+// A station killed between its slip and the slip's booking, while others change the entry:
+// another station books a load on it, or a status station types a new planned volume. The
+// next booking and the killed station's own finishing at its next start each leave CH and
+// NUGE what the entry's valid slips say.
+TEST_F(SlipIssueProcesses, AnInterruptedBookingIsMadeGoodWhateverChangedTheEntryMeanwhile)
 {
-    const pid_t child = spawn([&] {
-        auto s = startStation(station);
-        RecordingShippingConsole childConsole;
-        IssueHooks kill;
-        kill.afterWrite = [](IssueWrite w) {
-            if (w == IssueWrite::Slip)
-                ::raise(SIGKILL);
-        };
-        s->g.ip_pos = 1;
-        song_prt(*s, childConsole, 1, kill);
-    });
-    ASSERT_TRUE(waitFor(child).killed);
-    area(area::kSchedule).go(entryRecno);
-    area(area::kSchedule).replace("NUGE", 4);
+    const struct {
+        const char* what;
+        bool otherStationBooks;
+        const char* plannedVolume;   // typed on the entry meanwhile, or nothing
+    } cases[] = {
+        {"another station books the entry", true, nullptr},
+        {"a status station types the planned volume", false, "90.00"},
+        {"both", true, "75.00"},
+    };
+    const auto second = root() / "station2";
+    std::filesystem::copy(station, second, std::filesystem::copy_options::recursive);
+    std::size_t slipsBefore = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const pid_t child = spawn([&] {
+            auto s = startStation(station);
+            RecordingShippingConsole childConsole;
+            IssueHooks kill;
+            kill.afterWrite = [](IssueWrite w) {
+                if (w == IssueWrite::Slip)
+                    ::raise(SIGKILL);
+            };
+            s->g.ip_pos = 1;
+            song_prt(*s, childConsole, 1, kill);
+        });
+        ASSERT_TRUE(waitFor(child).killed);
+        ASSERT_TRUE(journalLeft());
+        EXPECT_EQ(day().slips, slipsBefore + 1);
+        EXPECT_EQ(static_cast<std::size_t>(day().loads), slipsBefore) << "the slip is not booked yet";
 
-    setLoad(1, 1, 2, "5678");
-    session->g.sj1_prt[0] = false;
-    ASSERT_EQ(issue(), IssueOutcome::Issued);
-    EXPECT_EQ(console.calls.front(), "text8=송장 1번의 예정 출하량이 다른 곳에서 바뀌었습니다.   확인요.");
-    EXPECT_FALSE(journalLeft());
-    EXPECT_EQ(day().loads, 5) << "the interrupted load is not booked twice or guessed";
-    EXPECT_EQ(slips().size(), 2u);
+        if (c.plannedVolume) {
+            area(area::kSchedule).go(entryRecno);
+            area(area::kSchedule).replace("YE", dec(c.plannedVolume));
+        }
+        if (c.otherStationBooks) {
+            auto other = startStation(second);
+            RecordingShippingConsole otherConsole;
+            other->g.plant.ip_pos2 = 1;
+            ASSERT_EQ(song_prt(*other, otherConsole, 2, hooks), IssueOutcome::Issued);
+            const Day booked = day();
+            EXPECT_EQ(static_cast<std::size_t>(booked.loads), booked.slips) << "the next booking repairs the missed one";
+            EXPECT_EQ(booked.shipped, text::Decimal(6) * static_cast<std::int64_t>(booked.slips));
+        }
+
+        // The killed station starts again: its journal is finished, not given up.
+        auto again = startStation(station);
+        RecordingShippingConsole againConsole;
+        const auto finished = settleInterruptedIssue(*again, againConsole);
+        ASSERT_TRUE(finished.has_value());
+        EXPECT_TRUE(finished->slipWritten);
+        EXPECT_TRUE(finished->booked);
+        EXPECT_FALSE(journalLeft());
+        const Day settled = day();
+        EXPECT_EQ(static_cast<std::size_t>(settled.loads), settled.slips);
+        EXPECT_EQ(settled.shipped, text::Decimal(6) * static_cast<std::int64_t>(settled.slips));
+        const dbf::Record e = entry(entryRecno);
+        EXPECT_EQ(e.number("JAN"), e.number("YE") - e.number("CH"));
+        // The last load's truck stays the entry's last truck.
+        EXPECT_EQ(e.trimmed("F_CARNO"), c.otherStationBooks ? "2001" : "1234");
+        slipsBefore = settled.slips;
+    }
 }
 
 TEST_F(SlipIssueProcesses, AJournalOfADayFileThatIsGoneIsReportedOnceAndIssueGoesOn)

@@ -105,7 +105,14 @@ TEST_F(DayFiles, MissingTemplateOrFolderFailsAndLeavesNothing)
 TEST_F(DayFiles, TemplateThatIsNoTableFailsAndLeavesNothing)
 {
     put("share/VONTA/YEDBF/YEJUNG.DBF", "not a table at all, just text");
-    EXPECT_THROW(createDayFile(scheduleTemplate(), scheduleFile(), FirstEntry::NumberedOne), dbf::Error);
+    try {
+        createDayFile(scheduleTemplate(), scheduleFile(), FirstEntry::NumberedOne);
+        ADD_FAILURE() << "made a day file of a damaged template";
+    } catch (const dbf::Error& e) {
+        // The message names the template, not the temporary copy.
+        EXPECT_NE(std::string(e.what()).find("YEJUNG.DBF"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find(".~"), std::string::npos) << e.what();
+    }
     EXPECT_EQ(names(scheduleFile().parent_path()), (std::set<std::string>{"YEJUNG.DBF"}));
 }
 

@@ -428,6 +428,7 @@ void ShippingConsoleView::changed(ShippingChange change)
 void ShippingConsoleView::showStatus()
 {
     text8_->setText(q(console_->statusText()));
+    text8_->repaint();   // shown at once, also before a pause that keeps the event loop waiting
 }
 
 void ShippingConsoleView::showTotals()

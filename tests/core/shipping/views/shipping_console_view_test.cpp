@@ -159,6 +159,27 @@ TEST_F(ShippingConsoleView, OpensOnTheShippingOfficeStationWithTheRunningFlag)
     EXPECT_GT(view->grid(3)->model()->rowCount(), 0);
 }
 
+// The status line paints what is set at once, before the event loop runs again: a refused row's
+// message shows during the pause that follows it.
+TEST_F(ShippingConsoleView, TheStatusLinePaintsANewTextAtOnce)
+{
+    struct PaintCounter final : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    auto* text8 = view->findChild<QWidget*>("Text8");
+    ASSERT_NE(text8, nullptr);
+    QApplication::processEvents();
+    text8->installEventFilter(&counter);
+    view->console().setStatusText("1 호기 이미 발행되었습니다.");
+    EXPECT_GE(counter.paints, 1);
+    text8->removeEventFilter(&counter);
+}
+
 TEST_F(ShippingConsoleView, ATypedEntryNumberFillsTheRowAndABadValueIsRefusedInTheStatusLine)
 {
     ASSERT_TRUE(type(1, 0, "1"));
