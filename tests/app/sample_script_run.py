@@ -1,7 +1,7 @@
 """The sample installation that ./run.sh opens, and the script example of README.md on it: the
 sample holds today's schedule and slips, is kept on the day it was made and made again on a
 later one, and the README's script runs on its shipping-office station, ends with 0 and issues
-one slip.
+one slip; on a sample without today's schedule the same script ends with 1.
 
 usage: sample_script_run.py MAKE_SAMPLE REMICON SOURCE_DIR SCRATCH
 """
@@ -93,6 +93,15 @@ if block:
     check("예정에 없는 번호" not in run.stdout, "every entry of the script is on today's schedule: %r" % run.stdout)
     check(len(rows(slips_file)) == slips_before + 1,
           "the script issues one slip (%d before, %d after)" % (slips_before, len(rows(slips_file))))
+
+    # On a sample without today's schedule every step of the script fails, and so does the run.
+    past = os.path.join(scratch, "past")
+    made = subprocess.run([make_sample, past, "--days", "2"], capture_output=True, text=True, timeout=120)
+    check(made.returncode == 0, "the past-days sample is made: %r" % made.stderr)
+    failing = subprocess.run([remicon, "--station", os.path.join(past, "chul"), "--script", script], env=env,
+                             capture_output=True, text=True, timeout=120)
+    check(failing.returncode == 1, "a script whose steps all fail ends with 1, not %d: %r"
+          % (failing.returncode, failing.stdout))
 
 for fault in faults:
     print(fault)
