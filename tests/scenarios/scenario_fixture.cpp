@@ -5,14 +5,19 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <mutex>
 
 namespace scenarios {
@@ -200,6 +205,59 @@ void ScenarioTest::doubleClickCell(QAbstractItemView* view, int row, int column)
     const QRect cell = view->visualRect(index);
     ASSERT_FALSE(cell.isEmpty()) << "cell " << row << "," << column << " is not on screen";
     doubleClick(view->viewport(), cell.center());
+}
+
+void ScenarioTest::rightClick(QWidget* widget, QPoint at)
+{
+    ASSERT_NE(widget, nullptr);
+    const QPoint point = inside(widget, at);
+    QTest::mousePress(widget, Qt::RightButton, Qt::NoModifier, point);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
+    QApplication::sendEvent(widget, &menu);
+    QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, point);
+    settle();
+}
+
+void ScenarioTest::rightClickCell(QAbstractItemView* view, int row, int column)
+{
+    ASSERT_NE(view, nullptr);
+    const QModelIndex index = view->model()->index(row, column);
+    ASSERT_TRUE(index.isValid()) << "no cell " << row << "," << column;
+    view->scrollTo(index);
+    const QRect cell = view->visualRect(index);
+    ASSERT_FALSE(cell.isEmpty()) << "cell " << row << "," << column << " is not on screen";
+    rightClick(view->viewport(), cell.center());
+}
+
+void ScenarioTest::chooseFromNextMenu(const QString& text)
+{
+    auto* watch = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, waited, text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (++*waited > 200)
+                watch->deleteLater();
+            return;
+        }
+        watch->stop();
+        watch->deleteLater();
+        for (QAction* action : menu->actions())
+            if (action->text() == text) {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                return;
+            }
+        menu->close();
+    });
+    watch->start(10);
+}
+
+void ScenarioTest::clickOnMainWindow(QPoint at)
+{
+    QWindow* window = mainWindow().windowHandle();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    settle();
 }
 
 void ScenarioTest::clickHeader(QAbstractItemView* view, int column)

@@ -93,6 +93,15 @@ protected:
     // On the cell's centre, in the view's viewport.
     static void clickCell(QAbstractItemView* view, int row, int column, Qt::MouseButton button = Qt::LeftButton);
     static void doubleClickCell(QAbstractItemView* view, int row, int column);
+    // A right click as the window system gives it: press, the context-menu event, release.
+    static void rightClick(QWidget* widget, QPoint at = {});
+    static void rightClickCell(QAbstractItemView* view, int row, int column);
+    // The entry `text` of the next pop-up menu, clicked once the menu shows; call it before
+    // what opens the menu. Nothing when no menu with that entry shows within two seconds.
+    static void chooseFromNextMenu(const QString& text);
+    // A click on the main window's surface at `at` (its own coordinates), through its window
+    // as the windowing system delivers it: what lies there gets it, or nothing when disabled.
+    void clickOnMainWindow(QPoint at);
     // On the header section of `column` (horizontal) of a table view.
     static void clickHeader(QAbstractItemView* view, int column);
     // A key to `widget`, or to the widget that has the keyboard focus when it is nullptr.

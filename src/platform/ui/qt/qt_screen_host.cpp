@@ -137,9 +137,18 @@ bool QtScreenHost::open(const std::string& screen, const std::string& opener)
     place(o);
     frame->raise();
     frame->activateWindow();
-    if (auto* window = dynamic_cast<ScreenWindow*>(widget); window && !window->openScreen()) {
-        delete frame.data();   // the widget with it; its openers are enabled again
-        return false;
+    if (auto* window = dynamic_cast<ScreenWindow*>(widget)) {
+        const QSize placed = widget->size();
+        if (!window->openScreen()) {
+            delete frame.data();   // the widget with it; its openers are enabled again
+            return false;
+        }
+        // A window that builds itself in its opening steps may give itself its size there.
+        const auto now = open_.find(screen);
+        if (now != open_.end() && now->second.widget == widget && widget->size() != placed) {
+            now->second.size = widget->size();
+            place(now->second);
+        }
     }
     return true;
 }

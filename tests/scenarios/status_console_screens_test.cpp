@@ -1,0 +1,186 @@
+// Every screen the status console opens, opened by a clerk's click and closed again: each opens
+// centred at a size that shows its grids' columns, in the frame its screen gives it, in front of
+// the console it disables; the console stays maximised throughout and takes the keys again after.
+#include "scenario_fixture.h"
+
+#include "core/console/truck_trips.h"
+#include "core/console/views/status_console_view.h"
+#include "core/schedule/schedule_cells.h"
+#include "core/schedule/views/schedule_grid_view.h"
+#include "platform/text/decimal.h"
+#include "platform/ui/qt/record_grid.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <functional>
+
+namespace {
+
+using core::ScheduleCell;
+using core::gridColumnOf;
+
+class StatusConsoleScreens : public scenarios::ScenarioTest {
+protected:
+    void SetUp() override
+    {
+        ScenarioTest::SetUp();
+        start();
+        console = screen<core::StatusConsoleView>("mave");
+        ASSERT_NE(console, nullptr);
+    }
+
+    ui::RecordGrid* schedule() const { return console->scheduleView().grid(); }
+
+    // The first schedule row whose entry has shipped volume, or -1.
+    int rowWithShippedVolume() const
+    {
+        const QAbstractItemModel* model = schedule()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString shipped = model->index(row, gridColumnOf(ScheduleCell::Shipped)).data().toString();
+            if (shipped.trimmed().toDouble() > 0)
+                return row;
+        }
+        return -1;
+    }
+
+    struct Frame {
+        bool maximise = false;   // a maximise button
+        bool onTop = false;
+        bool disablesConsole = true;
+    };
+
+    // The screen `name` is open as `frame` says, centred, with its grids' columns in view and in
+    // front of the console; a click on the console's free corner changes nothing.
+    void expectOpen(const std::string& name, const Frame& frame)
+    {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(screens().isOpen(name));
+        QMdiSubWindow* sub = frameOf(name);
+        ASSERT_NE(sub, nullptr);
+        EXPECT_TRUE(sub->isVisible());
+        EXPECT_FALSE(sub->isMinimized());
+        EXPECT_FALSE(sub->isMaximized());
+        const Qt::WindowFlags flags = sub->windowFlags();
+        EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), frame.maximise);
+        EXPECT_EQ(flags.testFlag(Qt::WindowStaysOnTopHint), frame.onTop);
+
+        const QRect room = screenArea().viewport()->rect();
+        const QRect at = sub->geometry();
+        EXPECT_TRUE(room.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+        EXPECT_LE(std::abs(at.center().x() - room.center().x()), 1);
+        EXPECT_LE(std::abs(at.center().y() - room.center().y()), 1);
+        EXPECT_GE(at.width(), 200);
+        EXPECT_GE(at.height(), 150);
+        for (ui::RecordGrid* grid : screens().widget(name)->findChildren<ui::RecordGrid*>()) {
+            if (!grid->isVisibleTo(sub) || grid->model()->columnCount() == 0)
+                continue;
+            EXPECT_GE(grid->viewport()->width(), grid->horizontalHeader()->length())
+                << grid->objectName().toStdString() << ": columns cut";
+        }
+
+        QMdiSubWindow* main = frameOf("mave");
+        EXPECT_TRUE(main->isMaximized());
+        EXPECT_EQ(console->isEnabled(), !frame.disablesConsole);
+        EXPECT_EQ(screenArea().activeSubWindow(), sub);
+        if (frame.disablesConsole) {
+            // A click on the greyed console (its top-left corner, clear of the screen) leaves
+            // the screen in front.
+            clickOnMainWindow(QPoint(5, 5));
+            EXPECT_EQ(screenArea().activeSubWindow(), sub);
+            EXPECT_TRUE(sub->isVisible());
+        }
+    }
+
+    // `name` has closed; the console is back, maximised, enabled and active.
+    void expectClosed(const std::string& name)
+    {
+        SCOPED_TRACE(name);
+        settle();
+        EXPECT_FALSE(screens().isOpen(name));
+        EXPECT_EQ(screenArea().subWindowList().size(), 1);
+        QMdiSubWindow* main = frameOf("mave");
+        EXPECT_TRUE(main->isMaximized());
+        EXPECT_TRUE(console->isEnabled());
+        EXPECT_EQ(screenArea().activeSubWindow(), main);
+    }
+
+    core::StatusConsoleView* console = nullptr;
+};
+
+// The master forms from the schedule grid's headers, each left by Esc; then the same forms again
+// (the second opening used to find the console no longer maximised).
+TEST_F(StatusConsoleScreens, EveryMasterFormFromAHeaderOpensInFrontAndEscLeavesIt)
+{
+    const struct {
+        ScheduleCell header;
+        const char* form;
+        bool maximise;
+    } forms[] = {
+        {ScheduleCell::Customer, "ger", false}, {ScheduleCell::Site, "hyun", false},
+        {ScheduleCell::Aggregate, "gol", false}, {ScheduleCell::Cement, "siment", false},
+        {ScheduleCell::MixSpec, "bhap", true},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& f : forms) {
+            clickHeader(schedule(), gridColumnOf(f.header));
+            expectOpen(f.form, {f.maximise, true, true});
+            press(Qt::Key_Escape);
+            expectClosed(f.form);
+        }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(StatusConsoleScreens, TheTruckMasterFromTheTripTitle)
+{
+    auto* title = console->findChild<QLabel*>("Label10");
+    ASSERT_NE(title, nullptr);
+    doubleClick(title);
+    expectOpen("car", {false, true, true});
+    press(Qt::Key_Escape);
+    expectClosed("car");
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(StatusConsoleScreens, TheTruckViewsFromTheTripGridAndTheRemarkCell)
+{
+    // The loads of a truck: a right click on a truck code in the trip grid.
+    ui::RecordGrid* trips = console->grid(2);
+    ASSERT_GT(trips->model()->rowCount(), 1) << "the sample day has trips";
+    rightClickCell(trips, 1, static_cast<int>(core::TripColumn::Truck));
+    expectOpen("car_disp1", {false, true, true});
+    press(Qt::Key_Escape);
+    expectClosed("car_disp1");
+
+    // The loads of an entry: a right click on the remark cell of an entry with shipped volume.
+    const int row = rowWithShippedVolume();
+    ASSERT_GE(row, 0) << "the sample day has shipped entries";
+    rightClickCell(schedule(), row, gridColumnOf(ScheduleCell::Remark));
+    expectOpen("car_disp", {false, false, true});
+    press(Qt::Key_Escape);
+    expectClosed("car_disp");
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(StatusConsoleScreens, ThePhoneBookFromTheConsolesMenuAndItsQuitButton)
+{
+    chooseFromNextMenu(QStringLiteral("전화번호부"));
+    rightClick(console, QPoint(console->width() - 5, console->height() - 5));
+    expectOpen("zgotel", {false, false, false});
+    QPushButton* quit = nullptr;
+    for (QPushButton* button : screens().widget("zgotel")->findChildren<QPushButton*>())
+        if (button->toolTip() == QStringLiteral("프로그램을 끝냄니다."))
+            quit = button;
+    ASSERT_NE(quit, nullptr);
+    click(quit);
+    expectClosed("zgotel");
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+} // namespace
