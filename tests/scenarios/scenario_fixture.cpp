@@ -131,6 +131,9 @@ void ScenarioTest::start(Station station)
                                               phoneBook_->context());
     ASSERT_TRUE(program_->start()) << "start-up did not reach the main screen";
     ASSERT_NE(mainScreen(), nullptr);
+    // The clerk's keys go to the active window; on an X server that takes a round trip.
+    mainWindow().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow())) << "the main window did not become active";
     settle();
 }
 
