@@ -16,8 +16,11 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 
 #include <functional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -135,6 +138,65 @@ TEST_F(StatusConsoleScreens, EveryMasterFormFromAHeaderOpensInFrontAndEscLeavesI
             expectClosed(f.form);
         }
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// The master forms as pickers of a schedule row, opened by a double-click or Enter in its
+// cells: the aggregate and cement pickers by a double-click on a shipped entry, left by Esc; a
+// new entry added by a double-click below the rows gets its customer from the customer picker's
+// choose button; its site, aggregate, cement and mix pickers are left by Esc, which leaves the
+// row as it was.
+TEST_F(StatusConsoleScreens, EveryPickerOfAScheduleRowOpensInFrontAndEscLeavesTheRowAsItWas)
+{
+    const QAbstractItemModel* model = schedule()->model();
+    const auto rowText = [model](int row) {
+        QStringList cells;
+        for (int c = 0; c < core::kScheduleCellCount; ++c)
+            cells << model->index(row, c).data().toString();
+        return cells.join('|');
+    };
+    const int shipped = rowWithShippedVolume();
+    ASSERT_GE(shipped, 0);
+    for (const auto& [cell, form] : {std::pair{ScheduleCell::Aggregate, "gol"}, {ScheduleCell::Cement, "siment"}}) {
+        SCOPED_TRACE(form);
+        const QString before = rowText(shipped);
+        doubleClickCell(schedule(), shipped, gridColumnOf(cell));
+        expectOpen(form, {false, true, true});
+        press(Qt::Key_Escape);
+        expectClosed(form);
+        EXPECT_EQ(rowText(shipped), before);
+    }
+
+    const int rows = model->rowCount();
+    ASSERT_GT(rows, 1);
+    const QRect last = schedule()->visualRect(model->index(rows - 1, 0));
+    ASSERT_LT(last.bottom() + 10, schedule()->viewport()->height()) << "no blank area below the rows";
+    doubleClick(schedule()->viewport(), QPoint(last.center().x(), last.bottom() + 10));
+    expectOpen("ger", {false, true, true});
+    click(screens().widget("ger")->findChild<QPushButton*>("Command1"));
+    expectClosed("ger");
+    ASSERT_EQ(model->rowCount(), rows + 1);
+    const int added = schedule()->currentIndex().row();
+    ASSERT_GE(added, 0);
+    EXPECT_FALSE(model->index(added, gridColumnOf(ScheduleCell::Customer)).data().toString().trimmed().isEmpty());
+
+    for (const auto& [cell, byEnter, form, maximise] :
+         {std::tuple{ScheduleCell::Site, false, "hyun", false}, {ScheduleCell::Aggregate, true, "gol", false},
+          {ScheduleCell::Cement, true, "siment", false}, {ScheduleCell::MixSpec, false, "bhap", true}}) {
+        SCOPED_TRACE(form);
+        if (byEnter) {
+            clickCell(schedule(), added, gridColumnOf(cell));
+            press(Qt::Key_Return);
+        } else {
+            doubleClickCell(schedule(), added, gridColumnOf(cell));
+        }
+        // As entering the cell left it (entering the mix spec cell sets a blank planned volume to 0).
+        const QString before = rowText(added);
+        expectOpen(form, {maximise, true, true});
+        press(Qt::Key_Escape);
+        expectClosed(form);
+        EXPECT_EQ(rowText(added), before);
+    }
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text;
 }
 
 TEST_F(StatusConsoleScreens, TheTruckMasterFromTheTripTitle)
