@@ -230,6 +230,21 @@ TEST_F(StatusConsoleScreens, TheTruckViewsFromTheTripGridAndTheRemarkCell)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// The period review is not in the program yet: its button says so and the console goes on.
+TEST_F(StatusConsoleScreens, ThePeriodReviewButtonSaysTheScreenIsNotReadyAndTheConsoleGoesOn)
+{
+    click(console->periodReviewButton());
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "아직 준비되지 않은 화면입니다: o_mave");
+    EXPECT_EQ(session().g.work, 0);
+    expectClosed("o_mave");
+    // The console still takes the clerk's clicks: the truck master opens from it.
+    doubleClick(console->findChild<QLabel*>("Label10"));
+    expectOpen("car", {false, true, true});
+    press(Qt::Key_Escape);
+    expectClosed("car");
+}
+
 TEST_F(StatusConsoleScreens, ThePhoneBookFromTheConsolesMenuAndItsQuitButton)
 {
     chooseFromNextMenu(QStringLiteral("전화번호부"));
