@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -142,13 +143,21 @@ QMdiArea& ScenarioTest::screenArea()
     return *program_->window().screenArea();
 }
 
-QMdiSubWindow* ScenarioTest::frameOf(const std::string& formName)
+namespace {
+
+QMdiSubWindow* frameAround(QWidget* widget)
 {
-    QWidget* widget = screens().widget(formName);
     for (QWidget* w = widget; w; w = w->parentWidget())
         if (auto* frame = qobject_cast<QMdiSubWindow*>(w))
             return frame;
     return nullptr;
+}
+
+} // namespace
+
+QMdiSubWindow* ScenarioTest::frameOf(const std::string& formName)
+{
+    return frameAround(screens().widget(formName));
 }
 
 std::filesystem::path ScenarioTest::stationFolder(Station station) const
@@ -159,6 +168,65 @@ std::filesystem::path ScenarioTest::stationFolder(Station station) const
 std::filesystem::path ScenarioTest::shareFolder() const
 {
     return sample_.dir / "share";
+}
+
+void ScenarioTest::expectInFront(const std::string& formName, const ScreenFrame& frame)
+{
+    SCOPED_TRACE(formName);
+    ASSERT_TRUE(screens().isOpen(formName));
+    QMdiSubWindow* sub = frameOf(formName);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_FALSE(sub->isMaximized());
+    const Qt::WindowFlags flags = sub->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), frame.maximise);
+    EXPECT_EQ(flags.testFlag(Qt::WindowStaysOnTopHint), frame.onTop);
+
+    const QRect room = screenArea().viewport()->rect();
+    const QRect at = sub->geometry();
+    EXPECT_TRUE(room.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+    EXPECT_LE(std::abs(at.center().x() - room.center().x()), 1);
+    EXPECT_LE(std::abs(at.center().y() - room.center().y()), 1);
+    EXPECT_GE(at.width(), 200);
+    EXPECT_GE(at.height(), 150);
+    for (QTableView* grid : screens().widget(formName)->findChildren<QTableView*>()) {
+        if (!grid->isVisibleTo(sub) || !grid->model() || grid->model()->columnCount() == 0)
+            continue;
+        EXPECT_GE(grid->viewport()->width(), grid->horizontalHeader()->length())
+            << grid->objectName().toStdString() << ": columns cut";
+    }
+
+    QMdiSubWindow* main = mainFrame();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_EQ(mainScreen()->isEnabled(), !frame.disablesOpener);
+    EXPECT_EQ(screenArea().activeSubWindow(), sub);
+    if (frame.disablesOpener) {
+        clickOnMainWindow(QPoint(5, 5));
+        EXPECT_EQ(screenArea().activeSubWindow(), sub);
+        EXPECT_TRUE(sub->isVisible());
+    }
+}
+
+void ScenarioTest::expectBackToMainScreen(const std::string& formName)
+{
+    SCOPED_TRACE(formName);
+    settle();
+    EXPECT_FALSE(screens().isOpen(formName));
+    EXPECT_EQ(screenArea().subWindowList().size(), 1);
+    QMdiSubWindow* main = mainFrame();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_TRUE(mainScreen()->isEnabled());
+    EXPECT_EQ(screenArea().activeSubWindow(), main);
+}
+
+QMdiSubWindow* ScenarioTest::mainFrame()
+{
+    return frameAround(mainScreen());
 }
 
 void ScenarioTest::settle(int milliseconds)

@@ -51,69 +51,6 @@ protected:
         return -1;
     }
 
-    struct Frame {
-        bool maximise = false;   // a maximise button
-        bool onTop = false;
-        bool disablesConsole = true;
-    };
-
-    // The screen `name` is open as `frame` says, centred, with its grids' columns in view and in
-    // front of the console; a click on the console's free corner changes nothing.
-    void expectOpen(const std::string& name, const Frame& frame)
-    {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(screens().isOpen(name));
-        QMdiSubWindow* sub = frameOf(name);
-        ASSERT_NE(sub, nullptr);
-        EXPECT_TRUE(sub->isVisible());
-        EXPECT_FALSE(sub->isMinimized());
-        EXPECT_FALSE(sub->isMaximized());
-        const Qt::WindowFlags flags = sub->windowFlags();
-        EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
-        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), frame.maximise);
-        EXPECT_EQ(flags.testFlag(Qt::WindowStaysOnTopHint), frame.onTop);
-
-        const QRect room = screenArea().viewport()->rect();
-        const QRect at = sub->geometry();
-        EXPECT_TRUE(room.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
-        EXPECT_LE(std::abs(at.center().x() - room.center().x()), 1);
-        EXPECT_LE(std::abs(at.center().y() - room.center().y()), 1);
-        EXPECT_GE(at.width(), 200);
-        EXPECT_GE(at.height(), 150);
-        for (ui::RecordGrid* grid : screens().widget(name)->findChildren<ui::RecordGrid*>()) {
-            if (!grid->isVisibleTo(sub) || grid->model()->columnCount() == 0)
-                continue;
-            EXPECT_GE(grid->viewport()->width(), grid->horizontalHeader()->length())
-                << grid->objectName().toStdString() << ": columns cut";
-        }
-
-        QMdiSubWindow* main = frameOf("mave");
-        EXPECT_TRUE(main->isMaximized());
-        EXPECT_EQ(console->isEnabled(), !frame.disablesConsole);
-        EXPECT_EQ(screenArea().activeSubWindow(), sub);
-        if (frame.disablesConsole) {
-            // A click on the greyed console (its top-left corner, clear of the screen) leaves
-            // the screen in front.
-            clickOnMainWindow(QPoint(5, 5));
-            EXPECT_EQ(screenArea().activeSubWindow(), sub);
-            EXPECT_TRUE(sub->isVisible());
-        }
-    }
-
-    // `name` has closed; the console is back, maximised, enabled and active.
-    void expectClosed(const std::string& name)
-    {
-        SCOPED_TRACE(name);
-        settle();
-        EXPECT_FALSE(screens().isOpen(name));
-        EXPECT_EQ(screenArea().subWindowList().size(), 1);
-        QMdiSubWindow* main = frameOf("mave");
-        EXPECT_TRUE(main->isMaximized());
-        EXPECT_TRUE(console->isEnabled());
-        EXPECT_EQ(screenArea().activeSubWindow(), main);
-    }
-
     core::StatusConsoleView* console = nullptr;
 };
 
@@ -133,9 +70,9 @@ TEST_F(StatusConsoleScreens, EveryMasterFormFromAHeaderOpensInFrontAndEscLeavesI
     for (int round = 0; round < 2; ++round)
         for (const auto& f : forms) {
             clickHeader(schedule(), gridColumnOf(f.header));
-            expectOpen(f.form, {f.maximise, true, true});
+            expectInFront(f.form, {f.maximise, true, true});
             press(Qt::Key_Escape);
-            expectClosed(f.form);
+            expectBackToMainScreen(f.form);
         }
     EXPECT_TRUE(dialogs.shown().empty());
 }
@@ -160,9 +97,9 @@ TEST_F(StatusConsoleScreens, EveryPickerOfAScheduleRowOpensInFrontAndEscLeavesTh
         SCOPED_TRACE(form);
         const QString before = rowText(shipped);
         doubleClickCell(schedule(), shipped, gridColumnOf(cell));
-        expectOpen(form, {false, true, true});
+        expectInFront(form, {false, true, true});
         press(Qt::Key_Escape);
-        expectClosed(form);
+        expectBackToMainScreen(form);
         EXPECT_EQ(rowText(shipped), before);
     }
 
@@ -171,9 +108,9 @@ TEST_F(StatusConsoleScreens, EveryPickerOfAScheduleRowOpensInFrontAndEscLeavesTh
     const QRect last = schedule()->visualRect(model->index(rows - 1, 0));
     ASSERT_LT(last.bottom() + 10, schedule()->viewport()->height()) << "no blank area below the rows";
     doubleClick(schedule()->viewport(), QPoint(last.center().x(), last.bottom() + 10));
-    expectOpen("ger", {false, true, true});
+    expectInFront("ger", {false, true, true});
     click(screens().widget("ger")->findChild<QPushButton*>("Command1"));
-    expectClosed("ger");
+    expectBackToMainScreen("ger");
     ASSERT_EQ(model->rowCount(), rows + 1);
     const int added = schedule()->currentIndex().row();
     ASSERT_GE(added, 0);
@@ -191,9 +128,9 @@ TEST_F(StatusConsoleScreens, EveryPickerOfAScheduleRowOpensInFrontAndEscLeavesTh
         }
         // As entering the cell left it (entering the mix spec cell sets a blank planned volume to 0).
         const QString before = rowText(added);
-        expectOpen(form, {maximise, true, true});
+        expectInFront(form, {maximise, true, true});
         press(Qt::Key_Escape);
-        expectClosed(form);
+        expectBackToMainScreen(form);
         EXPECT_EQ(rowText(added), before);
     }
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text;
@@ -204,9 +141,9 @@ TEST_F(StatusConsoleScreens, TheTruckMasterFromTheTripTitle)
     auto* title = console->findChild<QLabel*>("Label10");
     ASSERT_NE(title, nullptr);
     doubleClick(title);
-    expectOpen("car", {false, true, true});
+    expectInFront("car", {false, true, true});
     press(Qt::Key_Escape);
-    expectClosed("car");
+    expectBackToMainScreen("car");
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -216,17 +153,17 @@ TEST_F(StatusConsoleScreens, TheTruckViewsFromTheTripGridAndTheRemarkCell)
     ui::RecordGrid* trips = console->grid(2);
     ASSERT_GT(trips->model()->rowCount(), 1) << "the sample day has trips";
     rightClickCell(trips, 1, static_cast<int>(core::TripColumn::Truck));
-    expectOpen("car_disp1", {false, true, true});
+    expectInFront("car_disp1", {false, true, true});
     press(Qt::Key_Escape);
-    expectClosed("car_disp1");
+    expectBackToMainScreen("car_disp1");
 
     // The loads of an entry: a right click on the remark cell of an entry with shipped volume.
     const int row = rowWithShippedVolume();
     ASSERT_GE(row, 0) << "the sample day has shipped entries";
     rightClickCell(schedule(), row, gridColumnOf(ScheduleCell::Remark));
-    expectOpen("car_disp", {false, false, true});
+    expectInFront("car_disp", {false, false, true});
     press(Qt::Key_Escape);
-    expectClosed("car_disp");
+    expectBackToMainScreen("car_disp");
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -237,26 +174,26 @@ TEST_F(StatusConsoleScreens, ThePeriodReviewButtonSaysTheScreenIsNotReadyAndTheC
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, "아직 준비되지 않은 화면입니다: o_mave");
     EXPECT_EQ(session().g.work, 0);
-    expectClosed("o_mave");
+    expectBackToMainScreen("o_mave");
     // The console still takes the clerk's clicks: the truck master opens from it.
     doubleClick(console->findChild<QLabel*>("Label10"));
-    expectOpen("car", {false, true, true});
+    expectInFront("car", {false, true, true});
     press(Qt::Key_Escape);
-    expectClosed("car");
+    expectBackToMainScreen("car");
 }
 
 TEST_F(StatusConsoleScreens, ThePhoneBookFromTheConsolesMenuAndItsQuitButton)
 {
     chooseFromNextMenu(QStringLiteral("전화번호부"));
     rightClick(console, QPoint(console->width() - 5, console->height() - 5));
-    expectOpen("zgotel", {false, false, false});
+    expectInFront("zgotel", {false, false, false});
     QPushButton* quit = nullptr;
     for (QPushButton* button : screens().widget("zgotel")->findChildren<QPushButton*>())
         if (button->toolTip() == QStringLiteral("프로그램을 끝냄니다."))
             quit = button;
     ASSERT_NE(quit, nullptr);
     click(quit);
-    expectClosed("zgotel");
+    expectBackToMainScreen("zgotel");
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
