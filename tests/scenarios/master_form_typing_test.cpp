@@ -1,7 +1,7 @@
 // A new row typed into each master form as a clerk adds one: the form opened for maintenance
 // from the console, Ins (or a right click on the truck grid), the name typed into the new row
-// through the Korean input method and Enter. The name lands in the new row, the new row is the
-// current one, no other row changes, and Esc leaves the console maximised.
+// (a Korean one through the input method) and Enter. The name lands in the new row, the new
+// row is the current one, no other row changes, and Esc leaves the console maximised.
 #include "scenario_fixture.h"
 
 #include "core/console/views/status_console_view.h"
@@ -35,6 +35,7 @@ struct Form {
     // What the clerk types for the name: the editor opens on the new row's name cell by
     // itself (Ins in the forms with automatic codes) or the clerk double-clicks that cell.
     bool editorOpensItself;
+    const char* typed;   // into the name cell (the mix form's: its size, two digits)
     const char* skip;   // a fault that keeps the case from running, or nullptr
 };
 
@@ -87,13 +88,16 @@ TEST_P(MasterFormTyping, TheNameTypedAfterAnAppendGoesIntoTheNewRow)
     EXPECT_EQ(rows->currentRow(), addedRow) << "the new row is current";
     EXPECT_TRUE(view->form().editing());
 
-    const QString name = QStringLiteral("신규테스트");
+    const QString name = QString::fromUtf8(f.typed);
     if (!f.editorOpensItself)
         doubleClickCell(grid, addedRow, nameColumn);
     auto* editor = qobject_cast<QLineEdit*>(focused());
     ASSERT_NE(editor, nullptr) << "an editor is open for the name";
     ASSERT_EQ(grid->currentIndex().column(), nameColumn);
-    compose(name);
+    if (name.front().unicode() < 0x80)
+        type(name);
+    else
+        compose(name);   // Korean, through the input method
     press(Qt::Key_Return);
 
     const int nowRow = rows->rowOf(added);
@@ -116,14 +120,14 @@ constexpr const char* kAppendKeepsOldRow =
 
 INSTANTIATE_TEST_SUITE_P(
     EveryForm, MasterFormTyping,
-    ::testing::Values(Form{"ger", "ger", ScheduleCell::Customer, Append::Ins, false, true, kAppendKeepsOldRow},
-                      Form{"hyun", "hyun", ScheduleCell::Site, Append::Ins, false, true, kAppendKeepsOldRow},
-                      Form{"gol", "gol", ScheduleCell::Aggregate, Append::Ins, false, false, kAppendKeepsOldRow},
-                      Form{"siment", "siment", ScheduleCell::Cement, Append::Ins, false, false, kAppendKeepsOldRow},
-                      Form{"bhap", "bhap", ScheduleCell::MixSpec, Append::Ins, true, true,
+    ::testing::Values(Form{"ger", "ger", ScheduleCell::Customer, Append::Ins, false, true, "신규테스트", kAppendKeepsOldRow},
+                      Form{"hyun", "hyun", ScheduleCell::Site, Append::Ins, false, true, "신규테스트", kAppendKeepsOldRow},
+                      Form{"gol", "gol", ScheduleCell::Aggregate, Append::Ins, false, false, "신규테스트", kAppendKeepsOldRow},
+                      Form{"siment", "siment", ScheduleCell::Cement, Append::Ins, false, false, "신규테스트", kAppendKeepsOldRow},
+                      Form{"bhap", "bhap", ScheduleCell::MixSpec, Append::Ins, true, true, "25",
                            "the mix form overflows the stack when Ins moves the cursor to the new row"},
-                      Form{"car", "car", std::nullopt, Append::Ins, false, false, kAppendKeepsOldRow},
-                      Form{"car_right_click", "car", std::nullopt, Append::RightClick, false, false, kAppendKeepsOldRow}),
+                      Form{"car", "car", std::nullopt, Append::Ins, false, false, "신규테스트", kAppendKeepsOldRow},
+                      Form{"car_right_click", "car", std::nullopt, Append::RightClick, false, false, "신규테스트", kAppendKeepsOldRow}),
     [](const ::testing::TestParamInfo<Form>& form) { return std::string(form.param.name); });
 
 } // namespace
