@@ -14,6 +14,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-dbf python3-dbfread pgdbf
     fonts-nanum poppler-utils
+    xvfb xauth
 )
 
 # The program's libraries (the platform plugins come with libqt6gui6), Qt's Korean texts and a

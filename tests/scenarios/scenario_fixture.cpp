@@ -5,14 +5,20 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 
 namespace scenarios {
@@ -126,6 +132,9 @@ void ScenarioTest::start(Station station)
                                               phoneBook_->context());
     ASSERT_TRUE(program_->start()) << "start-up did not reach the main screen";
     ASSERT_NE(mainScreen(), nullptr);
+    // The clerk's keys go to the active window; on an X server that takes a round trip.
+    mainWindow().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow())) << "the main window did not become active";
     settle();
 }
 
@@ -134,13 +143,21 @@ QMdiArea& ScenarioTest::screenArea()
     return *program_->window().screenArea();
 }
 
-QMdiSubWindow* ScenarioTest::frameOf(const std::string& formName)
+namespace {
+
+QMdiSubWindow* frameAround(QWidget* widget)
 {
-    QWidget* widget = screens().widget(formName);
     for (QWidget* w = widget; w; w = w->parentWidget())
         if (auto* frame = qobject_cast<QMdiSubWindow*>(w))
             return frame;
     return nullptr;
+}
+
+} // namespace
+
+QMdiSubWindow* ScenarioTest::frameOf(const std::string& formName)
+{
+    return frameAround(screens().widget(formName));
 }
 
 std::filesystem::path ScenarioTest::stationFolder(Station station) const
@@ -151,6 +168,65 @@ std::filesystem::path ScenarioTest::stationFolder(Station station) const
 std::filesystem::path ScenarioTest::shareFolder() const
 {
     return sample_.dir / "share";
+}
+
+void ScenarioTest::expectInFront(const std::string& formName, const ScreenFrame& frame)
+{
+    SCOPED_TRACE(formName);
+    ASSERT_TRUE(screens().isOpen(formName));
+    QMdiSubWindow* sub = frameOf(formName);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_FALSE(sub->isMaximized());
+    const Qt::WindowFlags flags = sub->windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), frame.maximise);
+    EXPECT_EQ(flags.testFlag(Qt::WindowStaysOnTopHint), frame.onTop);
+
+    const QRect room = screenArea().viewport()->rect();
+    const QRect at = sub->geometry();
+    EXPECT_TRUE(room.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+    EXPECT_LE(std::abs(at.center().x() - room.center().x()), 1);
+    EXPECT_LE(std::abs(at.center().y() - room.center().y()), 1);
+    EXPECT_GE(at.width(), 200);
+    EXPECT_GE(at.height(), 150);
+    for (QTableView* grid : screens().widget(formName)->findChildren<QTableView*>()) {
+        if (!grid->isVisibleTo(sub) || !grid->model() || grid->model()->columnCount() == 0)
+            continue;
+        EXPECT_GE(grid->viewport()->width(), grid->horizontalHeader()->length())
+            << grid->objectName().toStdString() << ": columns cut";
+    }
+
+    QMdiSubWindow* main = mainFrame();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_EQ(mainScreen()->isEnabled(), !frame.disablesOpener);
+    EXPECT_EQ(screenArea().activeSubWindow(), sub);
+    if (frame.disablesOpener) {
+        clickOnMainWindow(QPoint(5, 5));
+        EXPECT_EQ(screenArea().activeSubWindow(), sub);
+        EXPECT_TRUE(sub->isVisible());
+    }
+}
+
+void ScenarioTest::expectBackToMainScreen(const std::string& formName)
+{
+    SCOPED_TRACE(formName);
+    settle();
+    EXPECT_FALSE(screens().isOpen(formName));
+    EXPECT_EQ(screenArea().subWindowList().size(), 1);
+    QMdiSubWindow* main = mainFrame();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_TRUE(mainScreen()->isEnabled());
+    EXPECT_EQ(screenArea().activeSubWindow(), main);
+}
+
+QMdiSubWindow* ScenarioTest::mainFrame()
+{
+    return frameAround(mainScreen());
 }
 
 void ScenarioTest::settle(int milliseconds)
@@ -200,6 +276,59 @@ void ScenarioTest::doubleClickCell(QAbstractItemView* view, int row, int column)
     const QRect cell = view->visualRect(index);
     ASSERT_FALSE(cell.isEmpty()) << "cell " << row << "," << column << " is not on screen";
     doubleClick(view->viewport(), cell.center());
+}
+
+void ScenarioTest::rightClick(QWidget* widget, QPoint at)
+{
+    ASSERT_NE(widget, nullptr);
+    const QPoint point = inside(widget, at);
+    QTest::mousePress(widget, Qt::RightButton, Qt::NoModifier, point);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
+    QApplication::sendEvent(widget, &menu);
+    QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, point);
+    settle();
+}
+
+void ScenarioTest::rightClickCell(QAbstractItemView* view, int row, int column)
+{
+    ASSERT_NE(view, nullptr);
+    const QModelIndex index = view->model()->index(row, column);
+    ASSERT_TRUE(index.isValid()) << "no cell " << row << "," << column;
+    view->scrollTo(index);
+    const QRect cell = view->visualRect(index);
+    ASSERT_FALSE(cell.isEmpty()) << "cell " << row << "," << column << " is not on screen";
+    rightClick(view->viewport(), cell.center());
+}
+
+void ScenarioTest::chooseFromNextMenu(const QString& text)
+{
+    auto* watch = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, waited, text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (++*waited > 200)
+                watch->deleteLater();
+            return;
+        }
+        watch->stop();
+        watch->deleteLater();
+        for (QAction* action : menu->actions())
+            if (action->text() == text) {
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+                return;
+            }
+        menu->close();
+    });
+    watch->start(10);
+}
+
+void ScenarioTest::clickOnMainWindow(QPoint at)
+{
+    QWindow* window = mainWindow().windowHandle();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    settle();
 }
 
 void ScenarioTest::clickHeader(QAbstractItemView* view, int column)

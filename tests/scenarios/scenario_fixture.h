@@ -78,11 +78,28 @@ protected:
     {
         return dynamic_cast<View*>(screens().widget(formName));
     }
-    // The sub-window an open screen sits in (nullptr when it is not open).
+    // The sub-window an open screen sits in (nullptr when it is not open), and the main
+    // screen's.
     QMdiSubWindow* frameOf(const std::string& formName);
+    QMdiSubWindow* mainFrame();
     // The station folder of `station` in the installation, and the share.
     std::filesystem::path stationFolder(Station station = Station::Status) const;
     std::filesystem::path shareFolder() const;
+
+    // What a screen's frame has beyond its title: no close box and no minimise button always.
+    struct ScreenFrame {
+        bool maximise = false;         // a maximise button
+        bool onTop = false;            // always on top
+        bool disablesOpener = true;    // the main screen is disabled while it is open
+    };
+    // The screen `formName` is open over the main screen as `frame` says: visible, neither
+    // minimised nor maximised, centred in the screen area and inside it, every column of its
+    // visible grids in view, the active sub-window; the main screen maximised behind it. When
+    // it disables the main screen, a click on the main screen's free top-left corner leaves
+    // it in front.
+    void expectInFront(const std::string& formName, const ScreenFrame& frame);
+    // `formName` has closed: the main screen alone, maximised, enabled and active.
+    void expectBackToMainScreen(const std::string& formName);
 
     // Lets the program run: posted events, deferred deletes and timers due by then.
     static void settle(int milliseconds = 0);
@@ -93,6 +110,15 @@ protected:
     // On the cell's centre, in the view's viewport.
     static void clickCell(QAbstractItemView* view, int row, int column, Qt::MouseButton button = Qt::LeftButton);
     static void doubleClickCell(QAbstractItemView* view, int row, int column);
+    // A right click as the window system gives it: press, the context-menu event, release.
+    static void rightClick(QWidget* widget, QPoint at = {});
+    static void rightClickCell(QAbstractItemView* view, int row, int column);
+    // The entry `text` of the next pop-up menu, clicked once the menu shows; call it before
+    // what opens the menu. Nothing when no menu with that entry shows within two seconds.
+    static void chooseFromNextMenu(const QString& text);
+    // A click on the main window's surface at `at` (its own coordinates), through its window
+    // as the windowing system delivers it: what lies there gets it, or nothing when disabled.
+    void clickOnMainWindow(QPoint at);
     // On the header section of `column` (horizontal) of a table view.
     static void clickHeader(QAbstractItemView* view, int column);
     // A key to `widget`, or to the widget that has the keyboard focus when it is nullptr.

@@ -38,8 +38,11 @@ public:
     void registerOpener(const std::string& referenceName, QWidget* widget);
 
     // An unknown screen: the message, nothing opened, false. A screen already open is brought
-    // to the front. The opener (when registered) is disabled until every screen it opened has
-    // closed. A factory's exception passes to the caller with nothing disabled. A window with
+    // to the front. The opener (when registered) is disabled, its sub-window with it, until
+    // every screen it opened has closed. A screen opens centred, at the size its widget gave
+    // itself (else at its size hint, widened to show every column of its record grids), in a
+    // frame with the window hints its widget chose (CustomizeWindowHint: only the buttons it
+    // names, always on top when it says so, no picture) or else the usual one. A factory's exception passes to the caller with nothing disabled. A window with
     // opening steps (ScreenWindow) that fail is taken away again: false.
     bool open(const std::string& screen, const std::string& opener) override;
     bool isOpen(const std::string& screen) const override;
@@ -70,9 +73,13 @@ private:
         QPointer<QWidget> widget;
         QPointer<QWidget> frame;   // the sub-window, or the widget itself
         std::vector<QPointer<QWidget>> openers;
+        QSize size;   // the widget's size when it opens
     };
     // Makes the screen's widget and its frame; nullptr when the factory made none.
     QWidget* make(const std::string& screen, const Declared& declared, Qt::WindowFlags frameFlags);
+    // The screen's frame at its opening size, centred in the area (on the screen when it is a
+    // window of its own).
+    void place(const Open& o);
     void closed(const std::string& screen);
     bool opensAnother(const QWidget* opener) const;
     void giveGridWidthAid(QWidget* widget, const std::string& screen);

@@ -1,5 +1,6 @@
 #include "platform/ui/qt/qt_screen_host.h"
 
+#include "platform/ui/qt/record_grid.h"
 #include "platform/ui/qt/screen_catalogue.h"
 #include "platform/ui/qt/screen_window.h"
 #include "qt_test_support.h"
@@ -8,6 +9,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QImage>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +243,141 @@ TEST(MainScreenHost, TheMainScreenOpensWithoutACloseBoxAndAConfirmedQuitClosesIt
     runDeferredDeletes();
     EXPECT_FALSE(made);
     EXPECT_EQ(host.mainScreen(), nullptr);
+}
+
+// Screens over a maximised main screen in an area of 1000 x 700.
+class Frames : public ::testing::Test {
+protected:
+    Frames()
+    {
+        area.resize(1000, 700);
+        area.show();
+        host.registerScreen("mave", [this] { return main = new Window(true), main.data(); }, "vonta");
+        host.openMain("mave", {});
+    }
+    ~Frames() override
+    {
+        for (QMdiSubWindow* frame : area.subWindowList())
+            delete frame;
+        runDeferredDeletes();
+    }
+    QMdiSubWindow* frameOf(const char* screen) const
+    {
+        QWidget* widget = host.widget(screen);
+        return widget ? qobject_cast<QMdiSubWindow*>(widget->parentWidget()) : nullptr;
+    }
+
+    ScriptedDialogs dialogs;
+    QMdiArea area;
+    QtScreenHost host{dialogs, &area};
+    QPointer<Window> main;
+};
+
+TEST_F(Frames, ASubWindowHasTheButtonsItsWidgetChose)
+{
+    constexpr Qt::WindowFlags chosen = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const struct {
+        const char* what;
+        Qt::WindowFlags own;
+        bool close, minimise, maximise, onTop;
+    } cases[] = {
+        {"no choice: the usual frame", {}, true, true, true, false},
+        {"title only", chosen, false, false, false, false},
+        {"a maximise button", chosen | Qt::WindowMaximizeButtonHint, false, false, true, false},
+        {"always on top", chosen | Qt::WindowStaysOnTopHint, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        host.registerScreen("car", [&c] { return new QWidget(nullptr, c.own); });
+        ASSERT_TRUE(host.open("car", "vonta")) << c.what;
+        QMdiSubWindow* frame = frameOf("car");
+        ASSERT_NE(frame, nullptr) << c.what;
+        const Qt::WindowFlags flags = frame->windowFlags();
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.close) << c.what;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimise) << c.what;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximise) << c.what;
+        // A chosen frame shows no picture (no toolkit logo) in its title bar.
+        if (c.own) {
+            const QImage icon = frame->windowIcon().pixmap(16, 16).toImage();
+            EXPECT_TRUE(icon.isNull() || icon.pixelColor(8, 8).alpha() == 0) << c.what;
+        }
+        EXPECT_EQ(flags.testFlag(Qt::WindowStaysOnTopHint), c.onTop) << c.what;
+        host.close("car");
+        runDeferredDeletes();
+    }
+}
+
+TEST_F(Frames, AScreenOpensAtItsSizeCentredAndTheMainScreenStaysMaximised)
+{
+    const struct {
+        const char* what;
+        QSize own;        // resized by the screen itself; invalid: not
+        QSize expected;   // the widget's size in its sub-window
+    } cases[] = {
+        {"its own size", {420, 520}, {420, 520}},
+        {"larger than the area", {1400, 900}, {}},
+    };
+    for (const auto& c : cases) {
+        host.registerScreen("car", [&c] {
+            auto* w = new QWidget;
+            w->resize(c.own);
+            return w;
+        });
+        for (int time = 0; time < 2; ++time) {   // the second time after a screen has closed
+            ASSERT_TRUE(host.open("car", "vonta")) << c.what;
+            QMdiSubWindow* frame = frameOf("car");
+            ASSERT_NE(frame, nullptr);
+            const QRect room = area.viewport()->rect();
+            if (c.expected.isValid()) {
+                EXPECT_EQ(host.widget("car")->size(), c.expected) << c.what;
+            }
+            EXPECT_TRUE(room.contains(frame->geometry())) << c.what;
+            EXPECT_LE(std::abs(frame->geometry().center().x() - room.center().x()), 1) << c.what;
+            EXPECT_LE(std::abs(frame->geometry().center().y() - room.center().y()), 1) << c.what;
+            EXPECT_FALSE(frame->isMaximized()) << c.what;
+            EXPECT_TRUE(frameOf("mave")->isMaximized()) << c.what;
+            host.close("car");
+            runDeferredDeletes();
+            EXPECT_TRUE(frameOf("mave")->isMaximized()) << c.what;
+        }
+    }
+}
+
+TEST_F(Frames, APickerWithoutASizeOfItsOwnShowsEveryColumnOfItsGrid)
+{
+    host.registerScreen("ger", [] {
+        auto* w = new QWidget;
+        auto* layout = new QVBoxLayout(w);
+        std::vector<Column> columns;
+        for (int i = 0; i < 6; ++i) {
+            Column column;
+            column.caption = "열" + std::to_string(i);
+            column.field = "F" + std::to_string(i);
+            column.width = 110;
+            columns.push_back(column);
+        }
+        layout->addWidget(new RecordGrid(new RecordTableModel(columns, w), {}, w));
+        return w;
+    });
+    ASSERT_TRUE(host.open("ger", "vonta"));
+    auto* grid = host.widget("ger")->findChild<RecordGrid*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_GE(grid->viewport()->width(), grid->horizontalHeader()->length());
+}
+
+// The opener's whole sub-window is disabled, title bar and all: a click on it cannot bring it over
+// the screen it opened.
+TEST_F(Frames, TheOpenersSubWindowIsDisabledWhileItsScreenIsOpen)
+{
+    host.registerScreen("car", [] { return new QWidget; });
+    ASSERT_TRUE(host.open("car", "vonta"));
+    QMdiSubWindow* console = frameOf("mave");
+    EXPECT_FALSE(console->isEnabled());
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_EQ(area.activeSubWindow(), frameOf("car"));
+    host.close("car");
+    runDeferredDeletes();
+    EXPECT_TRUE(console->isEnabled());
+    EXPECT_TRUE(main->isEnabled());
 }
 
 // A controller over a context, and its view.
