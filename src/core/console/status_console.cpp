@@ -1,5 +1,6 @@
 #include "core/console/status_console.h"
 
+#include "core/masters/master_form_opener.h"
 #include "core/records/schedule_entry.h"
 #include "core/session/session.h"
 #include "core/startup/settings_record.h"
@@ -200,12 +201,7 @@ void StatusConsole::openPeriodReview()
 
 void StatusConsole::openTruckMaster()
 {
-    Globals& g = session_.g;
-    g.LOOK_CODE.clear();
-    g.form_chk = FormCheck::of(this);
-    g.isEditing = true;
-    g.HEAD = 10;
-    screens().open(kTruckMasterScreen, kConsoleReferenceName);
+    openMasterForm(session_.g, *this, kTruckMasterScreen, kConsoleReferenceName, MasterFormCall::maintenance());
 }
 
 void StatusConsole::openTruckLoadView(std::uint32_t recno)

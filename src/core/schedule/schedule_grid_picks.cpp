@@ -4,7 +4,7 @@
 
 #include "core/console/status_console.h"
 #include "core/masters/mix_spec.h"
-#include "core/masters/picker_variables.h"
+#include "core/masters/master_form_opener.h"
 #include "core/schedule/schedule_console.h"
 #include "core/session/session.h"
 #include "core/startup/work_area_map.h"
@@ -29,31 +29,13 @@ bool findByPrefix(dbf::WorkArea& master, const char* field, const std::string& p
 
 bool ScheduleGrid::openPicker(const char* form, int head, std::string lookCode, std::uint32_t recpos)
 {
-    Globals& g = session_.g;
-    PickerVariables before(g);
-    ui::Screen& console = console_.consoleScreen();
-    g.HEAD = head;
-    g.LOOK_CODE = std::move(lookCode);
-    g.form_chk = FormCheck::of(&console);
-    g.RECPOS = recpos;
-    g.isEditing = false;
-    if (console.screens().open(form, kConsoleReferenceName))
-        return true;
-    before.restore();
-    return false;
+    return openMasterForm(session_.g, console_.consoleScreen(), form, kConsoleReferenceName,
+                          {head, std::move(lookCode), false, recpos, {}});
 }
 
 void ScheduleGrid::openMaintenance(const char* form)
 {
-    Globals& g = session_.g;
-    PickerVariables before(g);
-    ui::Screen& console = console_.consoleScreen();
-    g.LOOK_CODE.clear();
-    g.form_chk = FormCheck::of(&console);
-    g.isEditing = true;
-    g.HEAD = 10;
-    if (!console.screens().open(form, kConsoleReferenceName))
-        before.restore();
+    openMasterForm(session_.g, console_.consoleScreen(), form, kConsoleReferenceName, MasterFormCall::maintenance());
 }
 
 void ScheduleGrid::lookUpCustomer(std::uint32_t recno, const std::string& typed)
