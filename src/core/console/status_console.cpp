@@ -7,6 +7,7 @@
 #include "core/startup/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/table.h"
+#include "platform/dbf/work_areas.h"
 #include "platform/text/cp949.h"
 #include "platform/ui/screen_host.h"
 
@@ -241,10 +242,8 @@ void StatusConsole::editSettingsRecord()
 {
     Session& s = session_;
     s.g.work = 1;
-    const Finally done([&s] {
-        s.areas.close(area::kMaintenance.number);
-        s.g.work = 0;
-    });
+    const Finally done([&s] { s.g.work = 0; });
+    const dbf::ScopedArea closer(s.areas, area::kMaintenance.number);
     dbf::WorkArea& settings = s.areas.openTable(area::kMaintenance.number, s.resolve(kSettingsTable), {},
                                                 dbf::OpenMode::Exclusive);
     tools_->browseTable(settings, settings.alias());
@@ -259,10 +258,10 @@ void StatusConsole::editChosenTable()
     s.g.work = 1;
     const int remembered = selectedArea_;
     const Finally done([this, &s, remembered] {
-        s.areas.close(area::kMaintenance.number);
         selectedArea_ = remembered;
         s.g.work = 0;
     });
+    const dbf::ScopedArea closer(s.areas, area::kMaintenance.number);
     s.dialogs.inform(std::to_string(remembered));
     const auto file = tools_->chooseTableFile();
     if (!file)
