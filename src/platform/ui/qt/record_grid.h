@@ -38,6 +38,9 @@ struct Column {
     std::function<std::string(const dbf::Record&)> value;
 };
 
+// The column "삭제" after a grid's fields: "*" on a delete-marked record, centred.
+Column deleteMarkColumn();
+
 struct CellStyle {
     std::optional<QColor> foreground, background;
     bool bold = false;
