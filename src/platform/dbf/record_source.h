@@ -19,6 +19,17 @@ public:
     // recno counts from 1; out of range throws Error(RecordOutOfRange).
     virtual Record read(std::uint32_t recno) const = 0;
     virtual bool isDeleted(std::uint32_t recno) const = 0;
+    // For a sequential scan: the stored bytes of record `first` and of the records that follow
+    // it in place (`held` of them, at least one), without a copy, for Record::view(). They stay
+    // readable until the next call, or the source goes, and follow this source's own writes.
+    // nullptr when the source does not offer it (memo fields: read() pairs each record with
+    // its texts); out of range throws Error(RecordOutOfRange).
+    virtual const char* recordsInPlace(std::uint32_t first, std::uint32_t& held) const
+    {
+        (void)first;
+        held = 0;
+        return nullptr;
+    }
 
     // Read-modify-write of one record under its lock: the record is read afresh, `change`
     // applied and the result written; nothing is written when `change` throws.

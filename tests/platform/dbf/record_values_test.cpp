@@ -146,3 +146,45 @@ TEST(RecordValues, UnreadableStoredValuesReadAsBlank)
 }
 
 } // namespace
+
+namespace {
+
+// A record viewing bytes held elsewhere reads them as they are; copies, moves and changes own
+// a copy and never write to the bytes viewed.
+TEST(RecordView, ReadsTheBytesViewedAndChangesOnlyItsOwnCopy)
+{
+    const auto s = std::make_shared<Structure>(std::vector<FieldDef>{N("NO", 4), C("NAME", 6)}, HeaderType::Plain);
+    std::string block = "    7KIM   " + std::string("*  12LEE   ");
+    Record r(s);
+    r.view(block.data());
+    EXPECT_TRUE(r.isView());
+    EXPECT_EQ(r.number("NO").toInt(), 7);
+    EXPECT_FALSE(r.deleted());
+    block[4] = '8';
+    EXPECT_EQ(r.number("NO").toInt(), 8) << "a view reads the bytes as they are now";
+
+    const Record copy = r;
+    Record other(s);
+    other.view(block.data());
+    const Record moved = std::move(other);
+    block[4] = '9';
+    EXPECT_EQ(copy.number("NO").toInt(), 8);
+    EXPECT_FALSE(copy.isView());
+    EXPECT_EQ(moved.number("NO").toInt(), 8);
+
+    r.view(block.data() + 11);
+    EXPECT_TRUE(r.deleted());
+    EXPECT_EQ(r.trimmed("NAME"), "LEE");
+    r.setText("NAME", "PARK");
+    EXPECT_FALSE(r.isView());
+    EXPECT_EQ(r.bytes(), "*  12PARK  ");
+    EXPECT_EQ(block, "    9KIM   *  12LEE   ") << "the viewed bytes are untouched";
+
+    Record assigned(s);
+    r.view(block.data());
+    assigned = std::move(r);
+    block[4] = '1';
+    EXPECT_EQ(assigned.number("NO").toInt(), 9) << "a moved view owns its bytes";
+}
+
+} // namespace
