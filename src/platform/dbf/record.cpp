@@ -112,6 +112,29 @@ text::Decimal parseNumeric(std::string_view b)
     bool negative = false;
     if (i < b.size() && (b[i] == '-' || b[i] == '+'))
         negative = b[i++] == '-';
+    // At most 19 bytes after the sign (every field this program writes) hold at most 19
+    // digits, which 64 bits take, and at most 18 after the point: no limits to watch.
+    if (b.size() - i <= 19) {
+        std::uint64_t units = 0;
+        int places = 0;
+        bool seenPoint = false;
+        std::size_t k = i;
+        for (; k < b.size(); ++k) {
+            const auto d = static_cast<unsigned>(static_cast<unsigned char>(b[k])) - unsigned{'0'};
+            if (d < 10) {
+                units = units * 10 + d;
+                places += seenPoint ? 1 : 0;
+            } else if (b[k] == '.' && !seenPoint) {
+                seenPoint = true;
+            } else {
+                break;
+            }
+        }
+        if (k == b.size() || (b[k] != 'e' && b[k] != 'E')) {
+            const auto m = static_cast<text::DecimalMantissa>(units);
+            return text::Decimal::fromWideMantissa(negative ? -m : m, places);
+        }
+    }
     text::DecimalMantissa mantissa = 0;
     int scale = 0;
     bool point = false;

@@ -297,12 +297,8 @@ Decimal Decimal::operator-() const
     return fromWideMantissa(-mantissa_, scale_);
 }
 
-Decimal operator+(const Decimal& a, const Decimal& b)
+Decimal Decimal::add(const Decimal& a, const Decimal& b)
 {
-    // Equal scales of 18 digits or fewer (every N field, every running total): the sum fits.
-    if (a.scale() == b.scale() && magnitude(a.wideMantissa()) <= kMaxMantissa &&
-        magnitude(b.wideMantissa()) <= kMaxMantissa)
-        return fit(a.wideMantissa() + b.wideMantissa(), a.scale());
     const Aligned x = align(a, b);
     return fit(x.a + x.b, x.scale);
 }
@@ -365,7 +361,7 @@ Decimal Decimal::divide(const Decimal& a, const Decimal& b, int digits)
     return fit(negative ? -q : q, digits);
 }
 
-bool operator==(const Decimal& a, const Decimal& b)
+bool Decimal::equalAcrossScales(const Decimal& a, const Decimal& b)
 {
     return (a <=> b) == std::strong_ordering::equal;
 }
