@@ -52,4 +52,32 @@ public:
     virtual bool isExclusive() const = 0;
 };
 
+// Every record of `source` in record order, the delete-marked ones left out when `skipDeleted`:
+// visit(recno, record). Where the source holds its records in place the record views them and
+// is valid during its visit only (a copy of it owns its bytes); otherwise each one is read.
+template <typename Visit>
+void forEachRecord(const RecordSource& source, bool skipDeleted, Visit&& visit)
+{
+    const std::uint32_t count = source.recordCount();
+    const auto length = static_cast<std::size_t>(source.structure()->recordLength());
+    Record view(source.structure());
+    std::uint32_t held = 0;
+    for (std::uint32_t first = 1; first <= count; first += held) {
+        const char* run = source.recordsInPlace(first, held);
+        if (!run) {
+            for (std::uint32_t recno = first; recno <= count; ++recno)
+                if (!skipDeleted || !source.isDeleted(recno))
+                    visit(recno, static_cast<const Record&>(source.read(recno)));
+            return;
+        }
+        for (std::uint32_t i = 0; i < held; ++i) {
+            const char* bytes = run + i * length;
+            if (skipDeleted && bytes[0] == '*')
+                continue;
+            view.view(bytes);
+            visit(first + i, static_cast<const Record&>(view));
+        }
+    }
+}
+
 } // namespace dbf

@@ -2,6 +2,7 @@
 // megabyte, what a visit may do meanwhile, the read latch over a run, and orders kept between
 // opens of a form while the file has not changed.
 #include "platform/dbf/internal/file_lock.h"
+#include "platform/dbf/mem_table.h"
 #include "platform/dbf/work_area.h"
 
 #include "table_fixture.h"
@@ -227,6 +228,52 @@ TEST_F(TableScan, MemoTablesAreScannedWithTheirTexts)
         EXPECT_EQ(r.text("NOTE"), "note " + r.number("NO").toString());
     });
     EXPECT_EQ(seen, 50);
+}
+
+// forEachRecord over a table file (in place, across runs), a memo table and an in-memory
+// table (both read record by record) visits the same records with the same bytes.
+TEST_F(TableScan, ForEachRecordVisitsWhatReadReturnsOverEverySource)
+{
+    const fs::path memo = file("NOTES.DBF");
+    Table::create(memo, {N("NO", 6), M("NOTE")}, HeaderType::MemoFpt);
+    auto notes = Table::open(memo);
+    MemTable mem(wideFields());
+    {
+        auto wide = Table::open(path_);
+        for (std::uint32_t n = 1; n <= 300; ++n) {
+            Record r(notes->structure());
+            r.setNumber("NO", Decimal(n));
+            r.setText("NOTE", "note " + std::to_string(n));
+            r.setDeleted(deletedAt(n));
+            notes->append(r);
+            mem.append(wide->read(n));
+        }
+    }
+    auto wide = Table::open(path_, OpenMode::Shared, quickLocks());
+    const struct {
+        const char* name;
+        const RecordSource& source;
+        std::uint32_t records;
+    } sources[] = {{"table", *wide, kRecords}, {"memo table", *notes, 300}, {"in memory", mem, 300}};
+    for (const auto& s : sources)
+        for (const bool skip : {true, false}) {
+            Recnos seen;
+            std::vector<Record> kept;
+            forEachRecord(s.source, skip, [&](std::uint32_t recno, const Record& r) {
+                EXPECT_EQ(r.number("NO"), Decimal(recno)) << s.name;
+                EXPECT_EQ(r.bytes(), s.source.read(recno).bytes()) << s.name << " " << recno;
+                seen.push_back(recno);
+                if (recno % 100 == 1)
+                    kept.push_back(r);
+            });
+            EXPECT_EQ(seen, visibleUpTo(s.records, skip)) << s.name << " skip " << skip;
+            for (const Record& r : kept)
+                EXPECT_EQ(r.bytes(), s.source.read(static_cast<std::uint32_t>(r.number("NO").toInt())).bytes())
+                    << s.name;
+        }
+    Recnos none;
+    forEachRecord(MemTable(wideFields()), false, [&](std::uint32_t recno, const Record&) { none.push_back(recno); });
+    EXPECT_TRUE(none.empty());
 }
 
 // An order built from the records in place sorts as strings and record numbers do, however
