@@ -1,6 +1,6 @@
 // The customer form over 10,000 and 100,000 customers: opened as a picker with a LOOK_CODE
 // (its orders in place, positioned on the first code containing it), and a prefix search by
-// code and by name. The controller's part, without widgets. Goal: each under 30 ms.
+// code and by name. The controller's part, without widgets. Goal: each under 30 ms at 100,000.
 //
 // The sample's files are dated an hour back, as masters stand during a working day: the form
 // keeps its orders between opens while the file has not changed. BM_CustomerPickerOpenChanged
@@ -16,13 +16,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
+
+// With --benchmark_repetitions, the least of the repetitions beside their mean and median.
+double least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 namespace fs = std::filesystem;
 
@@ -86,8 +91,11 @@ void BM_CustomerPickerOpen(benchmark::State& state)
         auto form = plant.openPicker(look);
         benchmark::DoNotOptimize(form->table()->recno());
     }
+    state.SetLabel("goal: under 30 ms at 100,000");
 }
-BENCHMARK(BM_CustomerPickerOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerPickerOpen)->Arg(10000)->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", least);
 
 void BM_CustomerPickerOpenChanged(benchmark::State& state)
 {
@@ -105,8 +113,11 @@ void BM_CustomerPickerOpenChanged(benchmark::State& state)
         auto form = plant.openPicker(look);
         benchmark::DoNotOptimize(form->table()->recno());
     }
+    state.SetLabel("goal: under 30 ms at 100,000");
 }
-BENCHMARK(BM_CustomerPickerOpenChanged)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerPickerOpenChanged)->Arg(10000)->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", least);
 
 void BM_CustomerPrefixSearch(benchmark::State& state)
 {
@@ -122,8 +133,11 @@ void BM_CustomerPrefixSearch(benchmark::State& state)
         form->nameSearch(name);
         benchmark::DoNotOptimize(form->table()->recno());
     }
+    state.SetLabel("goal: under 30 ms");
 }
-BENCHMARK(BM_CustomerPrefixSearch)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomerPrefixSearch)->Arg(10000)->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", least);
 
 } // namespace
 

@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-dbf python3-dbfread pgdbf
     fonts-nanum poppler-utils
+    xvfb
 )
 
 if [ "${1:-}" = "--list" ]; then
