@@ -304,10 +304,7 @@ void ScheduleGridView::closeEditor()
 {
     if (!editor())
         return;
-    QAbstractItemDelegate* delegate = grid_->itemDelegate();
-    QWidget* open = editor();
-    emit delegate->commitData(open);
-    emit delegate->closeEditor(open, QAbstractItemDelegate::NoHint);
+    grid_->endEdit();
     editEnded();
 }
 

@@ -19,6 +19,7 @@ namespace ui {
 namespace {
 
 constexpr int kMarkerWidth = 14;
+constexpr const char* kAnnounced = "recordGridEditorAnnounced";
 
 // Text that fits a field of `width` bytes in code page 949.
 class ByteWidthValidator final : public QValidator {
@@ -63,9 +64,19 @@ public:
             else if (field->type == dbf::FieldType::Numeric || field->type == dbf::FieldType::Float)
                 line->setMaxLength(field->width);
         }
-        if (editor)
-            emit grid_->editorOpened(editor, index.row(), index.column());
         return editor;
+    }
+
+    // The view has made the editor its own (the delegate's key filter installed) before it
+    // sets the editor's text the first time: the screen's filters go in after it, so that
+    // they see each key before the delegate does.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::setEditorData(editor, index);
+        if (!editor->property(kAnnounced).toBool()) {
+            editor->setProperty(kAnnounced, true);
+            emit grid_->editorOpened(editor, index.row(), index.column());
+        }
     }
 
 private:
@@ -141,6 +152,17 @@ void RecordGrid::followModel(int row)
     const int column = at.isValid() ? at.column() : 0;
     selectionModel()->setCurrentIndex(model_->index(row, column),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void RecordGrid::endEdit()
+{
+    if (!isEditing())
+        return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 std::vector<int> RecordGrid::columnWidths() const

@@ -185,6 +185,8 @@ public:
     std::string gridNumber() const;
     // A cell editor is open.
     bool isEditing() const { return state() == EditingState; }
+    // The open cell editor commits what it holds and closes, as leaving the cell does.
+    void endEdit();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -196,7 +198,8 @@ signals:
     void cellRightClicked(int row, int column);
     // The cell with the cursor moved (row or column).
     void currentCellChanged(int row, int column);
-    // An editor was made for the cell, before it shows (a screen may watch its keys).
+    // An editor was made for the cell, before it shows (a screen may watch its keys; its
+    // filters see them before the delegate's).
     void editorOpened(QWidget* editor, int row, int column);
 
 private:

@@ -1,0 +1,138 @@
+// The master forms in a clerk's hands, opened by the console's schedule grid on the sample
+// installation (many rows): moving in a picker and choosing, Ins and typing, the duplicate
+// code check when the focus goes elsewhere, the searches.
+#include "core/schedule/views/schedule_view_fixture.h"
+
+#include "core/masters/views/master_form_view.h"
+#include "platform/text/decimal.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace core::testing {
+namespace {
+
+class MastersOnSample : public ScheduleViewTest {
+protected:
+    MastersOnSample() { realHost = true; }
+
+    MasterFormView* form(const char* name) { return dynamic_cast<MasterFormView*>(qtHost->widget(name)); }
+    dbf::WorkArea& master(const area::Slot& slot) { return session->areas.at(slot.number); }
+    // A row of today's schedule whose entry has no shipped volume: the third, its loads
+    // taken back by another station.
+    int openRow()
+    {
+        const std::uint32_t recno = model()->recnoAt(2);
+        setVolumes(recno, "40", "0");
+        scheduleView().reloadRows();
+        return model()->rowOf(recno);
+    }
+    // A double-click as the platform delivers it: press, release, double-click, release.
+    static void doubleClick(QWidget* w, QPoint point)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, point);
+        QTest::mouseDClick(w, Qt::LeftButton, {}, point);
+        if (w->isEnabled())   // not once it has opened a window that disables it
+            QTest::mouseRelease(w, Qt::LeftButton, {}, point);
+    }
+    void doubleClickCell(int row, ScheduleCell cell)
+    {
+        grid3()->scrollTo(at(row, cell));
+        const QRect rect = grid3()->visualRect(at(row, cell));
+        ASSERT_TRUE(grid3()->viewport()->rect().contains(rect.center()));
+        doubleClick(grid3()->viewport(), rect.center());
+    }
+    void clickHeader(ScheduleCell cell)
+    {
+        QHeaderView* header = grid3()->horizontalHeader();
+        const int x = header->sectionViewportPosition(column(cell)) + header->sectionSize(column(cell)) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    }
+    static void key(QWidget* w, Qt::Key k) { QTest::keyClick(w, k); }
+    // What has the focus in the window of `w`, where a key goes.
+    static QWidget* focused(QWidget* w) { return w->window()->focusWidget(); }
+    // The window comes to the front and takes the keys, as a clerk's click on it does.
+    static void activate(QWidget* w)
+    {
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // The text of a master row's field, UTF-8 and trimmed.
+    std::string field(const area::Slot& slot, std::uint32_t recno, const char* name)
+    {
+        return text::cp949ToUtf8(master(slot).source().read(recno).trimmed(name));
+    }
+};
+
+// Moving in the mix picker by keys, then Enter: the entry takes the mix of the row chosen.
+TEST_F(MastersOnSample, TheMixPickerMovesByKeysAndChoosesTheRowReached)
+{
+    const int row = openRow();
+    ASSERT_GE(row, 0);
+    const std::uint32_t entry = model()->recnoAt(row);
+    doubleClickCell(row, ScheduleCell::MixSpec);
+    MasterFormView* picker = form("bhap");
+    ASSERT_TRUE(picker) << (messages().empty() ? "" : messages().back());
+    ASSERT_GT(picker->model()->rowCount(), 20);
+    activate(picker);
+    picker->grid()->setFocus();
+    picker->grid()->setCurrentIndex(picker->model()->index(2, 0));
+    for (int i = 0; i < 5; ++i)
+        key(picker->grid(), Qt::Key_Down);
+    EXPECT_EQ(picker->grid()->currentIndex().row(), 7);
+    EXPECT_EQ(picker->grid()->currentIndex().column(), 0);
+    const std::uint32_t chosen = picker->model()->recnoAt(7);
+    EXPECT_EQ(session->g.NOW_RECNO, chosen);
+    key(picker->grid(), Qt::Key_Return);
+    settle();
+    ASSERT_FALSE(qtHost->isOpen("bhap"));
+    EXPECT_EQ(onDisk(entry).trimmed("BCODE"), master(area::kMixes).source().read(chosen).trimmed("BCODE"));
+    EXPECT_EQ(model()->displayText(model()->rowOf(entry), column(ScheduleCell::MixCode)),
+              field(area::kMixes, chosen, "BCODE"));
+}
+
+// The searches of the mix picker find their row, Tab leaves the box, Enter in the grid chooses.
+TEST_F(MastersOnSample, TheMixPickerSearchesThenChooses)
+{
+    struct Case {
+        Qt::Key searchKey;
+        const char* typed;
+        const char* code;   // the mix that is found
+    };
+    const Case cases[] = {{Qt::Key_F3, "2-013", "2-013"}, {Qt::Key_F4, "25-270", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int row = openRow();
+        ASSERT_GE(row, 0);
+        const std::uint32_t entry = model()->recnoAt(row);
+        doubleClickCell(row, ScheduleCell::MixSpec);
+        MasterFormView* picker = form("bhap");
+        ASSERT_TRUE(picker) << (messages().empty() ? "" : messages().back());
+        activate(picker);
+        picker->grid()->setFocus();
+        key(picker->grid(), c.searchKey);
+        QWidget* box = focused(picker);
+        ASSERT_TRUE(box == picker->codeSearchBox() || box == picker->nameSearchBox());
+        QTest::keyClicks(box, c.typed);
+        key(box, Qt::Key_Tab);
+        EXPECT_EQ(focused(picker), picker->grid());
+        const int found = picker->grid()->currentIndex().row();
+        ASSERT_GE(found, 0);
+        const std::uint32_t mix = picker->model()->recnoAt(found);
+        if (c.code)
+            EXPECT_EQ(field(area::kMixes, mix, "BCODE"), c.code);
+        else
+            EXPECT_EQ(field(area::kMixes, mix, "TYPE").substr(0, 6), c.typed);
+        key(picker->grid(), Qt::Key_Return);
+        settle();
+        ASSERT_FALSE(qtHost->isOpen("bhap"));
+        EXPECT_EQ(text::cp949ToUtf8(onDisk(entry).trimmed("BCODE")), field(area::kMixes, mix, "BCODE"));
+    }
+}
+
+} // namespace
+} // namespace core::testing
