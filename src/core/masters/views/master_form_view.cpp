@@ -40,9 +40,22 @@ public:
             f &= ~Qt::ItemIsEditable;
         return f;
     }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::ToolTipRole && index.column() == form_.spec().codeColumn && !form_.spec().codeCellTooltip.empty())
+            return QString::fromStdString(form_.spec().codeCellTooltip);
+        return RecordTableModel::data(index, role);
+    }
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
     {
         const std::uint32_t recno = recnoAt(index.row());
+        if (role == Qt::EditRole && index.column() == form_.spec().codeColumn) {
+            const std::string refusal = form_.codeRefusal(value.toString().toStdString());
+            if (!refusal.empty()) {
+                form_.session().dialogs.inform(refusal);
+                return false;
+            }
+        }
         const bool written = RecordTableModel::setData(index, value, role);
         if (role == Qt::EditRole && index.column() == form_.spec().codeColumn && recno != 0 && codeCommitted)
             codeCommitted(recno);
@@ -115,7 +128,10 @@ void MasterFormView::build()
         text1_->setObjectName("Text1");
         text1_->setToolTip(QString::fromStdString(spec.codeSearch->tooltip));
         text1_->setMaxLength(static_cast<int>(spec.codeSearch->mask.size()));
+        text1_->setValidator(ui::maskValidator(spec.codeSearch->mask, 0, text1_));
         top->addWidget(text1_);
+        if (!spec.codeSearch->hint.empty())
+            top->addWidget(new QLabel(QString::fromStdString(spec.codeSearch->hint), this));
         const auto search = [this] {
             const std::string typed = text1_->text().toStdString();
             run("Text1.LostFocus", [this, typed] { form_->codeSearch(typed); });
@@ -130,7 +146,13 @@ void MasterFormView::build()
         text2_ = new QLineEdit(this);
         text2_->setObjectName("Text2");
         text2_->setToolTip(QString::fromStdString(spec.nameSearch->tooltip));
+        if (!spec.nameSearch->mask.empty()) {
+            text2_->setMaxLength(static_cast<int>(spec.nameSearch->mask.size()));
+            text2_->setValidator(ui::maskValidator(spec.nameSearch->mask, 0, text2_));
+        }
         top->addWidget(text2_);
+        if (!spec.nameSearch->hint.empty())
+            top->addWidget(new QLabel(QString::fromStdString(spec.nameSearch->hint), this));
         const auto search = [this] {
             const std::string typed = text2_->text().toStdString();
             run("Text2.KeyPress", [this, typed] { form_->nameSearch(typed); });
@@ -190,6 +212,7 @@ void MasterFormView::build()
     grid1_ = new ui::RecordGrid(model_, options, this);
     grid1_->setObjectName("Grid1");
     grid1_->setToolTip(kMasterGridTooltip);
+    grid1_->setEditMask(spec.codeColumn, spec.columns[static_cast<std::size_t>(spec.codeColumn)].mask);
     // Each cell editor's keys reach the form first.
     connect(grid1_, &ui::RecordGrid::editorOpened, this, [this](QWidget* widget, int, int column) {
         auto* editor = qobject_cast<QLineEdit*>(widget);
@@ -208,8 +231,17 @@ void MasterFormView::build()
     grid1_->setColumnHidden(deletionMarkColumn(), true);
     layout->addWidget(grid1_, 1);
 
-    connect(grid1_, &ui::RecordGrid::currentRowChanged, this,
-            [this](int row) { run("Grid1.AfterRowColChange", [this, row] { form_->rowChanged(model_->recnoAt(row)); }); });
+    connect(grid1_, &ui::RecordGrid::currentRowChanged, this, [this](int row) {
+        const std::uint32_t recno = model_->recnoAt(row);
+        // While the grid follows the form, the table's row is what counts: a re-read that
+        // keeps the grid on its old record does not take the table back there.
+        if (placing_) {
+            const dbf::WorkArea* area = form_->table();
+            if (!area || area->eof() || area->recno() != recno)
+                return;
+        }
+        run("Grid1.AfterRowColChange", [this, recno] { form_->rowChanged(recno); });
+    });
     connect(grid1_, &ui::RecordGrid::currentCellChanged, this, &MasterFormView::cellMoved);
     // An edit of the code cell ended without the cursor leaving it (Enter, another control
     // taking the focus): its code is checked now, before that control acts.
@@ -340,7 +372,11 @@ void MasterFormView::changed(MasterChange change)
     switch (change) {
     case MasterChange::Title: label1_->setText(QString::fromStdString(form_->title())); break;
     case MasterChange::Mode: showMode(); break;
-    case MasterChange::Rows: model_->reload(); break;
+    case MasterChange::Rows: {
+        const QScopedValueRollback placing(placing_, true);
+        model_->reload();
+        break;
+    }
     case MasterChange::CurrentRow: followTable(); break;
     case MasterChange::SortMark: model_->markSortColumn(form_->sortColumn(), ui::SortMark::HeaderOnly); break;
     case MasterChange::DeletedView:
@@ -352,7 +388,16 @@ void MasterFormView::changed(MasterChange change)
         model_->reload();
         break;
     case MasterChange::FocusChoose: command1_->setFocus(); break;
-    case MasterChange::FocusGrid: grid1_->setFocus(); break;
+    case MasterChange::FocusGrid: {
+        // The grid would make its first row current on taking the focus: with no row found
+        // it stays without one.
+        {
+            const QScopedValueRollback placing(placing_, true);
+            grid1_->setFocus();
+        }
+        followTable();
+        break;
+    }
     case MasterChange::FocusCodeSearch:
         if (text1_)
             text1_->setFocus();

@@ -131,6 +131,10 @@ void ScheduleGridView::build(QWidget* parent)
     grid_->setToolTip(QString::fromUtf8(kScheduleGridTooltip));
     grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     grid_->setColumnHidden(kDeleteMarkColumn, true);
+    // The cells that take typing take what their masks let in.
+    for (int c = 0; c < kScheduleCellCount; ++c)
+        if (inputOf(*cellOf(c)) != CellInput::None)
+            grid_->setEditMask(c, model_->columns()[static_cast<std::size_t>(c)].mask);
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
 

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
+#include <vector>
+
 namespace core::testing {
 namespace {
 
@@ -52,6 +55,22 @@ protected:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
     }
     static void key(QWidget* w, Qt::Key k) { QTest::keyClick(w, k); }
+    // Types a text key by key into what has the focus in the window of `window` (the first
+    // key may open a cell editor); a Korean character comes as a key event carrying it.
+    static void type(QWidget* window, const char* utf8)
+    {
+        for (const QChar ch : QString::fromUtf8(utf8)) {
+            QWidget* w = focused(window);
+            if (ch.unicode() < 128) {
+                QTest::keyClick(w, ch.toLatin1());
+                continue;
+            }
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(w, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(w, &release);
+        }
+    }
     // What has the focus in the window of `w`, where a key goes.
     static QWidget* focused(QWidget* w) { return w->window()->focusWidget(); }
     // The window comes to the front and takes the keys, as a clerk's click on it does.
@@ -131,6 +150,82 @@ TEST_F(MastersOnSample, TheMixPickerSearchesThenChooses)
         settle();
         ASSERT_FALSE(qtHost->isOpen("bhap"));
         EXPECT_EQ(text::cp949ToUtf8(onDisk(entry).trimmed("BCODE")), field(area::kMixes, mix, "BCODE"));
+    }
+}
+
+// Every master's rows as they stand, to see that only the new one changed.
+std::vector<dbf::Record> rowsOf(dbf::WorkArea& master)
+{
+    std::vector<dbf::Record> rows;
+    for (std::uint32_t recno = 1; recno <= master.recordCount(); ++recno)
+        rows.push_back(master.source().read(recno));
+    return rows;
+}
+
+// Ins (a right-click on the truck form) in each master opened for maintenance, then typing:
+// what is typed lands in the new row, and no other row changes.
+TEST_F(MastersOnSample, WhatIsTypedAfterInsGoesIntoTheNewRow)
+{
+    struct Case {
+        const char* form;
+        std::optional<ScheduleCell> header;   // none: opened by the shipping office's way
+        area::Slot slot;
+        const char* typed;
+        const char* field;   // where it lands
+    };
+    const Case cases[] = {
+        {"ger", ScheduleCell::Customer, area::kCustomers, "신규건설", "GERAE"},
+        {"hyun", ScheduleCell::Site, area::kSites, "신규현장", "HYUNJANG"},
+        {"bhap", ScheduleCell::MixCode, area::kMixes, "25", "BGMAX"},
+        {"gol", ScheduleCell::Aggregate, area::kAggregates, "7", "GNO"},
+        {"siment", ScheduleCell::Cement, area::kCements, "8", "SNO"},
+        {"car", std::nullopt, area::kTrucks, "4321", "CNO"},
+    };
+    qtHost->registerOpener("caller", view);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        if (c.header) {
+            clickHeader(*c.header);
+        } else {
+            session->g.HEAD = 10;
+            session->g.LOOK_CODE.clear();
+            session->g.isEditing = true;
+            ASSERT_TRUE(qtHost->open(c.form, "caller"));
+        }
+        MasterFormView* maintenance = form(c.form);
+        ASSERT_TRUE(maintenance) << (messages().empty() ? "" : messages().back());
+        ASSERT_TRUE(session->g.isEditing);
+        activate(maintenance);
+        dbf::WorkArea& rows = master(c.slot);
+        const std::vector<dbf::Record> before = rowsOf(rows);
+        ASSERT_GT(before.size(), 2u);
+        // The clerk stands on the third row, then adds one.
+        QTest::mouseClick(maintenance->grid()->viewport(), Qt::LeftButton, {},
+                          maintenance->grid()->visualRect(maintenance->model()->index(2, 0)).center());
+        if (c.header) {
+            key(maintenance->grid(), Qt::Key_Insert);
+        } else {
+            const QModelIndex cell = maintenance->model()->index(2, 0);
+            EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(),
+                      QStringLiteral("추가 하려면 오른쪽 마우스를 클릭하세요"));
+            emit maintenance->grid()->customContextMenuRequested(maintenance->grid()->visualRect(cell).center());
+        }
+        ASSERT_EQ(rows.recordCount(), before.size() + 1);
+        const std::uint32_t added = rows.recordCount();
+        ASSERT_EQ(maintenance->model()->recnoAt(maintenance->grid()->currentIndex().row()), added);
+        type(maintenance, c.typed);
+        key(focused(maintenance), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(field(c.slot, added, c.field), c.typed);
+        const std::vector<dbf::Record> after = rowsOf(rows);
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(after[i].bytes(), before[i].bytes()) << "row " << i + 1 << " changed";
+
+        // Leave by the choose button (maintenance close) and go on with the next form.
+        maintenance->chooseButton()->click();
+        settle();
+        ASSERT_FALSE(qtHost->isOpen(c.form));
+        activate(view);
     }
 }
 
