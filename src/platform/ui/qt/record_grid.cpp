@@ -5,6 +5,8 @@
 #include "platform/ui/grid_width.h"
 
 #include <QHeaderView>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -267,6 +269,22 @@ void RecordGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void RecordGrid::inputMethodEvent(QInputMethodEvent* event)
+{
+    const bool composing = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
+    const QModelIndex at = currentIndex();
+    if (composing && !isEditing() && at.isValid() && (editTriggers() & AnyKeyPressed) &&
+        edit(at, AnyKeyPressed, event)) {
+        if (QWidget* editor = indexWidget(at)) {
+            QCoreApplication::sendEvent(editor, event);
+            editor->setFocus();
+        }
+        event->accept();
+        return;
+    }
+    QTableView::inputMethodEvent(event);
 }
 
 void RecordGrid::recordWidths()

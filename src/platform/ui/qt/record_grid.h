@@ -212,6 +212,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A character that the input method commits to the grid opens the cell's editor with it,
+    // as a typed key does (the view alone would open the editor and drop the character).
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 signals:
     void headerClicked(int column);

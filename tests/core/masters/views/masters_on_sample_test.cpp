@@ -3,6 +3,8 @@
 // code check when the focus goes elsewhere, the searches.
 #include "core/schedule/views/schedule_view_fixture.h"
 
+#include "core/masters/gkey_chk.h"
+#include "core/masters/truck_form.h"
 #include "core/masters/views/master_form_view.h"
 #include "platform/text/decimal.h"
 
@@ -226,6 +228,164 @@ TEST_F(MastersOnSample, WhatIsTypedAfterInsGoesIntoTheNewRow)
         settle();
         ASSERT_FALSE(qtHost->isOpen(c.form));
         activate(view);
+    }
+}
+
+// A code typed into a new customer's code cell and then the choose button: the check runs
+// before the form closes, so no two customers keep one code.
+TEST_F(MastersOnSample, ADuplicateCodeIsCaughtWhenTheChooseButtonTakesTheFocus)
+{
+    clickHeader(ScheduleCell::Customer);
+    MasterFormView* customers = form("ger");
+    ASSERT_TRUE(customers);
+    activate(customers);
+    dbf::WorkArea& rows = master(area::kCustomers);
+    const std::string taken = field(area::kCustomers, customers->model()->recnoAt(5), "GCODE");
+    QTest::mouseClick(customers->grid()->viewport(), Qt::LeftButton, {},
+                      customers->grid()->visualRect(customers->model()->index(2, 0)).center());
+    key(customers->grid(), Qt::Key_Insert);
+    const std::uint32_t added = rows.recordCount();
+    type(customers, "신규");
+    key(focused(customers), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    key(customers->grid(), Qt::Key_Left);
+    ASSERT_EQ(customers->grid()->currentIndex().column(), 0);
+    type(customers, taken.c_str());
+    ASSERT_TRUE(customers->grid()->isEditing());
+    dialogs.clear();
+    QTest::mouseClick(customers->chooseButton(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(messages(), std::vector<std::string>{kDuplicateCode});
+    EXPECT_EQ(field(area::kCustomers, added, "GCODE"), "");
+    EXPECT_EQ(field(area::kCustomers, added, "GERAE"), "신규");
+    EXPECT_FALSE(qtHost->isOpen("ger"));
+}
+
+// A search that finds nothing leaves no row current, and Enter then picks nothing.
+TEST_F(MastersOnSample, EnterAfterAFailedSearchPicksNothing)
+{
+    const int row = openRow();
+    const std::uint32_t entry = model()->recnoAt(row);
+    const std::string before = onDisk(entry).trimmed("SCODE");
+    doubleClickCell(row, ScheduleCell::Customer);
+    MasterFormView* picker = form("ger");
+    ASSERT_TRUE(picker) << (messages().empty() ? "" : messages().back());
+    activate(picker);
+    picker->grid()->setFocus();
+    key(picker->grid(), Qt::Key_F3);
+    ASSERT_EQ(focused(picker), picker->codeSearchBox());
+    type(picker, "999999");
+    key(picker->codeSearchBox(), Qt::Key_Tab);
+    ASSERT_EQ(focused(picker), picker->grid());
+    EXPECT_FALSE(picker->grid()->currentIndex().isValid());
+    dialogs.clear();
+    key(picker->grid(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(messages(), std::vector<std::string>{kNothingChosen});
+    EXPECT_TRUE(qtHost->isOpen("ger"));
+    EXPECT_EQ(onDisk(entry).trimmed("SCODE"), before);
+    press(picker, Qt::Key_Escape);
+    settle();
+}
+
+// The mix form's search boxes take what their masks let in, its hints stand beside them,
+// and a click on a spec header marks all three.
+TEST_F(MastersOnSample, TheMixFormsSearchBoxesHintsAndSpecHeaders)
+{
+    clickHeader(ScheduleCell::MixSpec);
+    MasterFormView* mixes = form("bhap");
+    ASSERT_TRUE(mixes);
+    activate(mixes);
+    struct Box {
+        Qt::Key key;
+        QLineEdit* box;
+        const char* typed;
+        const char* kept;
+        const char* hint;
+    };
+    for (const Box& b : {Box{Qt::Key_F3, mixes->codeSearchBox(), "a2013x", "2-013", "(F3)"},
+                         Box{Qt::Key_F4, mixes->nameSearchBox(), "25x270-15", "25-270-15", "(F4)"}}) {
+        SCOPED_TRACE(b.typed);
+        mixes->grid()->setFocus();
+        key(mixes->grid(), b.key);
+        ASSERT_EQ(focused(mixes), b.box);
+        type(mixes, b.typed);
+        EXPECT_EQ(b.box->text().toStdString(), b.kept);
+        bool hinted = false;
+        for (const QLabel* label : mixes->findChildren<QLabel*>())
+            hinted = hinted || label->text() == QString::fromUtf8(b.hint);
+        EXPECT_TRUE(hinted);
+    }
+    QHeaderView* header = mixes->grid()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+    const auto headerColour = [&](int column) {
+        return mixes->model()->headerData(column, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color();
+    };
+    EXPECT_NE(headerColour(0), QColor(255, 0, 0));
+    for (int column : {1, 2, 3})
+        EXPECT_EQ(headerColour(column), QColor(255, 0, 0)) << column;
+    EXPECT_NE(headerColour(4), QColor(255, 0, 0));
+}
+
+// The truck form: a search box never writes into a row; a number is four digits and one
+// truck's alone.
+TEST_F(MastersOnSample, TruckNumbersAreFourDigitsAndTheSearchWritesNothing)
+{
+    qtHost->registerOpener("caller", view);
+    session->g.HEAD = 10;
+    session->g.LOOK_CODE.clear();
+    session->g.isEditing = true;
+    ASSERT_TRUE(qtHost->open("car", "caller"));
+    MasterFormView* trucks = form("car");
+    ASSERT_TRUE(trucks);
+    activate(trucks);
+    dbf::WorkArea& rows = master(area::kTrucks);
+    const std::vector<dbf::Record> before = rowsOf(rows);
+    QTest::mouseClick(trucks->grid()->viewport(), Qt::LeftButton, {},
+                      trucks->grid()->visualRect(trucks->model()->index(4, 0)).center());
+    key(trucks->grid(), Qt::Key_F3);
+    ASSERT_EQ(focused(trucks), trucks->codeSearchBox());
+    type(trucks, "22");
+    key(trucks->codeSearchBox(), Qt::Key_Tab);
+    EXPECT_EQ(focused(trucks), trucks->grid());
+    const std::vector<dbf::Record> searched = rowsOf(rows);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(searched[i].bytes(), before[i].bytes()) << "row " << i + 1 << " changed";
+
+    // Numbers typed into the fifth truck's code cell.
+    struct Case {
+        const char* typed;
+        std::string message;
+        bool kept;
+    };
+    const std::string other = field(area::kTrucks, trucks->model()->recnoAt(7), "CNO");
+    for (const Case& c : {Case{"22", kTruckNumberRefused, false}, Case{other.c_str(), kDuplicateCode, false},
+                          Case{"9876", {}, true}}) {
+        SCOPED_TRACE(c.typed);
+        const QModelIndex cell = trucks->model()->index(4, 0);
+        const std::uint32_t truck = trucks->model()->recnoAt(4);
+        const std::string was = field(area::kTrucks, truck, "CNO");
+        trucks->grid()->setCurrentIndex(cell);
+        dialogs.clear();
+        type(trucks, c.typed);
+        key(focused(trucks), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (c.message.empty())
+            EXPECT_TRUE(messages().empty());
+        else
+            EXPECT_EQ(messages(), std::vector<std::string>{c.message});
+        const std::string now = field(area::kTrucks, truck, "CNO");
+        if (c.kept)
+            EXPECT_EQ(now, c.typed);
+        else
+            EXPECT_TRUE(now == was || now.empty()) << now;
+        int holders = 0;
+        for (std::uint32_t recno = 1; recno <= rows.recordCount(); ++recno)
+            holders += field(area::kTrucks, recno, "CNO") == c.typed ? 1 : 0;
+        EXPECT_LE(holders, 1);
+        // The row keeps its place for the next case.
+        trucks->grid()->setCurrentIndex(trucks->model()->index(trucks->model()->rowOf(truck), 0));
     }
 }
 
