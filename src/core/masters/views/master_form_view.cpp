@@ -229,6 +229,8 @@ void MasterFormView::build()
     });
     grid1_->installEventFilter(this);
     grid1_->setColumnHidden(deletionMarkColumn(), true);
+    grid1_->horizontalHeader()->moveSection(deletionMarkColumn(), 0);
+    grid1_->widenToShowMasks();
     layout->addWidget(grid1_, 1);
 
     connect(grid1_, &ui::RecordGrid::currentRowChanged, this, [this](int row) {

@@ -241,6 +241,37 @@ void RecordGrid::endEdit()
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+namespace {
+constexpr int kCellMargin = 10;   // the cell's frame and padding on both sides
+}
+
+void RecordGrid::widenToShowMasks()
+{
+    for (int c = 0; c < static_cast<int>(model_->columns().size()); ++c) {
+        std::string sample = model_->columns()[static_cast<std::size_t>(c)].mask;
+        if (sample.empty())
+            continue;
+        std::replace_if(sample.begin(), sample.end(), [](char m) { return isDigitPlace(m) || m == 'X'; }, '0');
+        const int wanted = fontMetrics().horizontalAdvance(QString::fromStdString(sample)) + kCellMargin;
+        if (columnWidth(c) < wanted)
+            setColumnWidth(c, wanted);
+    }
+}
+
+void RecordGrid::widenToShowRows(int column)
+{
+    if (column < 0 || column >= model_->columnCount())
+        return;
+    int wanted = fontMetrics().horizontalAdvance(
+                     model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                 kCellMargin;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        wanted = std::max(wanted, fontMetrics().horizontalAdvance(QString::fromStdString(model_->displayText(row, column))) +
+                                      kCellMargin);
+    if (columnWidth(column) < wanted)
+        setColumnWidth(column, wanted);
+}
+
 std::vector<int> RecordGrid::columnWidths() const
 {
     std::vector<int> widths;

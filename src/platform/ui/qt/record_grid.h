@@ -194,6 +194,10 @@ public:
 
     void setGridWidthAid(GridWidthAid aid) { widthAid_ = std::move(aid); }
     const GridWidthAid& gridWidthAid() const { return widthAid_; }
+    // Columns too narrow for what they hold are widened (never narrowed): a column with a
+    // mask to show the mask's full width of digits, `column` to show its widest row and header.
+    void widenToShowMasks();
+    void widenToShowRows(int column);
     // The widths of the model's columns, in pixels.
     std::vector<int> columnWidths() const;
     // The grid's number: the digits after "Grid" in its object name ("Grid3": "3"), or empty.

@@ -231,6 +231,36 @@ TEST_F(MastersOnSample, WhatIsTypedAfterInsGoesIntoTheNewRow)
     }
 }
 
+// Each master form shows every row's code whole (six-digit customer codes too), and the
+// aggregate and cement forms their names.
+TEST_F(MastersOnSample, EveryFormShowsItsCodesWhole)
+{
+    struct Case {
+        const char* form;
+        ScheduleCell header;
+        bool names;
+    };
+    const Case cases[] = {{"ger", ScheduleCell::Customer, false}, {"hyun", ScheduleCell::Site, false},
+                          {"bhap", ScheduleCell::MixCode, false},  {"gol", ScheduleCell::Aggregate, true},
+                          {"siment", ScheduleCell::Cement, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        clickHeader(c.header);
+        MasterFormView* rows = form(c.form);
+        ASSERT_TRUE(rows) << (messages().empty() ? "" : messages().back());
+        ASSERT_GT(rows->model()->rowCount(), 2);
+        std::vector<int> columns{0};
+        if (c.names)
+            columns.push_back(1);
+        for (int row = 0; row < rows->model()->rowCount(); ++row)
+            for (const int column : columns)
+                EXPECT_TRUE(showsWhole(rows->grid(), row, column)) << rows->model()->displayText(row, column);
+        press(rows, Qt::Key_Escape);
+        settle();
+        ASSERT_FALSE(qtHost->isOpen(c.form));
+    }
+}
+
 // A code typed into a new customer's code cell and then the choose button: the check runs
 // before the form closes, so no two customers keep one code.
 TEST_F(MastersOnSample, ADuplicateCodeIsCaughtWhenTheChooseButtonTakesTheFocus)
