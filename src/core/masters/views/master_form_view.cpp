@@ -166,7 +166,13 @@ void MasterFormView::build()
     command1_->setObjectName("Command1");
     command1_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     command1_->setToolTip(QString::fromStdString(spec.chooseTooltip));
-    connect(command1_, &QPushButton::clicked, this, [this] { run("Command1.Click", [this] { form_->choose(); }); });
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        // A code still in its editor is written and checked before the choice.
+        grid1_->endEdit();
+        checkCommittedCode();
+        if (!form_->closed())
+            run("Command1.Click", [this] { form_->choose(); });
+    });
     top->addWidget(command1_);
     layout->addLayout(top);
 

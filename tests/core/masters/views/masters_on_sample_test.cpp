@@ -14,11 +14,21 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 namespace core::testing {
 namespace {
+
+// Every master's rows as they stand, to see that only the new one changed.
+std::vector<dbf::Record> rowsOf(dbf::WorkArea& master)
+{
+    std::vector<dbf::Record> rows;
+    for (std::uint32_t recno = 1; recno <= master.recordCount(); ++recno)
+        rows.push_back(master.source().read(recno));
+    return rows;
+}
 
 class MastersOnSample : public ScheduleViewTest {
 protected:
@@ -116,6 +126,80 @@ TEST_F(MastersOnSample, TheMixPickerMovesByKeysAndChoosesTheRowReached)
               field(area::kMixes, chosen, "BCODE"));
 }
 
+// The mix form opened for maintenance: Down moves row by row in any column, the cursor keeps
+// its column, and each row left is checked without the cursor being pulled back.
+TEST_F(MastersOnSample, TheMixFormInEditModeMovesDownInAnyColumn)
+{
+    clickHeader(ScheduleCell::MixCode);
+    MasterFormView* mixes = form("bhap");
+    ASSERT_TRUE(mixes);
+    ASSERT_TRUE(session->g.isEditing);
+    activate(mixes);
+    ASSERT_GT(mixes->model()->rowCount(), 12);
+    for (const int column : {0, 1, 4}) {
+        SCOPED_TRACE(column);
+        QTest::mouseClick(mixes->grid()->viewport(), Qt::LeftButton, {},
+                          mixes->grid()->visualRect(mixes->model()->index(3, column)).center());
+        ASSERT_EQ(mixes->grid()->currentIndex().row(), 3);
+        for (int i = 0; i < 8; ++i)
+            key(mixes->grid(), Qt::Key_Down);
+        EXPECT_EQ(mixes->grid()->currentIndex().row(), 11);
+        EXPECT_EQ(mixes->grid()->currentIndex().column(), column);
+        EXPECT_EQ(session->g.NOW_RECNO, mixes->model()->recnoAt(11));
+    }
+    EXPECT_TRUE(messages().empty());
+    press(mixes, Qt::Key_Escape);
+    settle();
+}
+
+// Every code search box takes what its mask lets in, and nothing typed there reaches a row.
+TEST_F(MastersOnSample, TheCodeSearchBoxesTakeWhatTheirMasksLetIn)
+{
+    struct Case {
+        const char* form;
+        std::optional<ScheduleCell> header;   // none: the truck form, opened by the truck view's way
+        area::Slot slot;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"ger", ScheduleCell::Customer, area::kCustomers, "1a0b00019", "100001"},
+        {"hyun", ScheduleCell::Site, area::kSites, "0x0012", "0001"},
+        {"bhap", ScheduleCell::MixCode, area::kMixes, "2x01345", "2-013"},
+        {"car", std::nullopt, area::kTrucks, "12-345", "1234"},
+    };
+    qtHost->registerOpener("caller", view);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        if (c.header) {
+            clickHeader(*c.header);
+        } else {
+            session->g.HEAD = 10;
+            session->g.LOOK_CODE.clear();
+            session->g.isEditing = true;
+            ASSERT_TRUE(qtHost->open(c.form, "caller"));
+        }
+        MasterFormView* rows = form(c.form);
+        ASSERT_TRUE(rows);
+        activate(rows);
+        const std::vector<dbf::Record> before = rowsOf(master(c.slot));
+        rows->grid()->setFocus();
+        key(rows->grid(), Qt::Key_F3);
+        ASSERT_EQ(focused(rows), rows->codeSearchBox());
+        type(rows, c.typed);
+        EXPECT_EQ(rows->codeSearchBox()->text().toStdString(), c.kept);
+        key(rows->codeSearchBox(), Qt::Key_Tab);
+        const std::vector<dbf::Record> after = rowsOf(master(c.slot));
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(after[i].bytes(), before[i].bytes()) << "row " << i + 1 << " changed";
+        press(rows, Qt::Key_Escape);
+        settle();
+        ASSERT_FALSE(qtHost->isOpen(c.form));
+        activate(view);
+    }
+}
+
 // The searches of the mix picker find their row, Tab leaves the box, Enter in the grid chooses.
 TEST_F(MastersOnSample, TheMixPickerSearchesThenChooses)
 {
@@ -153,15 +237,6 @@ TEST_F(MastersOnSample, TheMixPickerSearchesThenChooses)
         ASSERT_FALSE(qtHost->isOpen("bhap"));
         EXPECT_EQ(text::cp949ToUtf8(onDisk(entry).trimmed("BCODE")), field(area::kMixes, mix, "BCODE"));
     }
-}
-
-// Every master's rows as they stand, to see that only the new one changed.
-std::vector<dbf::Record> rowsOf(dbf::WorkArea& master)
-{
-    std::vector<dbf::Record> rows;
-    for (std::uint32_t recno = 1; recno <= master.recordCount(); ++recno)
-        rows.push_back(master.source().read(recno));
-    return rows;
 }
 
 // Ins (a right-click on the truck form) in each master opened for maintenance, then typing:
@@ -261,34 +336,91 @@ TEST_F(MastersOnSample, EveryFormShowsItsCodesWhole)
     }
 }
 
-// A code typed into a new customer's code cell and then the choose button: the check runs
-// before the form closes, so no two customers keep one code.
-TEST_F(MastersOnSample, ADuplicateCodeIsCaughtWhenTheChooseButtonTakesTheFocus)
+// A code typed into a new customer's code cell, then the focus goes elsewhere or the form is
+// chosen from while the editor is still open: the check runs first, so no two customers keep
+// one code.
+TEST_F(MastersOnSample, ADuplicateCodeIsCaughtWhenTheEditorLosesTheFocusOrBeforeChoose)
 {
-    clickHeader(ScheduleCell::Customer);
-    MasterFormView* customers = form("ger");
-    ASSERT_TRUE(customers);
-    activate(customers);
-    dbf::WorkArea& rows = master(area::kCustomers);
-    const std::string taken = field(area::kCustomers, customers->model()->recnoAt(5), "GCODE");
-    QTest::mouseClick(customers->grid()->viewport(), Qt::LeftButton, {},
-                      customers->grid()->visualRect(customers->model()->index(2, 0)).center());
-    key(customers->grid(), Qt::Key_Insert);
+    enum class Leave { ClickChoose, ClickSearchBox, ChooseWithTheEditorOpen };
+    for (const Leave leave : {Leave::ClickChoose, Leave::ClickSearchBox, Leave::ChooseWithTheEditorOpen}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        clickHeader(ScheduleCell::Customer);
+        MasterFormView* customers = form("ger");
+        ASSERT_TRUE(customers);
+        activate(customers);
+        dbf::WorkArea& rows = master(area::kCustomers);
+        const std::string taken = field(area::kCustomers, customers->model()->recnoAt(5), "GCODE");
+        QTest::mouseClick(customers->grid()->viewport(), Qt::LeftButton, {},
+                          customers->grid()->visualRect(customers->model()->index(2, 0)).center());
+        key(customers->grid(), Qt::Key_Insert);
+        const std::uint32_t added = rows.recordCount();
+        type(customers, "신규");
+        key(focused(customers), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        key(customers->grid(), Qt::Key_Left);
+        ASSERT_EQ(customers->grid()->currentIndex().column(), 0);
+        type(customers, taken.c_str());
+        ASSERT_TRUE(customers->grid()->isEditing());
+        dialogs.clear();
+        switch (leave) {
+        case Leave::ClickChoose: QTest::mouseClick(customers->chooseButton(), Qt::LeftButton); break;
+        case Leave::ClickSearchBox: QTest::mouseClick(customers->codeSearchBox(), Qt::LeftButton); break;
+        case Leave::ChooseWithTheEditorOpen: customers->chooseButton()->click(); break;
+        }
+        settle();
+        ASSERT_EQ(messages(), std::vector<std::string>{kDuplicateCode});
+        EXPECT_EQ(field(area::kCustomers, added, "GCODE"), "");
+        EXPECT_EQ(field(area::kCustomers, added, "GERAE"), "신규");
+        int holders = 0;
+        for (std::uint32_t recno = 1; recno <= rows.recordCount(); ++recno)
+            holders += !rows.source().isDeleted(recno) && field(area::kCustomers, recno, "GCODE") == taken ? 1 : 0;
+        EXPECT_EQ(holders, 1);
+        if (leave == Leave::ClickSearchBox) {
+            EXPECT_TRUE(qtHost->isOpen("ger"));
+            customers->chooseButton()->click();
+            settle();
+        }
+        ASSERT_FALSE(qtHost->isOpen("ger"));
+        activate(view);
+    }
+}
+
+// The mix form asks about a duplicate code again after No, and the cell is not left while
+// two mixes share one code; Yes deletes the first of them.
+TEST_F(MastersOnSample, TheMixDuplicateQuestionAsksAgainAfterNo)
+{
+    clickHeader(ScheduleCell::MixCode);
+    MasterFormView* mixes = form("bhap");
+    ASSERT_TRUE(mixes);
+    activate(mixes);
+    dbf::WorkArea& rows = master(area::kMixes);
+    const std::uint32_t holder = mixes->model()->recnoAt(6);
+    const std::string taken = field(area::kMixes, holder, "BCODE");
+    QTest::mouseClick(mixes->grid()->viewport(), Qt::LeftButton, {},
+                      mixes->grid()->visualRect(mixes->model()->index(2, 0)).center());
+    key(mixes->grid(), Qt::Key_Insert);
     const std::uint32_t added = rows.recordCount();
-    type(customers, "신규");
-    key(focused(customers), Qt::Key_Return);
-    QCoreApplication::processEvents();
-    key(customers->grid(), Qt::Key_Left);
-    ASSERT_EQ(customers->grid()->currentIndex().column(), 0);
-    type(customers, taken.c_str());
-    ASSERT_TRUE(customers->grid()->isEditing());
+    ASSERT_EQ(mixes->model()->recnoAt(mixes->grid()->currentIndex().row()), added);
+    mixes->grid()->setCurrentIndex(mixes->model()->index(mixes->model()->rowOf(added), 0));
     dialogs.clear();
-    QTest::mouseClick(customers->chooseButton(), Qt::LeftButton);
+    dialogs.script({ui::Answer::No, ui::Answer::No, ui::Answer::Yes});
+    std::string typed = taken;
+    typed.erase(std::remove(typed.begin(), typed.end(), '-'), typed.end());
+    type(mixes, typed.c_str());
+    key(focused(mixes), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    key(mixes->grid(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    for (const ui::Message& m : dialogs.shown())
+        EXPECT_EQ(m.title, "중복코드 삭제");
+    int holders = 0;
+    for (std::uint32_t recno = 1; recno <= rows.recordCount(); ++recno)
+        holders += !rows.source().isDeleted(recno) && field(area::kMixes, recno, "BCODE") == taken ? 1 : 0;
+    EXPECT_EQ(holders, 1);
+    EXPECT_TRUE(rows.source().isDeleted(std::min(holder, added)));
+    press(mixes, Qt::Key_Escape);
     settle();
-    ASSERT_EQ(messages(), std::vector<std::string>{kDuplicateCode});
-    EXPECT_EQ(field(area::kCustomers, added, "GCODE"), "");
-    EXPECT_EQ(field(area::kCustomers, added, "GERAE"), "신규");
-    EXPECT_FALSE(qtHost->isOpen("ger"));
 }
 
 // A search that finds nothing leaves no row current, and Enter then picks nothing.
