@@ -280,6 +280,8 @@ TEST_F(MastersOnSample, WhatIsTypedAfterInsGoesIntoTheNewRow)
         QTest::mouseClick(maintenance->grid()->viewport(), Qt::LeftButton, {},
                           maintenance->grid()->visualRect(maintenance->model()->index(2, 0)).center());
         if (c.header) {
+            // Only the truck form's code cell tells of the right-click.
+            EXPECT_TRUE(maintenance->model()->index(2, 0).data(Qt::ToolTipRole).toString().isEmpty());
             key(maintenance->grid(), Qt::Key_Insert);
         } else {
             const QModelIndex cell = maintenance->model()->index(2, 0);
