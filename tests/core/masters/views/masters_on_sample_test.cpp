@@ -425,31 +425,46 @@ TEST_F(MastersOnSample, TheMixDuplicateQuestionAsksAgainAfterNo)
     settle();
 }
 
-// A search that finds nothing leaves no row current, and Enter then picks nothing.
+// A search that finds nothing leaves no row current, and Enter then picks nothing: the
+// clerk is told, the picker stays and the entry keeps what it had.
 TEST_F(MastersOnSample, EnterAfterAFailedSearchPicksNothing)
 {
-    const int row = openRow();
-    const std::uint32_t entry = model()->recnoAt(row);
-    const std::string before = onDisk(entry).trimmed("SCODE");
-    doubleClickCell(row, ScheduleCell::Customer);
-    MasterFormView* picker = form("ger");
-    ASSERT_TRUE(picker) << (messages().empty() ? "" : messages().back());
-    activate(picker);
-    picker->grid()->setFocus();
-    key(picker->grid(), Qt::Key_F3);
-    ASSERT_EQ(focused(picker), picker->codeSearchBox());
-    type(picker, "999999");
-    key(picker->codeSearchBox(), Qt::Key_Tab);
-    ASSERT_EQ(focused(picker), picker->grid());
-    EXPECT_FALSE(picker->grid()->currentIndex().isValid());
-    dialogs.clear();
-    key(picker->grid(), Qt::Key_Return);
-    settle();
-    EXPECT_EQ(messages(), std::vector<std::string>{kNothingChosen});
-    EXPECT_TRUE(qtHost->isOpen("ger"));
-    EXPECT_EQ(onDisk(entry).trimmed("SCODE"), before);
-    press(picker, Qt::Key_Escape);
-    settle();
+    struct Case {
+        const char* form;
+        ScheduleCell cell;   // double-clicked to pick
+        const char* field;   // of the entry
+        const char* typed;
+    };
+    const Case cases[] = {{"ger", ScheduleCell::Customer, "SCODE", "999999"},
+                          {"hyun", ScheduleCell::Site, "HCODE", "9999"},
+                          {"bhap", ScheduleCell::MixSpec, "BCODE", "9999"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        const int row = openRow();
+        const std::uint32_t entry = model()->recnoAt(row);
+        const std::string before = onDisk(entry).trimmed(c.field);
+        doubleClickCell(row, c.cell);
+        MasterFormView* picker = form(c.form);
+        ASSERT_TRUE(picker) << (messages().empty() ? "" : messages().back());
+        activate(picker);
+        picker->grid()->setFocus();
+        key(picker->grid(), Qt::Key_F3);
+        ASSERT_EQ(focused(picker), picker->codeSearchBox());
+        type(picker, c.typed);
+        key(picker->codeSearchBox(), Qt::Key_Tab);
+        ASSERT_EQ(focused(picker), picker->grid());
+        EXPECT_FALSE(picker->grid()->currentIndex().isValid());
+        dialogs.clear();
+        key(picker->grid(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(messages(), std::vector<std::string>{kNothingChosen});
+        EXPECT_TRUE(qtHost->isOpen(c.form));
+        EXPECT_EQ(onDisk(entry).trimmed(c.field), before);
+        press(picker, Qt::Key_Escape);
+        settle();
+        ASSERT_FALSE(qtHost->isOpen(c.form));
+        activate(view);
+    }
 }
 
 // The mix form's search boxes take what their masks let in, its hints stand beside them,
