@@ -200,6 +200,42 @@ TEST_F(MastersOnSample, TheCodeSearchBoxesTakeWhatTheirMasksLetIn)
     }
 }
 
+// A code typed into a customer's or site's code cell keeps what its mask lets in, and Enter
+// then stores it as typed: the row is not given another number.
+TEST_F(MastersOnSample, ACodeCellTakesWhatItsMaskLetsIn)
+{
+    struct Case {
+        const char* form;
+        ScheduleCell header;
+        area::Slot slot;
+        const char* field;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {{"ger", ScheduleCell::Customer, area::kCustomers, "GCODE", "123456ABCD", "123456"},
+                          {"hyun", ScheduleCell::Site, area::kSites, "HCODE", "9876AB", "9876"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        clickHeader(c.header);
+        MasterFormView* rows = form(c.form);
+        ASSERT_TRUE(rows);
+        activate(rows);
+        const std::uint32_t recno = rows->model()->recnoAt(4);
+        QTest::mouseClick(rows->grid()->viewport(), Qt::LeftButton, {},
+                          rows->grid()->visualRect(rows->model()->index(4, 0)).center());
+        dialogs.clear();
+        type(rows, c.typed);
+        key(focused(rows), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(messages().empty()) << messages().front();
+        EXPECT_EQ(field(c.slot, recno, c.field), c.kept);
+        rows->chooseButton()->click();
+        settle();
+        ASSERT_FALSE(qtHost->isOpen(c.form));
+        activate(view);
+    }
+}
+
 // The searches of the mix picker find their row, Tab leaves the box, Enter in the grid chooses.
 TEST_F(MastersOnSample, TheMixPickerSearchesThenChooses)
 {
