@@ -235,6 +235,7 @@ void MasterFormView::build()
     });
     grid1_->installEventFilter(this);
     grid1_->setColumnHidden(deletionMarkColumn(), true);
+    // The delete marks stand at the left edge, in sight when the deleted view shows them.
     grid1_->horizontalHeader()->moveSection(deletionMarkColumn(), 0);
     grid1_->widenToShowMasks();
     layout->addWidget(grid1_, 1);

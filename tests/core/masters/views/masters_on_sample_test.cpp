@@ -374,6 +374,31 @@ TEST_F(MastersOnSample, EveryFormShowsItsCodesWhole)
     }
 }
 
+// A double-click on the customer or site form's title shows the delete marks, at the grid's
+// left edge in sight.
+TEST_F(MastersOnSample, TheDeletedViewShowsItsMarksInSight)
+{
+    for (const auto& [name, header] : {std::pair{"ger", ScheduleCell::Customer}, std::pair{"hyun", ScheduleCell::Site}}) {
+        SCOPED_TRACE(name);
+        clickHeader(header);
+        MasterFormView* rows = form(name);
+        ASSERT_TRUE(rows);
+        activate(rows);
+        QTest::mouseDClick(rows->titleLabel(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const int marks = rows->model()->columnCount() - 1;
+        ASSERT_FALSE(rows->grid()->isColumnHidden(marks));
+        const QRect mark = rows->grid()->visualRect(rows->model()->index(0, marks));
+        EXPECT_TRUE(rows->grid()->viewport()->rect().contains(mark)) << mark.x();
+        QTest::mouseDClick(rows->titleLabel(), Qt::LeftButton);
+        EXPECT_TRUE(rows->grid()->isColumnHidden(marks));
+        rows->chooseButton()->click();
+        settle();
+        ASSERT_FALSE(qtHost->isOpen(name));
+        activate(view);
+    }
+}
+
 // A code typed into a new customer's code cell, then the focus goes elsewhere or the form is
 // chosen from while the editor is still open: the check runs first, so no two customers keep
 // one code.
