@@ -268,6 +268,11 @@ bool MasterForm::choose()
             // A pick with no row ever current hands nothing back: the form stays to be chosen in.
             if (!hasCurrent_ || g.NOW_RECNO == 0 || g.NOW_RECNO > area.recordCount())
                 return;
+            // A search that found nothing leaves no row to hand back.
+            if (area.eof()) {
+                session_.dialogs.inform(kNothingChosen);
+                return;
+            }
             area.go(g.NOW_RECNO);
             handBack(area);
             g.isEditing = false;
