@@ -57,10 +57,9 @@ bool MasterForm::open()
     const std::string m = spec_.formName;
     if (!step(m.c_str(), 1, "Grid1.RecordSource", [&] {
             dbf::WorkArea& area = session_.areas.at(spec_.area.number);
-            const std::string code = spec_.codeField, name = spec_.nameField;
-            area.keepOrder(spec_.codeTag, [code](const dbf::Record& r) { return dbf::keys::field(r, code); });
+            area.keepOrder(spec_.codeTag, dbf::OrderKey::field(spec_.codeField));
             if (!spec_.nameTag.empty())
-                area.keepOrder(spec_.nameTag, [name](const dbf::Record& r) { return dbf::keys::field(r, name); });
+                area.keepOrder(spec_.nameTag, dbf::OrderKey::field(spec_.nameField));
             if (!editing())
                 area.goTop();
             notify(MasterChange::Title);

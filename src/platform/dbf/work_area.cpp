@@ -267,7 +267,7 @@ void WorkArea::refresh()
 
 // ---- orders ----
 
-Order& WorkArea::keepOrder(std::string name, KeyFunction key)
+Order& WorkArea::keepOrder(std::string name, OrderKey key)
 {
     Table* file = table();
     Table::Stamp before;
@@ -285,14 +285,16 @@ Order& WorkArea::keepOrder(std::string name, KeyFunction key)
     return order;
 }
 
-Order& WorkArea::addOrder(std::string name, KeyFunction key)
+Order& WorkArea::addOrder(std::string name, OrderKey key)
 {
     std::erase_if(kept_, [&name](const Kept& k) { return text::equalIgnoringAsciiCase(k.name, name); });
+    for (Order& existing : orders_)
+        if (text::equalIgnoringAsciiCase(existing.name(), name)) {
+            existing.rebuild(std::move(name), std::move(key), *source_);
+            return existing;
+        }
     Order order(std::move(name), std::move(key));
     order.build(*source_);
-    for (Order& existing : orders_)
-        if (text::equalIgnoringAsciiCase(existing.name(), order.name()))
-            return existing = std::move(order);
     orders_.push_back(std::move(order));
     return orders_.back();
 }

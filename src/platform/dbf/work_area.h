@@ -76,11 +76,11 @@ public:
     // Orders, numbered from 1 in the order they were added. A new order is built at once and
     // does not become active; one with the name of an existing order replaces it in its place.
     // The reference stays valid while the area is open.
-    Order& addOrder(std::string name, KeyFunction key);
+    Order& addOrder(std::string name, OrderKey key);
     // As addOrder, except that an order of that name this call built is kept as it is while
     // the table has not changed since (nor been refreshed after a change): for a caller that
     // adds the same order on the same key at every opening of a form.
-    Order& keepOrder(std::string name, KeyFunction key);
+    Order& keepOrder(std::string name, OrderKey key);
     void setOrder(std::string_view name);   // "" = record order; unknown name throws Error(InvalidValue)
     void setOrder(int number);              // 0 = record order
     const Order* activeOrder() const;

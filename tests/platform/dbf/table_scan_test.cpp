@@ -292,8 +292,8 @@ TEST_F(TableScan, OrdersSortLikeStringsThenRecordNumbers)
     const Order& order = area.addOrder("MIXED", keyOf);
     ASSERT_EQ(order.size(), kRecords);
     for (std::size_t p = 1; p < order.size(); ++p) {
-        const std::string& a = order.keyAt(p - 1);
-        const std::string& b = order.keyAt(p);
+        const std::string_view a = order.keyAt(p - 1);
+        const std::string_view b = order.keyAt(p);
         ASSERT_TRUE(a < b || (a == b && order.recnoAt(p - 1) < order.recnoAt(p))) << "at " << p;
     }
     for (std::size_t p = 0; p < order.size(); ++p)
