@@ -7,6 +7,9 @@
 #include "platform/files/flag_file.h"
 #include "platform/text/cp949.h"
 
+#include <utility>
+#include <vector>
+
 namespace core {
 namespace {
 
@@ -57,9 +60,11 @@ bool MasterForm::open()
     const std::string m = spec_.formName;
     if (!step(m.c_str(), 1, "Grid1.RecordSource", [&] {
             dbf::WorkArea& area = session_.areas.at(spec_.area.number);
-            area.keepOrder(spec_.codeTag, dbf::OrderKey::field(spec_.codeField));
+            std::vector<std::pair<std::string, dbf::OrderKey>> orders;
+            orders.emplace_back(spec_.codeTag, dbf::OrderKey::field(spec_.codeField));
             if (!spec_.nameTag.empty())
-                area.keepOrder(spec_.nameTag, dbf::OrderKey::field(spec_.nameField));
+                orders.emplace_back(spec_.nameTag, dbf::OrderKey::field(spec_.nameField));
+            area.keepOrders(std::move(orders));
             if (!editing())
                 area.goTop();
             notify(MasterChange::Title);

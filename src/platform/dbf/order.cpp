@@ -136,39 +136,54 @@ void sortHeads(Head* first, Head* last, std::vector<Head>& scratch)
 
 void Order::build(const RecordSource& source)
 {
+    buildTogether({this}, source);
+}
+
+void Order::buildTogether(const std::vector<Order*>& orders, const RecordSource& source)
+{
     const std::uint32_t count = source.recordCount();
-    std::string& keys = spare_.keys;
-    std::vector<Entry>& entries = spare_.entries;
-    std::vector<Head>& heads = spare_.heads;
-    keys.clear();
-    entries.clear();
-    heads.clear();
-    entries.reserve(count);
-    heads.reserve(count);
+    for (Order* order : orders)
+        order->startBuild(count);
     forEachRecord(source, false, [&](std::uint32_t recno, const Record& record) {
-        const std::size_t offset = keys.size();
-        key_.appendTo(keys, record);
-        if (entries.empty())   // keys are mostly of one width
-            keys.reserve(keys.size() * count + 64);
-        const std::string_view key(keys.data() + offset, keys.size() - offset);
-        heads.push_back({eightBytes(key, 0), static_cast<std::uint32_t>(entries.size())});
-        entries.push_back({offset, static_cast<std::uint32_t>(key.size()), recno});
+        for (Order* order : orders)
+            order->addBuilt(recno, record, count);
     });
+    for (Order* order : orders)
+        order->finishBuild(count);
+}
+
+void Order::startBuild(std::uint32_t count)
+{
+    spare_.keys.clear();
+    spare_.entries.clear();
+    spare_.heads.clear();
+    spare_.entries.reserve(count);
+    spare_.heads.reserve(count);
+}
+
+void Order::addBuilt(std::uint32_t recno, const Record& record, std::uint32_t count)
+{
+    std::string& keys = spare_.keys;
+    const std::size_t offset = keys.size();
+    key_.appendTo(keys, record);
+    if (spare_.entries.empty())   // keys are mostly of one width
+        keys.reserve(keys.size() * count + 64);
+    const std::string_view key(keys.data() + offset, keys.size() - offset);
+    spare_.heads.push_back({eightBytes(key, 0), static_cast<std::uint32_t>(spare_.entries.size())});
+    spare_.entries.push_back({offset, static_cast<std::uint32_t>(key.size()), recno});
+}
+
+void Order::finishBuild(std::uint32_t count)
+{
     sortBuilt();
     position_.assign(static_cast<std::size_t>(count) + 1, 0);
     renumber(0, entries_.size());
 }
 
-void Order::rebuild(std::string name, OrderKey key, const RecordSource& source)
+OrderKey Order::replaceKey(OrderKey key)
 {
     std::swap(key_, key);
-    try {
-        build(source);
-    } catch (...) {
-        std::swap(key_, key);
-        throw;
-    }
-    name_ = std::move(name);
+    return key;
 }
 
 // Sorts the spare entries (in record order, their keys in the spare keys) into entries_ and

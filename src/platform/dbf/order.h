@@ -54,8 +54,13 @@ public:
     // Every record, delete-marked ones included (the cursor hides them when asked). When the
     // source cannot be read the order stays as it was.
     void build(const RecordSource& source);
-    // As a new order of this name and key built over `source`, in the memory this one holds.
-    void rebuild(std::string name, OrderKey key, const RecordSource& source);
+    // For a build on another key or under another name (the work area's replacing an order
+    // in its place): the key it had.
+    OrderKey replaceKey(OrderKey key);
+    void rename(std::string name) { name_ = std::move(name); }
+    // As build() for each of `orders`, in one pass over the records; when the source cannot
+    // be read every one stays as it was.
+    static void buildTogether(const std::vector<Order*>& orders, const RecordSource& source);
     // Re-keys one record after a write by this process, or adds it after an append.
     void update(std::uint32_t recno, const Record& record);
 
@@ -84,6 +89,9 @@ private:
     };
 
     std::string_view keyOf(const Entry& e) const { return {keys_.data() + e.offset, e.length}; }
+    void startBuild(std::uint32_t count);
+    void addBuilt(std::uint32_t recno, const Record& record, std::uint32_t count);
+    void finishBuild(std::uint32_t count);
     void renumber(std::size_t from, std::size_t to);   // positions [from, to) moved
     void sortBuilt();
     std::size_t store(std::string_view key);            // offset of the key, added at the end
