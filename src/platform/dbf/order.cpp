@@ -76,9 +76,10 @@ std::uint64_t eightBytes(std::string_view key, std::size_t offset)
 }
 
 // Sorts heads by their bytes, heads of equal bytes by index; they come in index order. Heads
-// that mostly stand in order already (codes given out in turn) are merged; others are sorted
-// by counting, a pass for each up to 11 of the bits that differ between them, the lowest first,
-// which keeps heads of equal bytes in the order they come in.
+// that mostly stand in order already (codes given out in turn), or that differ in too many
+// bits (text), are merged; others are sorted by counting, a pass for each up to 11 of the bits
+// that differ between them, the lowest first, which keeps heads of equal bytes in the order
+// they come in.
 template <typename Head>
 void sortHeads(Head* first, Head* last, std::vector<Head>& scratch)
 {
@@ -97,14 +98,14 @@ void sortHeads(Head* first, Head* last, std::vector<Head>& scratch)
     }
     if (descents == 0)
         return;
-    if (descents < n / 4) {
-        std::stable_sort(first, last, [](const Head& a, const Head& b) { return a.bytes < b.bytes; });
-        return;
-    }
     const int low = __builtin_ctzll(differ);
     const int span = 64 - __builtin_clzll(differ) - low;
     const int widest = n < 4096 ? 8 : 11;
     const int passes = (span + widest - 1) / widest;
+    if (descents < n / 4 || passes > 4) {   // merging costs about what five passes do
+        std::stable_sort(first, last, [](const Head& a, const Head& b) { return a.bytes < b.bytes; });
+        return;
+    }
     const int bits = (span + passes - 1) / passes;
     const std::size_t buckets = std::size_t{1} << bits;
     const std::uint64_t mask = buckets - 1;

@@ -204,6 +204,7 @@ TEST_F(OrderAgainstModel, BuildsSortAsStringsThenRecordNumbers)
     };
     const Case cases[] = {
         {"at random", [&](std::size_t) { return word(1 + random() % 30); }},
+        {"digits at random", [&](std::size_t) { return "D" + std::to_string(10000 + random() % 90000); }},
         {"nearly in order", [](std::size_t i) { return "K" + std::to_string(100000 + i + (i % 7 == 0 ? 50 : 0)); }},
         {"all equal", [](std::size_t) { return std::string("SAME"); }},
         {"long shared prefixes", [&](std::size_t) { return std::string(20, 'P') + word(random() % 12); }},
