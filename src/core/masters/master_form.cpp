@@ -8,6 +8,9 @@
 #include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 
+#include <utility>
+#include <vector>
+
 namespace core {
 namespace {
 
@@ -49,10 +52,11 @@ bool MasterForm::open()
     const std::string m = spec_.formName;
     if (!step(m.c_str(), 1, "Grid1.RecordSource", [&] {
             dbf::WorkArea& area = session_.areas.at(spec_.area.number);
-            const std::string code = spec_.codeField, name = spec_.nameField;
-            area.keepOrder(spec_.codeTag, [code](const dbf::Record& r) { return dbf::keys::field(r, code); });
+            std::vector<std::pair<std::string, dbf::OrderKey>> orders;
+            orders.emplace_back(spec_.codeTag, dbf::OrderKey::field(spec_.codeField));
             if (!spec_.nameTag.empty())
-                area.keepOrder(spec_.nameTag, [name](const dbf::Record& r) { return dbf::keys::field(r, name); });
+                orders.emplace_back(spec_.nameTag, dbf::OrderKey::field(spec_.nameField));
+            area.keepOrders(std::move(orders));
             if (!editing())
                 area.goTop();
             notify(MasterChange::Title);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace dbf {
 
@@ -26,92 +27,247 @@ std::string_view trimmedRight(std::string_view s)
 
 } // namespace
 
-Order::Order(std::string name, KeyFunction key) : name_(std::move(name)), key_(std::move(key)) {}
+OrderKey OrderKey::field(std::string name)
+{
+    OrderKey key;
+    key.field_ = std::move(name);
+    return key;
+}
+
+int OrderKey::fieldIn(const Record& record) const
+{
+    if (record.structurePtr() != structure_) {
+        index_ = record.structure().require(field_);
+        structure_ = record.structurePtr();
+    }
+    return index_;
+}
+
+std::string OrderKey::operator()(const Record& record) const
+{
+    if (function_)
+        return function_(record);
+    return std::string(record.fieldBytes(fieldIn(record)));
+}
+
+void OrderKey::appendTo(std::string& keys, const Record& record) const
+{
+    if (function_)
+        keys += function_(record);
+    else
+        keys += record.fieldBytes(fieldIn(record));
+}
+
+Order::Order(std::string name, OrderKey key) : name_(std::move(name)), key_(std::move(key)) {}
+
+namespace {
+
+// Eight bytes of `key` from `offset`, the first the highest; zeros past its end.
+std::uint64_t eightBytes(std::string_view key, std::size_t offset)
+{
+    std::uint64_t h = 0;
+    if (key.size() >= offset + 8) {
+        std::memcpy(&h, key.data() + offset, 8);
+        return __builtin_bswap64(h);
+    }
+    for (std::size_t b = offset; b < offset + 8; ++b)
+        h = (h << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0U);
+    return h;
+}
+
+// Sorts heads by their bytes, heads of equal bytes by index; they come in index order. Heads
+// that mostly stand in order already (codes given out in turn), or that differ in too many
+// bits (text), are merged; others are sorted by counting, a pass for each up to 11 of the bits
+// that differ between them, the lowest first, which keeps heads of equal bytes in the order
+// they come in.
+template <typename Head>
+void sortHeads(Head* first, Head* last, std::vector<Head>& scratch)
+{
+    const auto n = static_cast<std::size_t>(last - first);
+    if (n < 64) {
+        std::sort(first, last, [](const Head& a, const Head& b) {
+            return a.bytes != b.bytes ? a.bytes < b.bytes : a.index < b.index;
+        });
+        return;
+    }
+    std::size_t descents = 0;
+    std::uint64_t differ = 0;
+    for (const Head* h = first + 1; h != last; ++h) {
+        descents += h->bytes < h[-1].bytes;
+        differ |= h->bytes ^ first->bytes;
+    }
+    if (descents == 0)
+        return;
+    const int low = __builtin_ctzll(differ);
+    const int span = 64 - __builtin_clzll(differ) - low;
+    const int widest = n < 4096 ? 8 : 11;
+    const int passes = (span + widest - 1) / widest;
+    if (descents < n / 4 || passes > 4) {   // merging costs about what five passes do
+        std::stable_sort(first, last, [](const Head& a, const Head& b) { return a.bytes < b.bytes; });
+        return;
+    }
+    const int bits = (span + passes - 1) / passes;
+    const std::size_t buckets = std::size_t{1} << bits;
+    const std::uint64_t mask = buckets - 1;
+    std::vector<std::uint32_t> counts(buckets * static_cast<std::size_t>(passes));
+    for (const Head* h = first; h != last; ++h) {
+        const std::uint64_t v = h->bytes >> low;
+        for (int p = 0; p < passes; ++p)
+            ++counts[buckets * static_cast<std::size_t>(p) + ((v >> (bits * p)) & mask)];
+    }
+    if (scratch.size() < n)
+        scratch.resize(n);
+    Head* from = first;
+    Head* to = scratch.data();
+    for (int p = 0; p < passes; ++p) {
+        std::uint32_t* count = counts.data() + buckets * static_cast<std::size_t>(p);
+        const int shift = low + bits * p;
+        std::uint32_t sum = 0;
+        for (std::size_t v = 0; v < buckets; ++v)
+            sum += std::exchange(count[v], sum);
+        for (const Head* h = from; h != from + n; ++h)
+            to[count[(h->bytes >> shift) & mask]++] = *h;
+        std::swap(from, to);
+    }
+    if (from != first)
+        std::copy(from, from + n, first);
+}
+
+} // namespace
 
 void Order::build(const RecordSource& source)
 {
+    buildTogether({this}, source);
+}
+
+void Order::buildTogether(const std::vector<Order*>& orders, const RecordSource& source)
+{
     const std::uint32_t count = source.recordCount();
-    std::vector<Entry> entries;
-    entries.reserve(count);
-    const auto length = static_cast<std::size_t>(source.structure()->recordLength());
-    Record view(source.structure());
-    std::uint32_t held = 0;
-    for (std::uint32_t r = 1; r <= count;) {
-        const char* run = source.recordsInPlace(r, held);
-        if (!run) {
-            for (; r <= count; ++r)
-                entries.push_back({key_(source.read(r)), r});
-            break;
-        }
-        for (std::uint32_t i = 0; i < held; ++i) {
-            view.view(run + i * length);
-            entries.push_back({key_(view), r + i});
-        }
-        r += held;
-    }
-    sortEntries(entries);
-    entries_ = std::move(entries);
+    for (Order* order : orders)
+        order->startBuild(count);
+    forEachRecord(source, false, [&](std::uint32_t recno, const Record& record) {
+        for (Order* order : orders)
+            order->addBuilt(recno, record, count);
+    });
+    for (Order* order : orders)
+        order->finishBuild(count);
+}
+
+void Order::startBuild(std::uint32_t count)
+{
+    spare_.keys.clear();
+    spare_.entries.clear();
+    spare_.heads.clear();
+    spare_.entries.reserve(count);
+    spare_.heads.reserve(count);
+}
+
+void Order::addBuilt(std::uint32_t recno, const Record& record, std::uint32_t count)
+{
+    std::string& keys = spare_.keys;
+    const std::size_t offset = keys.size();
+    key_.appendTo(keys, record);
+    if (spare_.entries.empty())   // keys are mostly of one width
+        keys.reserve(keys.size() * count + 64);
+    const std::string_view key(keys.data() + offset, keys.size() - offset);
+    spare_.heads.push_back({eightBytes(key, 0), static_cast<std::uint32_t>(spare_.entries.size())});
+    spare_.entries.push_back({offset, static_cast<std::uint32_t>(key.size()), recno});
+}
+
+void Order::finishBuild(std::uint32_t count)
+{
+    sortBuilt();
     position_.assign(static_cast<std::size_t>(count) + 1, 0);
     renumber(0, entries_.size());
 }
 
-// Sorts by eight key bytes at a time read as one number (zeros past a key's end), the entries
-// whose bytes are equal so far by the next eight; keys equal but for trailing zero bytes by
-// their length, the shorter first, as strings compare; equal keys by record number. So most
-// comparisons touch neither the strings nor memory far apart, even where many keys are equal.
-void Order::sortEntries(std::vector<Entry>& entries)
+OrderKey Order::replaceKey(OrderKey key)
 {
-    struct Head {
-        std::uint64_t bytes;
-        std::uint32_t index;   // into `entries`, which come in record order
-    };
-    const auto headAt = [&entries](std::uint32_t index, std::size_t offset) {
-        const std::string& key = entries[index].key;
-        std::uint64_t h = 0;
-        if (key.size() >= offset + 8) {
-            std::memcpy(&h, key.data() + offset, 8);
-            return __builtin_bswap64(h);   // the first byte the highest
+    std::swap(key_, key);
+    return key;
+}
+
+// Sorts the spare entries (in record order, their keys in the spare keys) into entries_ and
+// keys_: by eight key bytes at a time read as one number (zeros past a key's end), the entries
+// whose bytes are equal so far by the next eight; keys equal but for trailing zero bytes by
+// their length, the shorter first, as strings compare; equal keys by record number. After the
+// first eight bytes the keys are copied in that order, so that the later passes read keys near
+// one another.
+void Order::sortBuilt()
+{
+    std::vector<Entry>& built = spare_.entries;
+    std::vector<Head>& heads = spare_.heads;
+    const std::size_t n = built.size();
+    sortHeads(heads.data(), heads.data() + n, spare_.scratch);
+
+    bool ties = false;
+    for (std::size_t p = 1; p < n && !ties; ++p)
+        ties = heads[p].bytes == heads[p - 1].bytes;
+    // The built entries and their keys are read in sorted order, that is about at random:
+    // each is asked for ahead of its turn.
+    constexpr std::size_t kAhead = 16;
+    entries_.resize(n);
+    unused_ = 0;
+    if (!ties) {
+        for (std::size_t p = 0; p < n; ++p) {
+            if (p + kAhead < n)
+                __builtin_prefetch(&built[heads[p + kAhead].index]);
+            entries_[p] = built[heads[p].index];
         }
-        for (std::size_t b = offset; b < offset + 8; ++b)
-            h = (h << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0U);
-        return h;
-    };
-    const auto byBytes = [](const Head& a, const Head& b) {
-        return a.bytes != b.bytes ? a.bytes < b.bytes : a.index < b.index;
-    };
-    std::vector<Head> heads(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        heads[i] = {headAt(static_cast<std::uint32_t>(i), 0), static_cast<std::uint32_t>(i)};
+        keys_.swap(spare_.keys);
+        return;
+    }
+    // Entries and keys in the order so far; equal heads keep their record order, so an
+    // entry's new index still breaks ties as its record number does.
+    const std::string& from = spare_.keys;
+    keys_.resize(from.size());
+    std::size_t at = 0;
+    for (std::size_t p = 0; p < n; ++p) {
+        if (p + 2 * kAhead < n)
+            __builtin_prefetch(&built[heads[p + 2 * kAhead].index]);
+        if (p + kAhead < n)
+            __builtin_prefetch(from.data() + built[heads[p + kAhead].index].offset);
+        const Entry& e = built[heads[p].index];
+        entries_[p] = {at, e.length, e.recno};
+        std::memcpy(keys_.data() + at, from.data() + e.offset, e.length);
+        at += e.length;
+        heads[p].index = static_cast<std::uint32_t>(p);
+    }
 
     struct Range {
-        std::size_t from, to, offset;
+        std::size_t from, to, offset;   // heads sorted by the bytes from `offset`
     };
-    std::vector<Range> ranges{{0, heads.size(), 0}};
+    std::vector<Range> ranges{{0, n, 0}};
     while (!ranges.empty()) {
         const Range r = ranges.back();
         ranges.pop_back();
-        const auto first = heads.begin() + static_cast<std::ptrdiff_t>(r.from);
-        std::sort(first, heads.begin() + static_cast<std::ptrdiff_t>(r.to), byBytes);
+        const std::size_t next = r.offset + 8;
         for (std::size_t i = r.from; i < r.to;) {
             std::size_t j = i + 1;
-            std::size_t longest = entries[heads[i].index].key.size();
             while (j < r.to && heads[j].bytes == heads[i].bytes)
-                longest = std::max(longest, entries[heads[j++].index].key.size());
-            const std::string& key = entries[heads[i].index].key;
-            const auto same = [&](std::size_t k) { return entries[heads[k].index].key == key; };
-            bool allSame = true;
-            for (std::size_t k = i + 1; allSame && k < j; ++k)
-                allSame = same(k);
-            if (j - i > 1 && !allSame) {   // equal keys already stand in record order
-                const auto runFrom = heads.begin() + static_cast<std::ptrdiff_t>(i);
-                const auto runTo = heads.begin() + static_cast<std::ptrdiff_t>(j);
-                if (longest > r.offset + 8) {
-                    for (auto h = runFrom; h != runTo; ++h)
-                        h->bytes = headAt(h->index, r.offset + 8);
-                    ranges.push_back({i, j, r.offset + 8});
+                ++j;
+            if (j - i > 1) {
+                // The run's keys agree on their first `next` bytes, zeros past the end; the
+                // next eight of each, and whether the keys are all the same.
+                const std::string_view key = keyOf(entries_[heads[i].index]);
+                const std::string_view rest = key.size() > next ? key.substr(next) : std::string_view();
+                std::size_t longest = key.size();
+                bool allSame = true;   // equal keys already stand in record order
+                for (std::size_t k = i; k < j; ++k) {
+                    const std::string_view other = keyOf(entries_[heads[k].index]);
+                    longest = std::max(longest, other.size());
+                    allSame = allSame && other.size() == key.size() && (other.size() <= next || other.substr(next) == rest);
+                    heads[k].bytes = eightBytes(other, next);
+                }
+                Head* runFrom = heads.data() + i;
+                Head* runTo = heads.data() + j;
+                if (allSame) {
+                } else if (longest > next) {
+                    sortHeads(runFrom, runTo, spare_.scratch);
+                    ranges.push_back({i, j, next});
                 } else {
-                    std::sort(runFrom, runTo, [&entries](const Head& a, const Head& b) {
-                        const std::size_t x = entries[a.index].key.size(), y = entries[b.index].key.size();
+                    std::sort(runFrom, runTo, [this](const Head& a, const Head& b) {
+                        const std::uint32_t x = entries_[a.index].length, y = entries_[b.index].length;
                         return x != y ? x < y : a.index < b.index;
                     });
                 }
@@ -119,30 +275,65 @@ void Order::sortEntries(std::vector<Entry>& entries)
             i = j;
         }
     }
-    std::vector<Entry> sorted;
-    sorted.reserve(entries.size());
-    for (const Head& h : heads)
-        sorted.push_back(std::move(entries[h.index]));
-    entries = std::move(sorted);
+    built.resize(n);
+    for (std::size_t p = 0; p < n; ++p)
+        built[p] = entries_[heads[p].index];
+    entries_.swap(built);
+}
+
+std::size_t Order::store(std::string_view key)
+{
+    const std::size_t offset = keys_.size();
+    keys_.append(key);
+    return offset;
+}
+
+// Keys written again at the end leave their old bytes behind; once those are the greater part,
+// the live keys are copied to a fresh buffer.
+void Order::compact()
+{
+    std::string keys;
+    keys.reserve(keys_.size() - unused_);
+    for (Entry& e : entries_) {
+        const std::size_t offset = keys.size();
+        keys.append(keyOf(e));
+        e.offset = offset;
+    }
+    keys_ = std::move(keys);
+    unused_ = 0;
 }
 
 void Order::update(std::uint32_t recno, const Record& record)
 {
-    std::string key = key_(record);
+    const std::string key = key_(record);
     const std::size_t old = positionOf(recno);
-    if (old < entries_.size()) {
-        if (entries_[old].key == key)
+    const bool held = old < entries_.size();
+    Entry entry{0, static_cast<std::uint32_t>(key.size()), recno};
+    if (held) {
+        const Entry was = entries_[old];
+        if (keyOf(was) == key)
             return;
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(old));
+        if (was.length == key.size()) {   // fixed-width keys: in place
+            entry.offset = was.offset;
+            keys_.replace(was.offset, key.size(), key);
+        } else {
+            unused_ += was.length;
+            entry.offset = store(key);
+        }
+    } else {
+        entry.offset = store(key);
     }
     const std::size_t now = lowerBound(key, recno);
-    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(now), Entry{std::move(key), recno});
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(now), entry);
     if (recno >= position_.size())
         position_.resize(static_cast<std::size_t>(recno) + 1, 0);
-    if (old < entries_.size())
+    if (held)
         renumber(std::min(old, now), std::max(old, now) + 1);
     else
         renumber(now, entries_.size());
+    if (unused_ > 4096 && unused_ > keys_.size() / 2)
+        compact();
 }
 
 void Order::renumber(std::size_t from, std::size_t to)
@@ -165,15 +356,15 @@ std::size_t Order::lowerBound(std::string_view key) const
 
 std::size_t Order::lowerBound(std::string_view key, std::uint32_t recno) const
 {
-    const auto it = std::lower_bound(entries_.begin(), entries_.end(), key, [recno](const Entry& e, std::string_view k) {
-        return before(e.key, e.recno, k, recno);
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), key, [this, recno](const Entry& e, std::string_view k) {
+        return before(keyOf(e), e.recno, k, recno);
     });
     return static_cast<std::size_t>(it - entries_.begin());
 }
 
 bool Order::matches(std::size_t position, std::string_view key, SeekMode mode) const
 {
-    const std::string_view entry = entries_[position].key;
+    const std::string_view entry = keyAt(position);
     if (mode == SeekMode::Prefix)
         return entry.substr(0, key.size()) == key;
     return trimmedRight(entry) == trimmedRight(key);

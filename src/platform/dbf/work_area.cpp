@@ -267,34 +267,111 @@ void WorkArea::refresh()
 
 // ---- orders ----
 
-Order& WorkArea::keepOrder(std::string name, KeyFunction key)
+Order& WorkArea::keepOrder(std::string name, OrderKey key)
+{
+    std::vector<std::pair<std::string, OrderKey>> one;
+    one.emplace_back(std::move(name), std::move(key));
+    return *keptOrders(std::move(one)).front();
+}
+
+void WorkArea::keepOrders(std::vector<std::pair<std::string, OrderKey>> orders)
+{
+    keptOrders(std::move(orders));
+}
+
+std::vector<Order*> WorkArea::keptOrders(std::vector<std::pair<std::string, OrderKey>> orders)
 {
     Table* file = table();
     Table::Stamp before;
     const bool unchanged = file && file->unchangedSinceRefresh(before);
-    if (unchanged)
-        for (const Kept& k : kept_)
-            if (text::equalIgnoringAsciiCase(k.name, name) && k.stamp == before && k.count == recordCount())
-                for (Order& order : orders_)
-                    if (text::equalIgnoringAsciiCase(order.name(), name))
-                        return order;
-    Order& order = addOrder(std::move(name), std::move(key));
+    const auto keptAs = [&](const std::string& name) -> Order* {
+        if (unchanged)
+            for (const Kept& k : kept_)
+                if (text::equalIgnoringAsciiCase(k.name, name) && k.stamp == before && k.count == recordCount())
+                    for (Order& order : orders_)
+                        if (text::equalIgnoringAsciiCase(order.name(), name))
+                            return &order;
+        return nullptr;
+    };
+    std::vector<Order*> result(orders.size(), nullptr);
+    std::vector<std::pair<std::string, OrderKey>> toBuild;
+    std::vector<std::size_t> builtAt;
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        result[i] = keptAs(orders[i].first);
+        if (!result[i]) {
+            toBuild.push_back(std::move(orders[i]));
+            builtAt.push_back(i);
+        }
+    }
+    if (toBuild.empty())
+        return result;
+    const std::vector<Order*> built = addOrders(std::move(toBuild));
     Table::Stamp after;
-    if (unchanged && file->unchangedSinceRefresh(after) && after == before)
-        kept_.push_back({order.name(), after, recordCount()});
-    return order;
+    const bool stillUnchanged = unchanged && file->unchangedSinceRefresh(after) && after == before;
+    for (std::size_t b = 0; b < built.size(); ++b) {
+        result[builtAt[b]] = built[b];
+        if (stillUnchanged)
+            kept_.push_back({built[b]->name(), after, recordCount()});
+    }
+    return result;
 }
 
-Order& WorkArea::addOrder(std::string name, KeyFunction key)
+Order& WorkArea::addOrder(std::string name, OrderKey key)
 {
-    std::erase_if(kept_, [&name](const Kept& k) { return text::equalIgnoringAsciiCase(k.name, name); });
-    Order order(std::move(name), std::move(key));
-    order.build(*source_);
-    for (Order& existing : orders_)
-        if (text::equalIgnoringAsciiCase(existing.name(), order.name()))
-            return existing = std::move(order);
-    orders_.push_back(std::move(order));
-    return orders_.back();
+    std::vector<std::pair<std::string, OrderKey>> one;
+    one.emplace_back(std::move(name), std::move(key));
+    return *addOrders(std::move(one)).front();
+}
+
+// Existing orders of these names are built anew in place (their old names and keys put back
+// when the table cannot be read), new ones added once built; all in one pass.
+std::vector<Order*> WorkArea::addOrders(std::vector<std::pair<std::string, OrderKey>> orders)
+{
+    for (const auto& [name, key] : orders)
+        std::erase_if(kept_, [&name](const Kept& k) { return text::equalIgnoringAsciiCase(k.name, name); });
+    std::vector<Order*> building;
+    std::vector<Order*> existing;             // beside each order being built: the one it replaces
+    std::vector<OrderKey> oldKeys;
+    std::deque<Order> added;
+    for (auto& [name, key] : orders) {
+        Order* same = nullptr;
+        for (Order& order : orders_)
+            if (text::equalIgnoringAsciiCase(order.name(), name))
+                same = &order;
+        if (same) {
+            building.push_back(same);
+        } else {
+            added.emplace_back(name, std::move(key));
+            building.push_back(&added.back());
+        }
+        existing.push_back(same);
+    }
+    // The new keys go into the existing orders for the build; a failed build puts them back.
+    std::vector<std::pair<Order*, std::string>> renamed;
+    for (std::size_t i = 0; i < orders.size(); ++i)
+        if (existing[i]) {
+            oldKeys.push_back(existing[i]->replaceKey(std::move(orders[i].second)));
+            renamed.emplace_back(existing[i], std::move(orders[i].first));
+        }
+    try {
+        Order::buildTogether(building, *source_);
+    } catch (...) {
+        for (std::size_t i = renamed.size(); i-- > 0;)
+            renamed[i].first->replaceKey(std::move(oldKeys[i]));
+        throw;
+    }
+    for (auto& [order, name] : renamed)
+        order->rename(std::move(name));
+    std::vector<Order*> result;
+    for (std::size_t i = 0, a = 0; i < orders.size(); ++i) {
+        if (existing[i]) {
+            result.push_back(existing[i]);
+        } else {
+            orders_.push_back(std::move(added[a++]));
+            result.push_back(&orders_.back());
+        }
+    }
+    return result;
 }
 
 void WorkArea::setOrder(std::string_view name)

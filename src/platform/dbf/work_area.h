@@ -76,11 +76,13 @@ public:
     // Orders, numbered from 1 in the order they were added. A new order is built at once and
     // does not become active; one with the name of an existing order replaces it in its place.
     // The reference stays valid while the area is open.
-    Order& addOrder(std::string name, KeyFunction key);
+    Order& addOrder(std::string name, OrderKey key);
     // As addOrder, except that an order of that name this call built is kept as it is while
     // the table has not changed since (nor been refreshed after a change): for a caller that
     // adds the same order on the same key at every opening of a form.
-    Order& keepOrder(std::string name, KeyFunction key);
+    Order& keepOrder(std::string name, OrderKey key);
+    // As keepOrder for each (of different names), those not kept built in one pass over the table.
+    void keepOrders(std::vector<std::pair<std::string, OrderKey>> orders);
     void setOrder(std::string_view name);   // "" = record order; unknown name throws Error(InvalidValue)
     void setOrder(int number);              // 0 = record order
     const Order* activeOrder() const;
@@ -134,6 +136,8 @@ private:
     bool locateFrom(std::size_t position);
     void scanVisiting(const std::function<bool(const Record&)>* condition, const std::function<void(const Record&)>& visit);
     void wrote(std::uint32_t recno, const Record& record);
+    std::vector<Order*> addOrders(std::vector<std::pair<std::string, OrderKey>> orders);
+    std::vector<Order*> keptOrders(std::vector<std::pair<std::string, OrderKey>> orders);
 
     int number_;
     std::string alias_;

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <random>
+#include <utility>
 
 namespace dbf {
 namespace {
@@ -141,6 +144,111 @@ TEST(Order, LowerBoundAndMatching)
     EXPECT_TRUE(order.matches(0, "KIM      ", SeekMode::Exact));
     EXPECT_FALSE(order.matches(1, "KIM", SeekMode::Exact));
     EXPECT_TRUE(order.matches(1, "KIM", SeekMode::Prefix));
+}
+
+
+// Orders over many records, checked against a plain sort of (key, record number): keys in
+// every arrangement the sort treats apart (at random, nearly in order, all equal, sharing long
+// prefixes, of unequal lengths with zero bytes), then kept current over changes of length.
+class OrderAgainstModel : public ::testing::Test {
+protected:
+    using Entry = std::pair<std::string, std::uint32_t>;
+
+    // TEXT C(40): the key is the field's bytes up to the first blank, so keys differ in length.
+    void fill(const std::vector<std::string>& keys)
+    {
+        table_ = std::make_unique<MemTable>(std::vector<FieldDef>{C("TEXT", 40)}, "keys");
+        for (const std::string& k : keys)
+            table_->append(recordOf(k));
+    }
+    Record recordOf(const std::string& key) const
+    {
+        Record r(table_->structure());
+        r.setText("TEXT", key);
+        return r;
+    }
+    static std::string keyOf(const Record& r)
+    {
+        const std::string bytes(r.fieldBytes(0));
+        return bytes.substr(0, bytes.find(' '));
+    }
+    void expectAsModel(const Order& order, const char* what)
+    {
+        std::vector<Entry> model;
+        for (std::uint32_t recno = 1; recno <= table_->recordCount(); ++recno)
+            model.emplace_back(keyOf(table_->read(recno)), recno);
+        std::sort(model.begin(), model.end());
+        ASSERT_EQ(order.size(), model.size()) << what;
+        for (std::size_t p = 0; p < model.size(); ++p) {
+            ASSERT_EQ(order.recnoAt(p), model[p].second) << what << " at " << p;
+            ASSERT_EQ(order.keyAt(p), model[p].first) << what << " at " << p;
+            ASSERT_EQ(order.positionOf(model[p].second), p) << what;
+        }
+    }
+    std::unique_ptr<MemTable> table_;
+};
+
+TEST_F(OrderAgainstModel, BuildsSortAsStringsThenRecordNumbers)
+{
+    std::mt19937 random(11);
+    const auto word = [&random](std::size_t length) {
+        std::string w;
+        for (std::size_t i = 0; i < length; ++i)
+            w += static_cast<char>("AB\x01\xB0\xFFz"[random() % 6]);
+        return w;
+    };
+    constexpr std::size_t kCount = 5000;
+    struct Case {
+        const char* what;
+        std::function<std::string(std::size_t)> key;
+    };
+    const Case cases[] = {
+        {"at random", [&](std::size_t) { return word(1 + random() % 30); }},
+        {"digits at random", [&](std::size_t) { return "D" + std::to_string(10000 + random() % 90000); }},
+        {"nearly in order", [](std::size_t i) { return "K" + std::to_string(100000 + i + (i % 7 == 0 ? 50 : 0)); }},
+        {"all equal", [](std::size_t) { return std::string("SAME"); }},
+        {"long shared prefixes", [&](std::size_t) { return std::string(20, 'P') + word(random() % 12); }},
+        {"few values, zero bytes", [&](std::size_t i) { return std::string("A\0\0\0\0\0\0\0\0", i % 10); }},
+        {"short, in blocks", [](std::size_t i) { return std::string(1, static_cast<char>('a' + (i / 300) % 26)); }},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> keys;
+        for (std::size_t i = 0; i < kCount; ++i)
+            keys.push_back(c.key(i));
+        fill(keys);
+        Order order("TEXT", [](const Record& r) { return keyOf(r); });
+        order.build(*table_);
+        expectAsModel(order, c.what);
+    }
+}
+
+TEST_F(OrderAgainstModel, UpdatesOfEveryLengthKeepItSortedAndItsKeysWhole)
+{
+    std::mt19937 random(5);
+    std::vector<std::string> keys;
+    for (int i = 0; i < 300; ++i)
+        keys.push_back("N" + std::to_string(random() % 1000));
+    fill(keys);
+    Order order("TEXT", [](const Record& r) { return keyOf(r); });
+    order.build(*table_);
+    // Enough keys of a new length that the order copies its keys to a fresh buffer more
+    // than once; some of the same length (written in place); appended records.
+    for (int step = 0; step < 3000; ++step) {
+        const std::string key = std::string(random() % 30, 'x') + std::to_string(random() % 100);
+        if (step % 100 == 99) {
+            const std::uint32_t recno = table_->append(recordOf(key));
+            order.update(recno, table_->read(recno));
+        } else {
+            const auto recno = static_cast<std::uint32_t>(1 + random() % table_->recordCount());
+            table_->update(recno, [&](Record& r) { r.setText("TEXT", key); });
+            order.update(recno, table_->read(recno));
+        }
+        if (step % 250 == 0)
+            expectAsModel(order, "after updates");
+    }
+    expectAsModel(order, "at the end");
+    order.build(*table_);   // and a rebuild agrees
+    expectAsModel(order, "rebuilt");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dbf {
@@ -292,8 +293,8 @@ TEST_F(TableScan, OrdersSortLikeStringsThenRecordNumbers)
     const Order& order = area.addOrder("MIXED", keyOf);
     ASSERT_EQ(order.size(), kRecords);
     for (std::size_t p = 1; p < order.size(); ++p) {
-        const std::string& a = order.keyAt(p - 1);
-        const std::string& b = order.keyAt(p);
+        const std::string_view a = order.keyAt(p - 1);
+        const std::string_view b = order.keyAt(p);
         ASSERT_TRUE(a < b || (a == b && order.recnoAt(p - 1) < order.recnoAt(p))) << "at " << p;
     }
     for (std::size_t p = 0; p < order.size(); ++p)
@@ -371,6 +372,57 @@ TEST_F(KeptOrders, NotKeptWhenTheChangeIsTooRecentOrTheOrderWasReplaced)
         EXPECT_EQ(keyCalls_, static_cast<int>(kRecords)) << c.what;
         TearDown();
     }
+}
+
+
+// A form's orders built together in one pass: each one kept afterwards as keepOrder keeps it;
+// a build that fails midway leaves every order as it was, its old key still the one it keeps
+// itself current by.
+TEST_F(KeptOrders, OrdersBuiltTogetherAreKeptAndAFailedBuildChangesNone)
+{
+    WorkArea area = openArea();
+    const auto both = [this] {
+        std::vector<std::pair<std::string, OrderKey>> orders;
+        orders.emplace_back("NAME", countedKey());
+        orders.emplace_back("NO", OrderKey::field("NO"));
+        return orders;
+    };
+    area.keepOrders(both());
+    EXPECT_EQ(keyCalls_, static_cast<int>(kRecords));
+    ASSERT_EQ(area.orders().size(), 2U);
+    const Order* name = &area.orders()[0];
+    const Order* number = &area.orders()[1];
+    keyCalls_ = 0;
+    area.keepOrders(both());
+    EXPECT_EQ(keyCalls_, 0);
+    EXPECT_EQ(&area.orders()[0], name);
+
+    const std::vector<std::uint32_t> before = [&] {
+        std::vector<std::uint32_t> recnos;
+        for (std::size_t p = 0; p < name->size(); ++p)
+            recnos.push_back(name->recnoAt(p));
+        return recnos;
+    }();
+    std::vector<std::pair<std::string, OrderKey>> failing;
+    failing.emplace_back("NAME", [](const Record& r) -> std::string {
+        if (r.number("NO").toInt() == 100)
+            throw Error(ErrorCode::InvalidValue, "key");
+        return "Z";
+    });
+    failing.emplace_back("NEW", OrderKey::field("NO"));
+    EXPECT_THROW(area.addOrder("NAME", failing[0].second), Error);
+    fs::last_write_time(path_, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    area.refresh();
+    EXPECT_THROW(area.keepOrders(std::move(failing)), Error);
+    ASSERT_EQ(area.orders().size(), 2U);   // NEW not added
+    for (std::size_t p = 0; p < before.size(); ++p)
+        ASSERT_EQ(name->recnoAt(p), before[p]);
+    EXPECT_EQ(number->size(), kRecords);
+    // Still keyed on NAME: a write re-keys record 8 by its name.
+    area.go(8);
+    area.replace("NAME", Value(std::string("0000")));
+    EXPECT_EQ(name->recnoAt(0), 8U);
+    EXPECT_EQ(name->keyAt(0), "0000      ");
 }
 
 } // namespace
