@@ -72,6 +72,13 @@ class LayerCheck(unittest.TestCase):
                 self.assertIn(reason, lines[0])
                 os.remove(os.path.join(self.tree.root, path))
 
+    def test_tools_lay_out_each_subsystems_tables(self):
+        t = self.tree
+        t.write("src/slips/slip_tables.h", '"core/session/session.h"')
+        t.write("src/plant/plant_tables.h", '"core/session/session.h"')
+        t.write("tools/make_sample/installation_parts.cpp", '"slips/slip_tables.h"', '"plant/plant_tables.h"')
+        self.assertEqual(t.check(), (0, []))
+
 
 if __name__ == "__main__":
     unittest.main()
