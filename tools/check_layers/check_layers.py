@@ -27,7 +27,8 @@ import sys
 # - slips, plant: the subsystems above core; the phone book uses only the platform.
 # - app wires everything; tools make samples and dumps from the layouts of core and the phone
 #   book, and lay out the tables each subsystem (core, slips, plant) describes; the fuzz
-#   targets reach the platform's parsers; bench and the tests reach anything.
+#   targets reach the platform's parsers and core's reading of config.lis; bench and the tests
+#   reach anything.
 PLATFORM = ["src/platform"]
 LAYERS = {
     "src/platform/text": [],
@@ -44,7 +45,7 @@ LAYERS = {
     "src/app": ["src"],
     "tools": ["src/core", "src/slips", "src/plant", "src/phonebook", "src/platform"],
     "bench": ["src", "tools/make_sample"],
-    "fuzz": PLATFORM,
+    "fuzz": ["src/core/session", "src/core/startup"] + PLATFORM,
     "tests": ["src", "tools/make_sample", "tools/dbftool"],
 }
 
