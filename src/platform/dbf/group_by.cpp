@@ -48,25 +48,24 @@ std::unique_ptr<MemTable> groupBy(const RecordSource& source, const Grouping& gr
     if (!grouping.countAs.empty())
         fields.push_back(N(grouping.countAs, grouping.countWidth));
 
-    std::map<std::string, Group> groups; // by the keys' stored bytes
-    const std::uint32_t count = source.recordCount();
-    for (std::uint32_t recno = 1; recno <= count; ++recno) {
-        if (skipDeleted && source.isDeleted(recno))
-            continue;
-        Record record = source.read(recno);
+    std::map<std::string, Group> groups;   // by the keys' stored bytes
+    std::string groupKey;
+    forEachRecord(source, skipDeleted, [&](std::uint32_t, const Record& record) {
         if (grouping.where && !grouping.where(record))
-            continue;
-        std::string key;
+            return;
+        groupKey.clear();
         for (std::size_t k = 0; k < grouping.keys.size(); ++k)
-            key += record.fieldBytes(copied[k]);
-        auto [it, added] =
-            groups.try_emplace(std::move(key), Group{record, std::vector<text::Decimal>(summed.size()), 0});
+            groupKey += record.fieldBytes(copied[k]);
+        auto it = groups.find(groupKey);
+        if (it == groups.end())
+            it = groups.emplace(groupKey, Group{record, std::vector<text::Decimal>(summed.size()), 0}).first;
+        else if (!grouping.last.empty())
+            it->second.last = record;   // else the first record gives the keys
         Group& group = it->second;
         for (std::size_t s = 0; s < summed.size(); ++s)
             group.sums[s] += record.number(summed[s]);
         ++group.count;
-        group.last = std::move(record);
-    }
+    });
 
     auto table = std::make_unique<MemTable>(std::move(fields), std::move(name));
     std::vector<Record> rows;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QKeyEvent;
 class QLineEdit;
@@ -61,6 +62,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void widenMaterialColumns();
     struct Place {
         std::uint32_t recno = 0;
         int column = -1;
@@ -107,6 +109,7 @@ private:
     bool reloadWaits_ = false;
     bool bindWaits_ = false;
     int columnBeforeReset_ = -1;
+    std::vector<int> codeWidths_;   // the columns' widths before the name columns take the code columns' room
 };
 
 } // namespace core
