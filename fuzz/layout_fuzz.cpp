@@ -8,11 +8,17 @@
 #include <cstdint>
 #include <string_view>
 
+namespace {
+
+const print::ValueNames kValueNames = {"START_DATE", "LUBE_TOTAL", "출하자"};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     try {
-        const print::Layout layout = print::parseLayout(input, "print\\FUZZ");
+        const print::Layout layout = print::parseLayout(input, "print\\FUZZ", kValueNames);
         (void)layout.fieldNames();
         (void)print::paginate(layout, 3);
     } catch (const print::Error&) {

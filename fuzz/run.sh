@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang in fuzz-build/ and runs it: the table files (dbf_fuzz, the
-# default) or the report layouts (FUZZ_TARGET=layout_fuzz).
+# default), the report layouts (FUZZ_TARGET=layout_fuzz), config.lis (FUZZ_TARGET=config_fuzz)
+# or station.ini (FUZZ_TARGET=station_ini_fuzz).
 # Usage: fuzz/run.sh [SECONDS]   (default 300; FUZZ_JOBS=N runs N processes in parallel)
-# New inputs go to fuzz-build/corpus (seeded from fuzz/corpus; layouts: fuzz-build/layout_corpus
-# from fuzz/layout_corpus), findings to fuzz-build/findings.
+# New inputs go to fuzz-build/corpus (seeded from fuzz/corpus; the others: fuzz-build/<kind>_corpus
+# from fuzz/<kind>_corpus, e.g. layout_corpus), findings to fuzz-build/findings.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-300}"
@@ -15,10 +16,11 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 target="${FUZZ_TARGET:-dbf_fuzz}"
 corpus=corpus
 max_len=16384
-if [ "$target" = layout_fuzz ]; then
-    corpus=layout_corpus
-    max_len=65536
-fi
+case "$target" in
+    layout_fuzz) corpus=layout_corpus; max_len=65536 ;;
+    config_fuzz) corpus=config_corpus; max_len=256 ;;
+    station_ini_fuzz) corpus=station_ini_corpus; max_len=4096 ;;
+esac
 cmake --build "$build" --target "$target"
 
 mkdir -p "$build/$corpus" "$build/findings"

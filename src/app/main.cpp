@@ -6,6 +6,7 @@
 #include "script_mode.h"
 #include "termination_signals.h"
 
+#include "core/session/report_values.h"
 #include "platform/files/ini_file.h"
 #include "platform/files/path_resolver.h"
 #include "platform/os/clock.h"
@@ -101,7 +102,7 @@ int main(int argc, char** argv)
         os::SystemClock clock;
         ui::QtDialogs dialogs;
         const std::unique_ptr<print::RawPort> port = print::rawPortFromStationIni(stationIni, station);
-        print::QtReportEngine reports(paths, print::reportPrinterFromStationIni(stationIni));
+        print::QtReportEngine reports(paths, core::reportValueNames(), print::reportPrinterFromStationIni(stationIni));
         phonebook::QtPhoneBookContext phoneBook(station, dialogs, clock);   // outlives the windows
 
         const core::Services services{dialogs, clock, mapper, *port, reports};

@@ -26,7 +26,9 @@ import sys
 # - core (subsystem 1) builds on the whole platform; its views on core and the platform.
 # - slips, plant: the subsystems above core; the phone book uses only the platform.
 # - app wires everything; tools make samples and dumps from the layouts of core and the phone
-#   book; the fuzz targets reach the platform's parsers; bench and the tests reach anything.
+#   book, and lay out the tables each subsystem (core, slips, plant) describes; the fuzz
+#   targets reach the platform's parsers and core's reading of config.lis; bench and the tests
+#   reach anything.
 PLATFORM = ["src/platform"]
 LAYERS = {
     "src/platform/text": [],
@@ -41,9 +43,9 @@ LAYERS = {
     "src/plant": ["src/slips", "src/core"] + PLATFORM,
     "src/phonebook": PLATFORM,
     "src/app": ["src"],
-    "tools": ["src/core", "src/phonebook", "src/platform"],
+    "tools": ["src/core", "src/slips", "src/plant", "src/phonebook", "src/platform"],
     "bench": ["src", "tools/make_sample"],
-    "fuzz": PLATFORM,
+    "fuzz": ["src/core/session", "src/core/startup"] + PLATFORM,
     "tests": ["src", "tools/make_sample", "tools/dbftool"],
 }
 

@@ -3,6 +3,7 @@
 #include "core/records/day_file_layouts.h"
 #include "core/records/installation_tables.h"
 #include "core/records/master_layouts.h"
+#include "installation_parts.h"
 #include "sample_days.h"
 #include "sample_masters.h"
 #include "sample_layouts.h"
@@ -77,12 +78,11 @@ void writePlantUnitSettings(const fs::path& file)
     }
 }
 
-// Every table of `home` as the installation's description says, below `vonta` or `station`.
-void writeTables(const Masters& masters, core::TableHome home, const fs::path& vonta, const fs::path& station)
+// The tables of one subsystem's part that live in `home`.
+void writePart(const Masters& masters, const core::InstallationPart& part, core::TableHome home, const fs::path& vonta,
+               const fs::path& station)
 {
-    for (const std::string_view folder : core::installationFolders(home))
-        fs::create_directories((home == core::TableHome::Vonta ? vonta : station) / fs::path(folder));
-    for (const core::InstallationTable& t : core::installationTables()) {
+    for (const core::InstallationTable& t : part.tables()) {
         if (t.home != home)
             continue;
         const fs::path file = core::fileOf(t, vonta, station);
@@ -98,6 +98,16 @@ void writeTables(const Masters& masters, core::TableHome home, const fs::path& v
             break;
         }
     }
+}
+
+// Every table of `home` as the subsystems' descriptions say, below `vonta` or `station`.
+void writeTables(const Masters& masters, core::TableHome home, const fs::path& vonta, const fs::path& station)
+{
+    for (const core::InstallationPart* part : installationParts())
+        for (const std::string_view folder : part->folders(home))
+            fs::create_directories((home == core::TableHome::Vonta ? vonta : station) / fs::path(folder));
+    for (const core::InstallationPart* part : installationParts())
+        writePart(masters, *part, home, vonta, station);
 }
 
 // The share data folder: masters, queues and the two templates.

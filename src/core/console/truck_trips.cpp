@@ -1,24 +1,15 @@
 #include "core/console/truck_trips.h"
 
 #include "core/records/slip_status.h"
+#include "platform/dbf/group_by.h"
 #include "platform/dbf/mem_table.h"
 #include "platform/dbf/order.h"
-
-#include <map>
 
 namespace core {
 namespace {
 
 // The result holds no delete-marked rows; its cursor needs a switch to point at all the same.
 const bool kResultHidesDeleted = true;
-
-std::vector<dbf::FieldDef> resultFields(const dbf::Structure& slips)
-{
-    dbf::FieldDef truck = slips.field(slips.require("CNO"));
-    dbf::FieldDef driver = slips.field(slips.require("NAME"));
-    truck.flags = driver.flags = 0;
-    return {truck, driver, dbf::N(TruckTrips::kCountField, 5)};
-}
 
 std::unique_ptr<dbf::WorkArea> makeArea(std::unique_ptr<dbf::MemTable> table)
 {
@@ -40,33 +31,13 @@ TruckTrips::TruckTrips()
 
 void TruckTrips::rebuild(const dbf::RecordSource& slips, bool hideDeleted)
 {
-    const dbf::Structure& structure = *slips.structure();
-    const int cno = structure.require("CNO");
-    const int name = structure.require("NAME");
-    const int chek = structure.require("CHEK");
-
-    struct Group {
-        std::string driver;
-        int trips = 0;
-    };
-    std::map<std::string, Group> byTruck;   // the stored code's bytes: truck-code order
-    dbf::forEachRecord(slips, hideDeleted, [&](std::uint32_t, const dbf::Record& slip) {
-        if (!countsAsTrip(static_cast<int>(slip.number(chek).toInt())))
-            return;
-        Group& group = byTruck[std::string(slip.fieldBytes(cno))];
-        group.driver = slip.text(name);   // the last one in record order stays
-        ++group.trips;
-    });
-
-    auto table = std::make_unique<dbf::MemTable>(resultFields(structure), kAlias);
-    dbf::Record row(table->structure());
-    for (const auto& [truck, group] : byTruck) {
-        row.setText(0, truck);
-        row.setText(1, group.driver);
-        row.setNumber(2, group.trips);
-        table->append(row);
-    }
-    area_ = makeArea(std::move(table));
+    const int chek = slips.structure()->require("CHEK");
+    dbf::Grouping trips;
+    trips.keys = {"CNO"};
+    trips.last = {"NAME"}; // the driver of the truck's last slip in record order
+    trips.countAs = kCountField;
+    trips.where = [chek](const dbf::Record& slip) { return countsAsTrip(static_cast<int>(slip.number(chek).toInt())); };
+    area_ = makeArea(dbf::groupBy(slips, trips, hideDeleted, kAlias));
     sortColumn_ = -1;
 }
 

@@ -19,8 +19,12 @@ enum class SlipOutput {
 SlipOutput slipOutput(int printSwitch, bool printsAsText, bool hasTestMarker);
 SlipOutput slipOutput(const Session& session);
 
-// Prints record 1 of the unit's print buffer as slipOutput says; the layout is
-// print\SONG<unit><prt>, prt being the slip form of the entry.
+// Prints a slip of print buffer `buffer` (1 SONG_PRT, 2 SONG2_PRT, 3 SONG3_PRT) as slipOutput
+// says: the buffer's slip printer stream, or record 1 in the layout print\SONG<buffer><prt>,
+// prt being the slip form. A buffer outside 1..3 throws std::invalid_argument.
+void outputSlip(Session& session, int buffer, int prt);
+
+// The issued slip of the unit's print buffer: outputSlip of the unit's buffer.
 void outputIssuedSlip(Session& session, const PlantUnit& unit, int prt);
 
 } // namespace core

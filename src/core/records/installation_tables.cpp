@@ -60,6 +60,12 @@ const std::vector<std::string_view>& installationFolders(TableHome home)
     return home == Vonta ? vonta : station;
 }
 
+const InstallationPart& coreInstallationPart()
+{
+    static const InstallationPart part{"core", installationTables, installationFolders};
+    return part;
+}
+
 std::filesystem::path fileOf(const InstallationTable& table, const std::filesystem::path& vonta,
                              const std::filesystem::path& station)
 {

@@ -1,6 +1,7 @@
 // The tables of an installation, described once: which file lives where, with which layout,
-// and what a new installation holds in it. The sample installation maker and the tests'
-// installations are both laid out from this list.
+// and what a new installation holds in it. Each subsystem describes its own tables as an
+// InstallationPart; the sample installation maker lays out every part, the tests'
+// installations the parts they need.
 #pragma once
 
 #include "platform/dbf/field.h"
@@ -32,11 +33,21 @@ struct InstallationTable {
     NewContent content;
 };
 
-// Every table, share's first.
+// One subsystem's tables, and the folders of each home it needs, those without tables too.
+struct InstallationPart {
+    std::string_view subsystem;
+    const std::vector<InstallationTable>& (*tables)();
+    const std::vector<std::string_view>& (*folders)(TableHome home);
+};
+
+// Subsystem 1's tables, share's first.
 const std::vector<InstallationTable>& installationTables();
 
-// The folders of each home, those without tables too (station: idx, print, bmpico...).
+// Subsystem 1's folders of each home (station: idx, print, bmpico...).
 const std::vector<std::string_view>& installationFolders(TableHome home);
+
+// Subsystem 1's part: the two above.
+const InstallationPart& coreInstallationPart();
 
 // The table's file below `vonta` or `station`, by its home.
 std::filesystem::path fileOf(const InstallationTable& table, const std::filesystem::path& vonta,

@@ -48,6 +48,8 @@ public:
     void go(std::uint32_t recno);
     void skip(long count = 1);
     std::uint32_t recordCount() const { return source_->recordCount(); }
+    // Whether the program-wide switch hides delete-marked records now.
+    bool hidesDeleted() const { return *hideDeleted_; }
 
     // The current record; a blank record at eof.
     const Record& current() const { return current_; }

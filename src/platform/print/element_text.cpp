@@ -1,7 +1,6 @@
 #include "platform/print/element_text.h"
 
 #include "platform/print/error.h"
-#include "platform/print/report_values.h"
 #include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 #include "platform/text/decimal.h"
@@ -211,13 +210,11 @@ bool elementShown(const Element& e, const ReportData& data, std::optional<std::s
     return std::all_of(e.onlyIf.begin(), e.onlyIf.end(), [r](const Condition& c) { return holds(c, r); });
 }
 
-std::vector<std::string> signOffTitles(const std::map<std::string, std::string>& values)
+std::vector<std::string> signOffTitles(const ReportData& data)
 {
-    const auto count = std::clamp<std::int64_t>(leadingNumber(valueOf(values, std::string(kSignOffCountName))).toInt(), 0, 5);
     std::vector<std::string> titles;
-    for (auto box = count; box >= 1; --box)
-        titles.push_back(text::cp949ToUtf8(
-            text::trim(valueOf(values, "결재" + std::to_string(count) + std::to_string(box)))));
+    for (const auto& title : data.signOff)
+        titles.push_back(text::cp949ToUtf8(text::trim(title)));
     return titles;
 }
 

@@ -17,6 +17,7 @@ namespace print {
 struct ReportData {
     const std::vector<dbf::Record>& records;
     const std::map<std::string, std::string>& values;   // ReportJob::values
+    const std::vector<std::string>& signOff;            // ReportJob::signOff
 };
 
 // Label, Field, Value and Total; empty for the other kinds. `record` is the band's record
@@ -26,10 +27,8 @@ std::string elementText(const Element& element, const ReportData& data, std::opt
 // True when every condition of the element holds for the record (a missing record reads blank).
 bool elementShown(const Element& element, const ReportData& data, std::optional<std::size_t> record);
 
-// The titles of the sign-off boxes from left to right: "결재칸수" boxes (0 to 5; anything else
-// is taken as the nearest of those), box k of n titled "결재<n><k>", box n leftmost, so that
-// the first title of the sign-off row stands first.
-std::vector<std::string> signOffTitles(const std::map<std::string, std::string>& values);
+// The titles of the sign-off boxes from left to right, as UTF-8.
+std::vector<std::string> signOffTitles(const ReportData& data);
 
 // Throws print::Error naming the first field the layout reads that `structure` lacks, before
 // anything is drawn. `source` names the work area in the message.

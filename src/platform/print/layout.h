@@ -39,7 +39,7 @@ struct Element {
         Total,     // the sum of a numeric field, or the count of records, up to this band
         Line,      // from (x, y) to (x + width, y + height)
         Box,       // a rectangle
-        SignOff,   // the sign-off boxes: "결재칸수" boxes titled "결재<n><k>"
+        SignOff,   // the sign-off boxes, titled as the job says (ReportJob::signOff)
     };
     enum class Sum { Sum, Count };
 

@@ -44,7 +44,7 @@ std::filesystem::path layoutFile(const files::PathResolver& resolver, std::strin
     }
 }
 
-Layout loadLayout(const files::PathResolver& resolver, std::string_view layoutName)
+Layout loadLayout(const files::PathResolver& resolver, std::string_view layoutName, const ValueNames& valueNames)
 {
     const auto file = layoutFile(resolver, layoutName);
     std::error_code ec;
@@ -58,7 +58,7 @@ Layout loadLayout(const files::PathResolver& resolver, std::string_view layoutNa
     std::string json{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in && !in.eof())
         throw Error("보고서 양식 " + std::string(layoutName) + "을(를) 읽을 수 없습니다: " + file.string());
-    return parseLayout(json, layoutName);
+    return parseLayout(json, layoutName, valueNames);
 }
 
 } // namespace print

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/print/layout.h"
+#include "platform/print/report_values.h"
 
 #include <filesystem>
 #include <string_view>
@@ -18,7 +19,7 @@ namespace print {
 std::filesystem::path layoutFile(const files::PathResolver& resolver, std::string_view layoutName);
 
 // Reads and parses the layout; a missing, unreadable, oversized or malformed file throws
-// print::Error naming the layout.
-Layout loadLayout(const files::PathResolver& resolver, std::string_view layoutName);
+// print::Error naming the layout. A value element may name only one of `valueNames`.
+Layout loadLayout(const files::PathResolver& resolver, std::string_view layoutName, const ValueNames& valueNames);
 
 } // namespace print

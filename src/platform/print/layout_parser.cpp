@@ -17,7 +17,7 @@ constexpr std::size_t kMaxName = 64; // bytes of a field or value name, a mask
 
 class Parser {
 public:
-    explicit Parser(std::string_view layoutName) : name_(layoutName) {}
+    Parser(std::string_view layoutName, const ValueNames& valueNames) : name_(layoutName), valueNames_(valueNames) {}
 
     [[noreturn]] void fail(const JsonValue& at, std::string_view where, std::string_view why) const
     {
@@ -190,7 +190,7 @@ public:
             e.kind = Element::Kind::Value;
             own = {"name", "mask"};
             e.value = name(value, where, "name", true);
-            if (!isReportValueName(e.value))
+            if (!valueNames_.contains(e.value))
                 fail(value, where, "값 '" + e.value + "'은(는) 보고서 양식에서 쓸 수 있는 값이 아닙니다");
         } else if (type == "total") {
             e.kind = Element::Kind::Total;
@@ -352,14 +352,15 @@ public:
 
 private:
     std::string_view name_;
+    const ValueNames& valueNames_;
 };
 
 } // namespace
 
-Layout parseLayout(std::string_view json, std::string_view layoutName)
+Layout parseLayout(std::string_view json, std::string_view layoutName, const ValueNames& valueNames)
 {
     const JsonValue root = parseJson(json, "보고서 양식 " + std::string(layoutName) + ":");
-    return Parser(layoutName).layout(root);
+    return Parser(layoutName, valueNames).layout(root);
 }
 
 } // namespace print

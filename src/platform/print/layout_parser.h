@@ -14,7 +14,7 @@
 // "line_width_mm" and "only_if" (a list of conditions that must all hold):
 //   label     "text"
 //   field     "field", optionally "else_field", "bytes": [from, count], "mask", "divide_by"
-//   value     "name" (one of the program-wide values of report_values.h), optionally "mask"
+//   value     "name" (one of the value names the program hands in), optionally "mask"
 //   total     "field" (its sum) or "count": true, optionally "mask"
 //   line      from (x, y) to (x + width, y + height)
 //   box
@@ -27,12 +27,14 @@
 #pragma once
 
 #include "platform/print/layout.h"
+#include "platform/print/report_values.h"
 
 #include <string_view>
 
 namespace print {
 
-// `layoutName` names the layout in messages and becomes Layout::name. Throws print::Error.
-Layout parseLayout(std::string_view json, std::string_view layoutName);
+// `layoutName` names the layout in messages and becomes Layout::name; a value element may name
+// only one of `valueNames`. Throws print::Error.
+Layout parseLayout(std::string_view json, std::string_view layoutName, const ValueNames& valueNames);
 
 } // namespace print

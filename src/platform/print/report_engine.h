@@ -28,10 +28,13 @@ struct ReportJob {
     std::string layoutName;   // "print\SONG10"
     ReportTarget target = ReportTarget::Printer;
     std::string pdfFile;      // with ReportTarget::Pdf: where the PDF goes (a path of this machine)
-    // Program-wide values a layout may show, by the name the layout uses (code page 949 text).
-    // The names are UTF-8, as the program spells them ("결재33", "LUBE_TOTAL"); a layout can name
-    // only those of report_values.h. The values are code page 949 text; a number is its digits.
+    // Program-wide values a layout may show, by the name the layout uses. The names are UTF-8,
+    // as the program spells them ("LUBE_TOTAL"); a layout can name only those the engine was
+    // given. The values are code page 949 text; a number is its digits.
     std::map<std::string, std::string> values;
+    // The titles of the sign-off block's boxes from left to right (code page 949 text); no
+    // titles, no block.
+    std::vector<std::string> signOff;
 };
 
 class ReportEngine {

@@ -1,15 +1,14 @@
-// The program-wide values a report layout may show (element "value"). A layout names one of
-// these; the program hands their contents in with the job (ReportJob::values). Nothing else of
-// the program can be reached from a layout file.
+// The names of the program-wide values a report layout may show (element "value"), as the
+// program spells them (UTF-8). The program hands them to the engine; a layout that names any
+// other is refused, so nothing else of the program can be reached from a layout file.
 #pragma once
 
-#include <string_view>
+#include <functional>
+#include <set>
+#include <string>
 
 namespace print {
 
-bool isReportValueName(std::string_view name);
-
-// Names of the sign-off block's values: the box count and the title of box `box` of `count`.
-inline constexpr std::string_view kSignOffCountName = "결재칸수";
+using ValueNames = std::set<std::string, std::less<>>;
 
 } // namespace print

@@ -272,6 +272,35 @@ TEST_P(SlipOutputChoice, FollowsThePrintSwitchPrtUseAndConfigEtc)
 
 INSTANTIATE_TEST_SUITE_P(Outputs, SlipOutputChoice, ::testing::ValuesIn(kOutputCases));
 
+// The reissue's buffer belongs to no unit: its slip goes out the same ways.
+TEST_F(SlipIssue, ThePrintBufferOfNoUnitPrintsByItsNumber)
+{
+    session->areas.openTable(area::kPrintBuffer3.number, session->resolve("SODBF\\SONG3_PRT.DBF"),
+                             std::string(area::kPrintBuffer3.alias));
+    dbf::WorkArea& reissue = area(area::kPrintBuffer3);
+    if (reissue.recordCount() == 0)
+        reissue.appendBlank();
+    reissue.go(1);
+    reissue.replace("CNO", "4321");
+    session->g.송장인쇄 = 1;
+
+    outputSlip(*session, 3, 1);
+    ASSERT_EQ(port.sent.size(), 1u);
+    EXPECT_NE(port.sent[0].find("4321"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(station / "REPORT.txt"));
+
+    session->g.prt_use = "WIN";
+    outputSlip(*session, 3, 1);
+    ASSERT_EQ(reports.jobs.size(), 1u);
+    EXPECT_EQ(reports.jobs[0].job.layoutName, "print\\SONG31");
+    EXPECT_EQ(reports.jobs[0].onlyRecord, 1u);
+    EXPECT_EQ(port.sent.size(), 1u);
+
+    for (const int buffer : {0, 4})
+        EXPECT_THROW(outputSlip(*session, buffer, 0), std::invalid_argument);
+    EXPECT_EQ(reports.jobs.size(), 1u);
+}
+
 using PanelSchedule = SlipIssue;
 
 TEST_F(PanelSchedule, UnitOneRefreshesTheStationCopy)

@@ -54,7 +54,8 @@ TEST(ElementText, ShowsFieldsValuesAndTotals)
     const std::map<std::string, std::string> values = {{"출하자", text::utf8ToCp949("박출하  ")},
                                                        {"LUBE_TOTAL", "1240.5"},
                                                        {"START_DATE", "2026.12.05"}};
-    const ReportData data{records, values};
+    const std::vector<std::string> noSignOff;
+    const ReportData data{records, values, noSignOff};
 
     auto with = [](Element e, auto change) {
         change(e);
@@ -98,7 +99,8 @@ TEST(ElementText, ConditionsDecideWhatIsDrawn)
 {
     const std::vector<dbf::Record> records = {slip("25 240 15", "6"), slip("   150 10", "1"), slip("25 ", "1")};
     const std::map<std::string, std::string> none;
-    const ReportData data{records, none};
+    const std::vector<std::string> noSignOff;
+    const ReportData data{records, none, noSignOff};
 
     auto condition = [](Condition::Test test, int from, int count, double n = 0, std::vector<std::string> texts = {}) {
         Element e;
@@ -139,20 +141,6 @@ TEST(ElementText, ConditionsDecideWhatIsDrawn)
     EXPECT_FALSE(elementShown(both, data, 2));   // every condition must hold
 }
 
-TEST(ElementText, SignOffTitlesStandLastFirstFromTheLeft)
-{
-    auto titles = [](std::map<std::string, std::string> values) { return signOffTitles(values); };
-    const std::string damdang = text::utf8ToCp949("담  당"), daeri = text::utf8ToCp949("대  리"), siljang = text::utf8ToCp949("실  장");
-    EXPECT_EQ(titles({{"결재칸수", "3"}, {"결재33", damdang}, {"결재32", daeri}, {"결재31", siljang}, {"결재22", "x"}}),
-              (std::vector<std::string>{"담  당", "대  리", "실  장"}));
-    EXPECT_EQ(titles({{"결재칸수", "2"}, {"결재22", damdang}, {"결재21", daeri}, {"결재33", "x"}}),
-              (std::vector<std::string>{"담  당", "대  리"}));
-    EXPECT_EQ(titles({{"결재칸수", "1"}}), (std::vector<std::string>{""}));
-    EXPECT_TRUE(titles({{"결재칸수", "0"}}).empty());
-    EXPECT_TRUE(titles({}).empty());
-    EXPECT_EQ(titles({{"결재칸수", "9"}}).size(), 5u);
-}
-
 TEST(ElementText, ALayoutFieldTheRecordsLackIsNamed)
 {
     Layout layout;
@@ -184,11 +172,12 @@ TEST(ElementText, ASumPastEighteenDigitsShowsAsterisks)
         records.push_back(r);
     }
     const std::map<std::string, std::string> none;
+    const std::vector<std::string> noSignOff;
     Element total;
     total.kind = Element::Kind::Total;
     total.field = "BIG";
     total.mask = "9,999,999";
-    EXPECT_EQ(elementText(total, ReportData{records, none}, 10), "*********");
+    EXPECT_EQ(elementText(total, ReportData{records, none, noSignOff}, 10), "*********");
 }
 
 } // namespace

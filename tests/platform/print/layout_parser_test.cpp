@@ -9,6 +9,9 @@
 namespace print {
 namespace {
 
+// The values the program hands in that these layouts read.
+const ValueNames kValueNames = {"START_DATE", "출하자"};
+
 constexpr const char* kEveryKind = R"({
   "paper": {"width_mm": 210, "height_mm": 148},
   "orientation": "landscape",
@@ -38,7 +41,7 @@ constexpr const char* kEveryKind = R"({
 
 TEST(LayoutParser, ReadsEveryBandAndElementKind)
 {
-    const Layout layout = parseLayout(kEveryKind, "print\\ger_SONG");
+    const Layout layout = parseLayout(kEveryKind, "print\\ger_SONG", kValueNames);
     EXPECT_EQ(layout.name, "print\\ger_SONG");
     EXPECT_EQ(layout.pageWidth(), 148);
     EXPECT_EQ(layout.pageHeight(), 210);
@@ -81,12 +84,19 @@ TEST(LayoutParser, ReadsEveryBandAndElementKind)
     EXPECT_EQ(layout.fieldNames(), (std::vector<std::string>{"BHAP", "BNO", "H_TEL", "S_TEL", "LUBE"}));
 }
 
+TEST(LayoutParser, AValueIsReadOnlyWhenTheProgramHandsItsNameIn)
+{
+    EXPECT_NO_THROW(parseLayout(kEveryKind, "print\\ger_SONG", {"START_DATE"}));
+    for (const ValueNames& names : {ValueNames{}, ValueNames{"출하자", "START_DATE "}})
+        EXPECT_THROW(parseLayout(kEveryKind, "print\\ger_SONG", names), Error);
+}
+
 TEST(LayoutParser, ReadsTheSampleSlipLayouts)
 {
     ASSERT_EQ(sample::sampleLayouts().size(), 6u);
     for (const auto& [name, json] : sample::sampleLayouts()) {
         SCOPED_TRACE(std::string(name));
-        const Layout layout = parseLayout(json, name);
+        const Layout layout = parseLayout(json, name, kValueNames);
         ASSERT_TRUE(layout.detail);
         EXPECT_FALSE(layout.title || layout.pageHeader || layout.summary);
         EXPECT_EQ(layout.detail->height, layout.printableHeight());   // one slip a page
@@ -103,7 +113,7 @@ class LayoutParserRefuses : public ::testing::TestWithParam<Malformed> {};
 TEST_P(LayoutParserRefuses, WithAKoreanMessageNamingLayoutAndPlace)
 {
     try {
-        parseLayout(GetParam().json, "print\\SONG10");
+        parseLayout(GetParam().json, "print\\SONG10", kValueNames);
         FAIL() << "accepted";
     } catch (const Error& e) {
         const std::string message = e.what();
@@ -175,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LayoutParser, RefusesNestingTooDeepWithoutExhaustingTheStack)
 {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    EXPECT_THROW(parseLayout(deep, "print\\X"), Error);
+    EXPECT_THROW(parseLayout(deep, "print\\X", kValueNames), Error);
 }
 
 } // namespace

@@ -72,6 +72,21 @@ class LayerCheck(unittest.TestCase):
                 self.assertIn(reason, lines[0])
                 os.remove(os.path.join(self.tree.root, path))
 
+    def test_tools_lay_out_each_subsystems_tables_and_fuzz_reads_config_lis(self):
+        t = self.tree
+        t.write("src/slips/slip_tables.h", '"core/session/session.h"')
+        t.write("src/plant/plant_tables.h", '"core/session/session.h"')
+        t.write("src/core/startup/config_lis.h", '"core/session/session.h"')
+        t.write("src/core/records/slip_file.h", '"core/session/session.h"')
+        t.write("tools/make_sample/installation_parts.cpp", '"slips/slip_tables.h"', '"plant/plant_tables.h"')
+        t.write("fuzz/config_fuzz.cpp", '"core/startup/config_lis.h"', '"platform/dbf/table.h"')
+        self.assertEqual(t.check(), (0, []))
+        t.write("fuzz/planted.cpp", '"core/records/slip_file.h"')
+        status, lines = t.check()
+        self.assertEqual(status, 1)
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("fuzz may not include src/core/records", lines[0])
+
 
 if __name__ == "__main__":
     unittest.main()

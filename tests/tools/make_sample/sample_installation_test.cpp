@@ -2,6 +2,7 @@
 
 #include "../../platform/files/temp_folder.h"
 #include "core/records/installation_tables.h"
+#include "installation_parts.h"
 #include "core/startup/config_lis.h"
 #include "core/startup/dbf_file.h"
 #include "core/session/session.h"
@@ -220,6 +221,33 @@ TEST_F(SampleInstallation, PastDaysAgreeWithTheirSlips)
     EXPECT_GT(returned, 0);
 }
 
+// Every subsystem's tables, in the order of the parts.
+std::vector<core::InstallationTable> describedTables()
+{
+    std::vector<core::InstallationTable> all;
+    for (const core::InstallationPart* part : installationParts())
+        all.insert(all.end(), part->tables().begin(), part->tables().end());
+    return all;
+}
+
+// Each file has one description: no two tables, of one subsystem or two, name the same file
+// (paths match ignoring case, as the resolver does), and each subsystem has one part.
+TEST(InstallationParts, EachFileAndEachSubsystemIsDescribedOnce)
+{
+    std::set<std::string> subsystems;
+    for (const core::InstallationPart* part : installationParts())
+        EXPECT_TRUE(subsystems.insert(std::string(part->subsystem)).second) << part->subsystem;
+    EXPECT_TRUE(subsystems.contains("core"));
+    std::set<std::pair<core::TableHome, std::string>> files;
+    for (const core::InstallationTable& t : describedTables()) {
+        std::string path(t.path);
+        for (char& c : path)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        EXPECT_TRUE(files.insert({t.home, path}).second) << t.path;
+    }
+}
+
 // The installation's description is what the sample holds: each table where it says, with
 // its layout and header type, and the records a new installation starts with.
 TEST_F(SampleInstallation, HoldsEveryDescribedTableAsDescribed)
@@ -227,7 +255,7 @@ TEST_F(SampleInstallation, HoldsEveryDescribedTableAsDescribed)
     const Options o = options();
     makeInstallation(o);
     for (const fs::path& vonta : {o.dir / "share" / "VONTA", o.dir / "local" / "VUruzo" / "VONTA"}) {
-        for (const core::InstallationTable& t : core::installationTables()) {
+        for (const core::InstallationTable& t : describedTables()) {
             const fs::path file = core::fileOf(t, vonta, o.dir / "station");
             SCOPED_TRACE(file.string());
             auto table = dbf::Table::open(file, dbf::OpenMode::ReadOnly);

@@ -96,8 +96,9 @@ void toPreview(const Prepared& report, const ReportData& data, const std::option
 
 } // namespace
 
-QtReportEngine::QtReportEngine(files::PathResolver resolver, std::optional<std::string> printerName)
-    : resolver_(std::move(resolver)), printerName_(std::move(printerName))
+QtReportEngine::QtReportEngine(files::PathResolver resolver, ValueNames valueNames,
+                               std::optional<std::string> printerName)
+    : resolver_(std::move(resolver)), valueNames_(std::move(valueNames)), printerName_(std::move(printerName))
 {
 }
 
@@ -105,11 +106,11 @@ void QtReportEngine::render(const ReportJob& job, dbf::WorkArea& area, std::opti
 {
     if (!QGuiApplication::instance())
         throw Error("보고서 " + job.layoutName + "을(를) 그릴 수 없습니다: 프로그램의 화면 부분이 시작되지 않았습니다");
-    Prepared report{loadLayout(resolver_, job.layoutName), {}, {}};
+    Prepared report{loadLayout(resolver_, job.layoutName, valueNames_), {}, {}};
     checkLayoutFields(report.layout, area.structure(), "작업 영역 " + area.alias());
     report.records = reportRecords(area, onlyRecord);
     report.pages = paginate(report.layout, report.records.size());
-    const ReportData data{report.records, job.values};
+    const ReportData data{report.records, job.values, job.signOff};
     switch (job.target) {
     case ReportTarget::Pdf:
         toPdf(report, data, job.pdfFile);

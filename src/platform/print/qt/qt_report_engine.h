@@ -4,6 +4,7 @@
 
 #include "platform/files/path_resolver.h"
 #include "platform/print/report_engine.h"
+#include "platform/print/report_values.h"
 
 #include <optional>
 #include <string>
@@ -12,9 +13,10 @@ namespace print {
 
 class QtReportEngine final : public ReportEngine {
 public:
-    // `printerName`: the printer of the report layouts (station.ini [printer] report); the
-    // system's default printer when none.
-    explicit QtReportEngine(files::PathResolver resolver, std::optional<std::string> printerName = std::nullopt);
+    // `valueNames`: the program-wide values a layout may show. `printerName`: the printer of the
+    // report layouts (station.ini [printer] report); the system's default printer when none.
+    QtReportEngine(files::PathResolver resolver, ValueNames valueNames,
+                   std::optional<std::string> printerName = std::nullopt);
 
     // The layout is read and checked against the area's fields, and the records are read,
     // before anything is drawn: a bad layout prints nothing. The preview is a modal window.
@@ -23,6 +25,7 @@ public:
 
 private:
     files::PathResolver resolver_;
+    ValueNames valueNames_;
     std::optional<std::string> printerName_;
 };
 

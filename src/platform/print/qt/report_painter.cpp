@@ -88,9 +88,7 @@ void drawElement(QPainter& painter, const Millimetres& mm, const Element& e, dou
     case Element::Kind::Box:
         painter.drawRect(mm.rect(x, y, e.width, e.height));
         return;
-    case Element::Kind::SignOff:
-        drawSignOff(painter, mm, e, x, y, signOffTitles(data.values));
-        return;
+    case Element::Kind::SignOff: drawSignOff(painter, mm, e, x, y, signOffTitles(data)); return;
     default:
         break;
     }

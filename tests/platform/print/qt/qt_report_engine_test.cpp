@@ -1,6 +1,8 @@
 #include "platform/print/qt/qt_report_engine.h"
 
 #include "core/records/day_file_layouts.h"
+#include "core/session/globals.h"
+#include "core/session/report_values.h"
 #include "platform/dbf/mem_table.h"
 #include "platform/dbf/work_area.h"
 #include "platform/os/run_command.h"
@@ -80,7 +82,7 @@ protected:
         return *area;
     }
 
-    QtReportEngine engine() { return QtReportEngine(files::PathResolver(dir.path(), {})); }
+    QtReportEngine engine() { return QtReportEngine(files::PathResolver(dir.path(), {}), core::reportValueNames()); }
 
     ReportJob pdfJob(std::string layout)
     {
@@ -211,8 +213,13 @@ TEST_F(QtReportEngineTest, TheSignOffBlockShowsTheReportsBoxes)
     })";
     buffer({kConcrete, kMortar});
     ReportJob job = pdfJob("print\\ger_SONG");
-    job.values = {{"결재칸수", "3"}, {"결재33", utf8ToCp949("담당자")}, {"결재32", utf8ToCp949("대리님")},
-                  {"결재31", utf8ToCp949("실장님")}, {"LUBE_TOTAL", "1234567.8"}};
+    core::Globals g;
+    g.결재칸수 = 3;
+    g.결재33 = utf8ToCp949("담당자");
+    g.결재32 = utf8ToCp949("대리님");
+    g.결재31 = utf8ToCp949("실장님");
+    job.signOff = core::signOffTitles(g);
+    job.values = {{"LUBE_TOTAL", "1234567.8"}};
     engine().render(job, *area, std::nullopt);
     const std::string shown = pdfText();
     for (const char* expected : {"거래처별 일보", "결재", "담당자", "대리님", "실장님", "합계", "12.00", "1,234,567.80"})
@@ -251,7 +258,7 @@ TEST_F(QtReportEngineTest, PrintingWithoutAPrinterSaysSo)
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         EXPECT_EQ(failure(job).rfind("기본 프린터가 없습니다", 0), 0u) << failure(job);
     }
-    QtReportEngine named(files::PathResolver(dir.path(), {}), "no-such-printer-remicon");
+    QtReportEngine named(files::PathResolver(dir.path(), {}), core::reportValueNames(), "no-such-printer-remicon");
     try {
         named.render(job, *area, 1);
         FAIL() << "printed";
