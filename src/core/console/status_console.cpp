@@ -2,8 +2,8 @@
 
 #include "core/records/schedule_entry.h"
 #include "core/session/session.h"
+#include "core/session/work_area_map.h"
 #include "core/startup/settings_record.h"
-#include "core/startup/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/table.h"
 #include "platform/text/cp949.h"
@@ -194,7 +194,7 @@ void StatusConsole::openPeriodReview()
     g.mave = this;
     // The period review sets work back to 0 when it quits; one that did not open leaves it as
     // it was (1 in schedule work).
-    if (!screens().open(kPeriodReviewScreen, kConsoleReferenceName))
+    if (!screens().open(kPeriodReviewScreen, kMainScreenReferenceName))
         g.work = work;
 }
 
@@ -205,7 +205,7 @@ void StatusConsole::openTruckMaster()
     g.form_chk = FormCheck::of(this);
     g.isEditing = true;
     g.HEAD = 10;
-    screens().open(kTruckMasterScreen, kConsoleReferenceName);
+    screens().open(kTruckFormName, kMainScreenReferenceName);
 }
 
 void StatusConsole::openTruckLoadView(std::uint32_t recno)
@@ -216,7 +216,7 @@ void StatusConsole::openTruckLoadView(std::uint32_t recno)
         return;
     truckForLoadView_ = row;
     session_.g.mave = this;   // the view reads the truck from here
-    screens().open(kTruckLoadViewScreen, kConsoleReferenceName);
+    screens().open(kTruckLoadViewForm, kMainScreenReferenceName);
 }
 
 void StatusConsole::openScheduleTruckView(std::uint32_t recno)

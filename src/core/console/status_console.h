@@ -6,13 +6,15 @@
 #pragma once
 
 #include "core/console/console_change.h"
-#include "core/console/console_totals.h"
 #include "core/console/status_line.h"
 #include "core/console/truck_trips.h"
 #include "core/masters/pick_target.h"
+#include "core/records/console_totals.h"
 #include "core/schedule/schedule_console.h"
 #include "core/schedule/schedule_grid.h"
 #include "core/schedule/schedule_work.h"
+#include "core/screens/quit_texts.h"
+#include "core/screens/screen_names.h"
 #include "platform/ui/screen.h"
 
 #include <filesystem>
@@ -34,20 +36,7 @@ namespace core {
 
 class Session;
 
-inline constexpr const char* kConsoleReferenceName = "vonta";
-inline constexpr const char* kConsoleFormName = "mave";
 inline constexpr const char* kConsoleCaption = "레미콘 출하 현황";
-
-// Screens the console opens through the screen host.
-inline constexpr const char* kPeriodReviewScreen = "o_mave";
-inline constexpr const char* kTruckMasterScreen = "car";
-inline constexpr const char* kTruckLoadViewScreen = "car_disp1";
-inline constexpr const char* kScheduleTruckViewScreen = "car_disp";
-
-// The quit questions (title "종료 확인", Yes/No, question icon, Yes the default).
-inline constexpr const char* kQuitTitle = "종료 확인";
-inline constexpr const char* kQuitButtonQuestion = "레미콘 출하 관리 프로그램 1.0\r종료하시겠습니까?";
-inline constexpr const char* kQuitEscQuestion = " 종료하시겠습니까?";
 
 // Marks the 30-second refresh adds to the status line.
 inline constexpr const char* kScheduleWorkMark = " --- 예정 작업중--- ";
@@ -91,7 +80,7 @@ public:
     // The view gives the console its tools (setTools) before opening it.
     StatusConsole(Session& session, ui::ScreenHost& screens);
     StatusConsole(Session& session, ui::ScreenHost& screens, ConsoleTools& tools);
-    std::string_view formName() const override { return kConsoleFormName; }
+    std::string_view formName() const override { return kStatusConsoleScreen; }
 
     void setTools(ConsoleTools& tools) { tools_ = &tools; }
 

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "core/masters/master_form.h"
+#include "core/screens/screen_names.h"
 
 namespace core {
 
-inline constexpr const char* kTruckFormName = "car";
 MasterFormSpec truckFormSpec();
 
 class TruckForm final : public MasterForm {

@@ -2,6 +2,7 @@
 
 #include "core/sales/sales_files.h"
 #include "core/session/session.h"
+#include "core/session/work_area_map.h"
 #include "platform/files/errors.h"
 #include "platform/files/file_copy.h"
 #include "platform/os/share_mapping_rules.h"
@@ -26,12 +27,12 @@ struct SalesShare {
 std::optional<SalesShare> salesShareOf(Session& session)
 {
     dbf::WorkArea& drives =
-        session.areas.openTable(kDriveTableArea, session.resolve(kSalesDriveTable), "DRIVE", dbf::OpenMode::ReadOnly);
+        session.areas.openTable(area::kSalesDrive.number, session.resolve(kSalesDriveTable), std::string(area::kSalesDrive.alias), dbf::OpenMode::ReadOnly);
     const std::string wanted = text::utf8ToCp949("영업");
     std::optional<SalesShare> found;
     struct CloseOnExit {
         Session& session;
-        ~CloseOnExit() { session.areas.close(kDriveTableArea); }
+        ~CloseOnExit() { session.areas.close(area::kSalesDrive.number); }
     } closeOnExit{session};
     if (drives.locate([&wanted](const dbf::Record& row) {
             std::string kind = row.trimmed("종류");

@@ -3,11 +3,13 @@
 // input method is switched off, where Ins adds an entry.
 #pragma once
 
-#include "core/console/shipping_link.h"   // Rgb
+#include "platform/ui/rgb.h"
 
 #include <optional>
 
 namespace core {
+
+using ui::Rgb;
 
 // Display positions, from 1, as the grid shows them.
 enum class ScheduleCell {

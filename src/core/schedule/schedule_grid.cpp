@@ -2,10 +2,11 @@
 // click and move on to the routine of its cell.
 #include "core/schedule/schedule_grid.h"
 
-#include "core/schedule/schedule_console.h"
 #include "core/records/schedule_entry.h"
+#include "core/schedule/schedule_console.h"
+#include "core/screens/screen_names.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/work_area.h"
 #include "platform/text/bytes.h"
@@ -219,7 +220,7 @@ void ScheduleGrid::doubleClicked(ScheduleCell cell, std::uint32_t recno)
     switch (cell) {
     case ScheduleCell::Customer:
         if (!refusedForShipped(*schedule))
-            openPicker("ger", 0, text::trim(schedule->text("SCODE")), recno);
+            openPicker(kCustomerFormName, 0, text::trim(schedule->text("SCODE")), recno);
         break;
     case ScheduleCell::Site:
         if (!refusedForShipped(*schedule)) {
@@ -228,7 +229,7 @@ void ScheduleGrid::doubleClicked(ScheduleCell cell, std::uint32_t recno)
                 siteNameEditable_ = true;
                 console_.scheduleChanged(ConsoleChange::ScheduleLook);
             }
-            openPicker("hyun", 0, look, recno);
+            openPicker(kSiteFormName, 0, look, recno);
         }
         break;
     case ScheduleCell::Aggregate: {
@@ -244,7 +245,7 @@ void ScheduleGrid::doubleClicked(ScheduleCell cell, std::uint32_t recno)
     case ScheduleCell::MixCode:
     case ScheduleCell::MixSpec:
         if (!refusedForShipped(*schedule))
-            openPicker("bhap", 0, text::trim(schedule->text("BCODE")), recno);
+            openPicker(kMixFormName, 0, text::trim(schedule->text("BCODE")), recno);
         break;
     case ScheduleCell::Remark: console_.setStatus(text::cp949ToUtf8(text::trim(schedule->text("REMK")))); break;
     default: break;
@@ -262,7 +263,7 @@ void ScheduleGrid::enterPressed(ScheduleCell cell, std::uint32_t recno, const st
             siteNameEditable_ = true;
             console_.scheduleChanged(ConsoleChange::ScheduleLook);
         }
-        openPicker("hyun", 0, "", recno);
+        openPicker(kSiteFormName, 0, "", recno);
         return;
     }
     if (issuing())
@@ -284,7 +285,7 @@ void ScheduleGrid::enterPressed(ScheduleCell cell, std::uint32_t recno, const st
         break;
     case ScheduleCell::MixSpec:
         if (!refusedForShipped(*schedule))
-            openPicker("bhap", 0, text::trim(schedule->text("BCODE")), recno);
+            openPicker(kMixFormName, 0, text::trim(schedule->text("BCODE")), recno);
         break;
     default: break;
     }

@@ -4,8 +4,9 @@
 
 #include "core/records/numbering.h"
 #include "core/schedule/schedule_console.h"
+#include "core/screens/screen_names.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/work_area.h"
 #include "platform/ui/grid_width.h"
@@ -68,7 +69,7 @@ void ScheduleGrid::yun_input()
     addedEntry_ = added.recno;
     console_.scheduleChanged(ConsoleChange::ScheduleRows);
     moveCursor(added.recno, ScheduleCell::Customer);
-    if (!openPicker("ger", 0, "", added.recno))
+    if (!openPicker(kCustomerFormName, 0, "", added.recno))
         pickEnded(false);   // no picker will fill it
 }
 

@@ -2,12 +2,12 @@
 // site and mix codes looked up in their masters, the header clicks and the remark's truck view.
 #include "core/schedule/schedule_grid.h"
 
-#include "core/console/status_console.h"
 #include "core/masters/mix_spec.h"
 #include "core/masters/picker_variables.h"
 #include "core/schedule/schedule_console.h"
+#include "core/screens/screen_names.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/work_area.h"
 #include "platform/text/bytes.h"
@@ -37,7 +37,7 @@ bool ScheduleGrid::openPicker(const char* form, int head, std::string lookCode, 
     g.form_chk = FormCheck::of(&console);
     g.RECPOS = recpos;
     g.isEditing = false;
-    if (console.screens().open(form, kConsoleReferenceName))
+    if (console.screens().open(form, kMainScreenReferenceName))
         return true;
     before.restore();
     return false;
@@ -52,7 +52,7 @@ void ScheduleGrid::openMaintenance(const char* form)
     g.form_chk = FormCheck::of(&console);
     g.isEditing = true;
     g.HEAD = 10;
-    if (!console.screens().open(form, kConsoleReferenceName))
+    if (!console.screens().open(form, kMainScreenReferenceName))
         before.restore();
 }
 
@@ -69,7 +69,7 @@ void ScheduleGrid::lookUpCustomer(std::uint32_t recno, const std::string& typed)
     const std::string look = text::trim(text::utf8ToCp949(typed));
     if (look.empty() || !findByPrefix(*customers, "GCODE", look)) {
         customers->goTop();
-        openPicker("ger", 1, look, recno);
+        openPicker(kCustomerFormName, 1, look, recno);
         return;
     }
     const std::string code = customers->text("GCODE"), name = customers->text("GERAE");
@@ -93,7 +93,7 @@ void ScheduleGrid::lookUpSite(std::uint32_t recno, const std::string& typed)
     const std::string look = text::trim(text::utf8ToCp949(typed));
     if (look.empty() || !findByPrefix(*sites, "HCODE", look)) {
         sites->goTop();
-        openPicker("hyun", 1, look, recno);
+        openPicker(kSiteFormName, 1, look, recno);
         return;
     }
     const std::string code = sites->text("HCODE"), name = sites->text("HYUNJANG");
@@ -114,7 +114,7 @@ void ScheduleGrid::lookUpMix(std::uint32_t recno, const std::string& typed)
     const std::string look = text::utf8ToCp949(typed);
     const std::string prefix = text::trim(look);
     if (prefix.empty() || !findByPrefix(*mixes, "BCODE", prefix)) {
-        openPicker("bhap", 0, look, recno);
+        openPicker(kMixFormName, 0, look, recno);
         return;
     }
     // The spec string without the class bytes the mix picker appends: the master's TYPE
@@ -133,12 +133,12 @@ void ScheduleGrid::lookUpMix(std::uint32_t recno, const std::string& typed)
 void ScheduleGrid::headerClicked(ScheduleCell cell)
 {
     switch (cell) {
-    case ScheduleCell::Customer: openMaintenance("ger"); break;
-    case ScheduleCell::Site: openMaintenance("hyun"); break;
+    case ScheduleCell::Customer: openMaintenance(kCustomerFormName); break;
+    case ScheduleCell::Site: openMaintenance(kSiteFormName); break;
     case ScheduleCell::Aggregate: openMaintenance("gol"); break;
     case ScheduleCell::Cement: openMaintenance("siment"); break;
     case ScheduleCell::MixCode:
-    case ScheduleCell::MixSpec: openMaintenance("bhap"); break;
+    case ScheduleCell::MixSpec: openMaintenance(kMixFormName); break;
     case ScheduleCell::No:
     case ScheduleCell::Remaining:
         if (dbf::WorkArea* schedule = scheduleArea()) {
@@ -159,7 +159,7 @@ void ScheduleGrid::rightClicked(ScheduleCell cell, std::uint32_t recno)
     dbf::WorkArea* schedule = entry(recno);
     if (!schedule || !(schedule->number("CH") > text::Decimal(0)))
         return;
-    console_.consoleScreen().screens().open(kScheduleTruckViewScreen, kConsoleReferenceName);
+    console_.consoleScreen().screens().open(kScheduleTruckViewForm, kMainScreenReferenceName);
 }
 
 void ScheduleGrid::picked()

@@ -4,7 +4,7 @@
 
 #include "core/schedule/schedule_console.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/work_area.h"
 
 namespace core {

@@ -4,8 +4,8 @@
 #include "core/schedule/schedule_console.h"
 #include "core/schedule/schedule_day_switch.h"
 #include "core/session/session.h"
+#include "core/session/work_area_map.h"
 #include "core/startup/settings_record.h"
-#include "core/startup/work_area_map.h"
 #include "platform/dbf/work_area.h"
 #include "platform/ui/dialogs.h"
 

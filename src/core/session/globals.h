@@ -4,7 +4,7 @@
 // starts "unset": empty text, 0, false.
 #pragma once
 
-#include "core/queue/plant_link_flags.h"
+#include "core/session/plant_link_flags.h"
 #include "core/session/screen.h"
 #include "platform/text/decimal.h"
 

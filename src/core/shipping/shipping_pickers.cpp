@@ -8,14 +8,11 @@
 #include "core/masters/site_form.h"
 #include "core/queue/plant_unit.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/work_area.h"
 
 namespace core {
 namespace {
-
-constexpr const char* kMixForm = "bhap";
-constexpr const char* kTruckForm = "car";
 
 std::string trimmed(std::string_view s)
 {
@@ -65,7 +62,7 @@ void ShippingOfficeConsole::pickForEntry(std::uint32_t entry, int column)
     case static_cast<int>(ScheduleColumn::SiteCode):
     case static_cast<int>(ScheduleColumn::SiteName): form = kSiteFormName; codeField = "HCODE"; break;
     case static_cast<int>(ScheduleColumn::MixCode):
-    case static_cast<int>(ScheduleColumn::MixSpec): form = kMixForm; codeField = "BCODE"; break;
+    case static_cast<int>(ScheduleColumn::MixSpec): form = kMixFormName; codeField = "BCODE"; break;
     default: return;
     }
     dbf::WorkArea* schedule = scheduleArea();
@@ -99,7 +96,7 @@ void ShippingOfficeConsole::pickTruck(int unit, int row)
     g.NO_RECNO = 0;
     g.form_chk = FormCheck::of(this);
     g.isEditing = false;
-    if (!screens().open(kTruckForm, kMainScreenReferenceName))
+    if (!screens().open(kTruckFormName, kMainScreenReferenceName))
         before.restore();
 }
 

@@ -3,10 +3,10 @@
 // that a station on "C:" finds the same files. The view's side is recorded.
 #pragma once
 
-#include "core/records/master_layouts.h"
 #include "core/console/status_console.h"
-#include "core/startup/work_area_map.h"
 #include "core/installation_fixture.h"
+#include "core/records/master_layouts.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/work_area.h"
 #include "platform/ui/screen_host.h"
 

@@ -6,7 +6,7 @@
 #include "core/console/console_fixture.h"
 #include "core/masters/master_form.h"
 #include "core/queue/shipping_console.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/work_area.h"
 #include "platform/text/cp949.h"

@@ -62,7 +62,7 @@ TEST_P(GridHandlers, OpensRefusesOrDoesNothing)
     EXPECT_EQ(messages(), c.refused ? std::vector<std::string>{kShippedNoChange} : std::vector<std::string>{});
     if (c.form) {
         EXPECT_EQ(openedForms(), std::vector<std::string>{c.form});
-        EXPECT_EQ(screens.opened.front().opener, kConsoleReferenceName);
+        EXPECT_EQ(screens.opened.front().opener, kMainScreenReferenceName);
         EXPECT_EQ(session->g.HEAD, 0);
         EXPECT_EQ(text::cp949ToUtf8(session->g.LOOK_CODE), c.look);
         EXPECT_EQ(session->g.form_chk.screen.get(), console);
@@ -291,7 +291,7 @@ TEST_F(ScheduleGridTest, TheRemarksRightClickOpensTheTruckViewOfAShippedEntry)
     grid().rightClicked(ScheduleCell::Planned, shipped);
     EXPECT_TRUE(screens.opened.empty());
     grid().rightClicked(ScheduleCell::Remark, shipped);
-    EXPECT_EQ(openedForms(), std::vector<std::string>{kScheduleTruckViewScreen});
+    EXPECT_EQ(openedForms(), std::vector<std::string>{kScheduleTruckViewForm});
     EXPECT_EQ(schedule().recno(), shipped);
 }
 

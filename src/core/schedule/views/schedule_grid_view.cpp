@@ -1,12 +1,12 @@
 #include "core/schedule/views/schedule_grid_view.h"
 
 #include "core/console/status_console.h"
-#include "core/console/views/console_grid_columns.h"
 #include "core/schedule/schedule_grid.h"
 #include "core/schedule/schedule_work.h"
+#include "core/schedule/views/schedule_grid_columns.h"
 #include "core/schedule/views/schedule_view_host.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/ui/qt/record_grid.h"
 
