@@ -105,6 +105,20 @@ dbf::WorkArea* StatusConsole::scheduleArea()
     return session_.areas.find(area::kSchedule.number);
 }
 
+void StatusConsole::refreshSchedule()
+{
+    if (dbf::WorkArea* schedule = scheduleArea())
+        schedule->refresh();
+    notify(ConsoleChange::ScheduleRows);
+}
+
+std::optional<ConsoleTruck> StatusConsole::truckForLoadViewOf() const
+{
+    if (!truckForLoadView_)
+        return std::nullopt;
+    return ConsoleTruck{truckForLoadView_->truck, truckForLoadView_->driver};
+}
+
 void StatusConsole::scheduleRowChanged(std::uint32_t recno)
 {
     schedule_.rowOrCellChanged(recno);

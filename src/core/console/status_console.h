@@ -117,7 +117,14 @@ public:
     const StatusLine& statusLine() const { return status_; }
     // A message of another operation into the status line (UTF-8); the link check leaves it
     // standing for its next three rounds (at least six seconds).
-    void setStatus(std::string utf8) override;
+    void setStatus(std::string utf8);
+    // ---- MainConsole ----
+    void setStatusText(const std::string& utf8) override { setStatus(utf8); }
+    // The schedule's area read again and its rows redrawn.
+    void refreshSchedule() override;
+    // The queues' areas read again and their grids redrawn.
+    void refreshQueues() override;
+    std::optional<ConsoleTruck> truckForLoadViewOf() const override;
 
     // Restore mode (ScheduleWork): the program-wide showing of delete-marked records, so the
     // totals count deleted entries exactly while every table shows them.
@@ -191,7 +198,6 @@ private:
     // unreadable its failure shows nothing; any failure is noted in readFailed_.
     bool readStep(const char* module, int line, const std::string& statement, const std::function<void()>& action);
     void rebuildTrips();
-    void refreshQueues();
     bool quit(const char* question);
     void editSettingsRecord();
     void editChosenTable();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/console/console_change.h"
+#include "core/session/main_console.h"
 
 #include <string>
 
@@ -12,13 +13,10 @@ class Screen;
 
 namespace core {
 
-class ScheduleConsole {
+// Its status line (setStatusText: held for the next link checks) and its totals (tot_yejung)
+// are the main console's.
+class ScheduleConsole : public MainConsole {
 public:
-    virtual ~ScheduleConsole() = default;
-    // A message into the status line (UTF-8), held for the next link checks.
-    virtual void setStatus(std::string utf8) = 0;
-    // tot_yejung: the totals of the schedule in area 10, shown at once.
-    virtual void tot_yejung() = 0;
     // The grid's initialization: area 10 in record order, the code columns by `work`, the
     // cursor in the remark cell.
     virtual void initScheduleGrid() = 0;

@@ -247,7 +247,7 @@ void ScheduleGrid::doubleClicked(ScheduleCell cell, std::uint32_t recno)
         if (!refusedForShipped(*schedule))
             openPicker(kMixFormName, 0, text::trim(schedule->text("BCODE")), recno);
         break;
-    case ScheduleCell::Remark: console_.setStatus(text::cp949ToUtf8(text::trim(schedule->text("REMK")))); break;
+    case ScheduleCell::Remark: console_.setStatusText(text::cp949ToUtf8(text::trim(schedule->text("REMK")))); break;
     default: break;
     }
 }
@@ -269,8 +269,8 @@ void ScheduleGrid::enterPressed(ScheduleCell cell, std::uint32_t recno, const st
     if (issuing())
         return;
     switch (cell) {
-    case ScheduleCell::Customer: console_.setStatus(nameWithCode(*schedule, "SAHO", "SCODE")); break;
-    case ScheduleCell::Site: console_.setStatus(nameWithCode(*schedule, "HYUN", "HCODE")); break;
+    case ScheduleCell::Customer: console_.setStatusText(nameWithCode(*schedule, "SAHO", "SCODE")); break;
+    case ScheduleCell::Site: console_.setStatusText(nameWithCode(*schedule, "HYUN", "HCODE")); break;
     case ScheduleCell::Aggregate:
         if (!refusedForShipped(*schedule))
             openPicker("gol", 0, text::trim(text::utf8ToCp949(typed)), recno);

@@ -15,7 +15,7 @@ void ScheduleWork::setRestoreBox(bool ticked)
         return;
     restoreBox_ = ticked;
     session_.areas.setHideDeleted(!ticked);
-    console_.setStatus(ticked ? kRestoreOnStatus : kRestoreOffStatus);
+    console_.setStatusText(ticked ? kRestoreOnStatus : kRestoreOffStatus);
     console_.scheduleChanged(ConsoleChange::ScheduleLook);
     // The totals count the entries the grid shows, on ticking as well as on unticking.
     console_.tot_yejung();

@@ -49,7 +49,7 @@ void ScheduleWork::tomorrow()
     openDay_ = day;
     dayLabel_ = day.dotted() + kDayLabelSuffix;
     showsDayPanel_ = true;
-    console_.setStatus(kTomorrowWorkStatus);
+    console_.setStatusText(kTomorrowWorkStatus);
     switched();
 }
 
@@ -61,7 +61,7 @@ void ScheduleWork::today()
     session_.g.work = 1;
     openDay_ = startUpDay_;
     dayLabel_ = kTodayLabel;   // the panel keeps its visibility
-    console_.setStatus(kTodayWorkStatus);
+    console_.setStatusText(kTodayWorkStatus);
     switched();
 }
 
@@ -73,7 +73,7 @@ void ScheduleWork::endWork()
     session_.g.work = 0;
     openDay_ = startUpDay_;
     showsDayPanel_ = false;
-    console_.setStatus(kWorkEndedStatus);
+    console_.setStatusText(kWorkEndedStatus);
     switched();
 }
 
@@ -169,7 +169,7 @@ void ScheduleWork::deleteTicked()
     session_.areas.setHideDeleted(true);
     console_.tot_yejung();
     toFirstRow();
-    console_.setStatus("예정(" + number + ")을 삭제 했습니다.");
+    console_.setStatusText("예정(" + number + ")을 삭제 했습니다.");
 }
 
 } // namespace core

@@ -173,6 +173,22 @@ void ShippingOfficeConsole::redraw()
     notify(ShippingChange::Link);
 }
 
+void ShippingOfficeConsole::refreshSchedule()
+{
+    notify(ShippingChange::Schedule);
+}
+
+void ShippingOfficeConsole::refreshQueues()
+{
+    notify(ShippingChange::Queues);
+}
+
+void ShippingOfficeConsole::programEnds()
+{
+    if (isOpen())
+        close();
+}
+
 void ShippingOfficeConsole::focusUnitButton(int unit)
 {
     focusedUnit_ = unit;

@@ -93,6 +93,9 @@ public:
     void setStatusText(const std::string& utf8) override;
     void tot_yejung() override;
     void redraw() override;
+    void refreshSchedule() override;
+    void refreshQueues() override;
+    void programEnds() override;   // closes the console if open
     void focusUnitButton(int unit) override;
     void data_send() override;                   // the queue whose handler runs, else PANNO's
     void sendRowOneToPlant(int unit) override;   // one line of the data_send log

@@ -250,3 +250,32 @@ TEST_F(ConsoleRefresh, ARefreshInScheduleWorkLeavesTheUnreadableStateAsItIs)
 }
 
 } // namespace
+
+// What the routines the console hosts reach through g.mave: each call redraws what it names,
+// from what the tables now hold.
+TEST_F(ConsoleRefresh, AsTheMainConsoleItRedrawsWhatEachCallNamesFromTheTables)
+{
+    addEntry("12.00", "6.00", 1);
+    auto& console = openConsole();
+    session->g.mave = &console;   // as the console sets it before it opens another screen
+    core::MainConsole& main = *session->g.mave.get();
+    const auto entries = area(core::area::kSchedule).recordCount();
+    anotherStationShips();
+
+    main.refreshSchedule();
+    EXPECT_EQ(area(core::area::kSchedule).recordCount(), entries + 1);
+    EXPECT_EQ(listener.of(ConsoleChange::ScheduleRows), 1);
+    EXPECT_EQ(listener.of(ConsoleChange::Queues), 0);
+
+    main.refreshQueues();
+    EXPECT_EQ(listener.of(ConsoleChange::Queues), 1);
+
+    main.tot_yejung();
+    EXPECT_EQ(console.totals().text(TotalBox::Ordered), "  42.00");
+    EXPECT_EQ(listener.of(ConsoleChange::Totals), 1);
+
+    main.setStatusText("송장 발행");
+    EXPECT_EQ(console.statusLine().text(), "송장 발행");
+    EXPECT_TRUE(console.statusLine().holdsMessage());
+    EXPECT_FALSE(main.truckForLoadViewOf());
+}
