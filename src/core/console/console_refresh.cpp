@@ -83,7 +83,7 @@ bool StatusConsole::rereadShownTables()
         notify(ConsoleChange::Queues);
         if (dbf::WorkArea* schedule = scheduleArea()) {
             schedule->refresh();
-            notify(ConsoleChange::ScheduleRows);
+            schedule_.notify(ScheduleChange::Rows);
         }
     });
     // Shown once: from now on the status line says it until a refresh reads the tables.

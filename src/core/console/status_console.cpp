@@ -33,19 +33,6 @@ bool isDriveC(const std::string& drive)
 
 } // namespace
 
-RowColours scheduleRowColours(const dbf::Record& entry, bool current)
-{
-    const bool government = entry.text("SCODE").starts_with('2');
-    const bool open = entry.number("JAN") > text::Decimal(0);
-    RowColours colours;
-    colours.back = current ? Rgb{0, 0, 128} : Rgb{128, 128, 128};
-    if (government)
-        colours.text = open ? Rgb{255, 255, 0} : Rgb{0, 255, 0};
-    else
-        colours.text = open ? Rgb{255, 255, 255} : Rgb{0, 255, 255};
-    return colours;
-}
-
 namespace {
 // Until the view gives its own: nothing to draw with, a quit that ends nothing.
 class NoTools final : public ConsoleTools {
@@ -109,7 +96,7 @@ void StatusConsole::refreshSchedule()
 {
     if (dbf::WorkArea* schedule = scheduleArea())
         schedule->refresh();
-    notify(ConsoleChange::ScheduleRows);
+    schedule_.notify(ScheduleChange::Rows);
 }
 
 std::optional<ConsoleTruck> StatusConsole::truckForLoadViewOf() const

@@ -62,15 +62,6 @@ public:
     virtual void endProgram() = 0;
 };
 
-// A schedule row's colours: navy behind the current row and grey behind the others; the text
-// yellow or green for a government-supply customer (code beginning with "2"), white or cyan for
-// the others, by whether the stored remaining volume JAN is still above 0.
-struct RowColours {
-    Rgb text, back;
-    friend bool operator==(const RowColours&, const RowColours&) = default;
-};
-RowColours scheduleRowColours(const dbf::Record& entry, bool current);
-
 using ConsoleListener = ui::ChangeListener<ConsoleChange>;
 
 // Failures inside the console's steps go to the screen host's error dialog (or to the handler
@@ -132,11 +123,11 @@ public:
     void setRestoreMode(bool on);
 
     // ---- the schedule grid's editing and the schedule work ----
-    ScheduleGrid& scheduleGrid() { return schedule_; }
+    ScheduleGrid& scheduleGrid() override { return schedule_; }
     ScheduleWork& scheduleWork() { return scheduleWork_; }
     // ScheduleConsole
     void initScheduleGrid() override;
-    void scheduleChanged(ConsoleChange change) override { notify(change); }
+    void scheduleWorkChanged() override { notify(ConsoleChange::ScheduleWork); }
     void scheduleToFirstRow() override { schedule_.toFirstRow(); }
     ui::Screen& consoleScreen() override { return *this; }
     // PickTarget: what a master form picked into the entry RECPOS shows in the grid.

@@ -37,7 +37,7 @@ void ScheduleGrid::initializeGrid(bool recordOrder)
     codeColumns_ = session_.g.work == 1;
     cursor_ = {0, ScheduleCell::Remark};
     noteCursorRow(0);
-    console_.scheduleChanged(ConsoleChange::ScheduleGrid);
+    notify(ScheduleChange::Grid);
 }
 
 dbf::WorkArea* ScheduleGrid::scheduleArea() const
@@ -79,7 +79,7 @@ void ScheduleGrid::moveCursor(std::uint32_t recno, ScheduleCell cell)
 {
     cursor_ = {recno, cell};
     noteCursorRow(recno);
-    console_.scheduleChanged(ConsoleChange::ScheduleCursor);
+    notify(ScheduleChange::Cursor);
 }
 
 void ScheduleGrid::noteCursorRow(std::uint32_t recno)
@@ -138,7 +138,7 @@ void ScheduleGrid::rowOrCellChanged(std::uint32_t recno)
     session_.g.GRID3_REC = recno;
     // The view repaints the current row's colours itself; the rows are re-read only for a new JAN.
     if (janStale)
-        console_.scheduleChanged(ConsoleChange::ScheduleRows);
+        notify(ScheduleChange::Rows);
 }
 
 void ScheduleGrid::cellEntered(ScheduleCell cell, std::uint32_t recno, Arrival arrival)
@@ -163,7 +163,7 @@ void ScheduleGrid::cellEntered(ScheduleCell cell, std::uint32_t recno, Arrival a
                 if (r.isBlank("YE"))
                     r.setNumber("YE", text::Decimal(0));
             });
-            console_.scheduleChanged(ConsoleChange::ScheduleRows);
+            notify(ScheduleChange::Rows);
         }
         break;
     case ScheduleCell::SlipForm:
@@ -172,7 +172,7 @@ void ScheduleGrid::cellEntered(ScheduleCell cell, std::uint32_t recno, Arrival a
                 if (r.isBlank("PRT"))
                     r.setNumber("PRT", text::Decimal(0));
             });
-            console_.scheduleChanged(ConsoleChange::ScheduleRows);
+            notify(ScheduleChange::Rows);
         }
         break;
     default: break;
@@ -186,7 +186,7 @@ void ScheduleGrid::cellLeft(ScheduleCell cell, std::uint32_t recno, const std::s
     case ScheduleCell::SiteCode: lookUpSite(recno, typed); break;
     case ScheduleCell::MixCode:
     case ScheduleCell::MixSpec:
-        console_.scheduleChanged(ConsoleChange::ScheduleRows);   // the stored mix shows again
+        notify(ScheduleChange::Rows);   // the stored mix shows again
         break;
     case ScheduleCell::Planned: console_.tot_yejung(); break;
     case ScheduleCell::Interval:
@@ -227,7 +227,7 @@ void ScheduleGrid::doubleClicked(ScheduleCell cell, std::uint32_t recno)
             const std::string look = text::trim(schedule->text("HCODE"));
             if (!siteNameEditable_) {
                 siteNameEditable_ = true;
-                console_.scheduleChanged(ConsoleChange::ScheduleLook);
+                notify(ScheduleChange::Look);
             }
             openPicker(kSiteFormName, 0, look, recno);
         }
@@ -261,7 +261,7 @@ void ScheduleGrid::enterPressed(ScheduleCell cell, std::uint32_t recno, const st
     if (cell == ScheduleCell::Site && schedule->current().isBlank("HCODE")) {
         if (!siteNameEditable_) {
             siteNameEditable_ = true;
-            console_.scheduleChanged(ConsoleChange::ScheduleLook);
+            notify(ScheduleChange::Look);
         }
         openPicker(kSiteFormName, 0, "", recno);
         return;

@@ -67,7 +67,7 @@ void ScheduleGrid::yun_input()
     schedule->setOrder(0);
     schedule->go(added.recno);
     addedEntry_ = added.recno;
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    notify(ScheduleChange::Rows);
     moveCursor(added.recno, ScheduleCell::Customer);
     if (!openPicker(kCustomerFormName, 0, "", added.recno))
         pickEnded(false);   // no picker will fill it
@@ -77,7 +77,7 @@ void ScheduleGrid::pickEnded(bool chosen)
 {
     const std::uint32_t added = std::exchange(addedEntry_, 0);
     if (chosen) {
-        console_.scheduleChanged(ConsoleChange::ScheduleRows);   // the entry holds the pick
+        notify(ScheduleChange::Rows);   // the entry holds the pick
         return;
     }
     if (added == 0)
@@ -131,7 +131,7 @@ void ScheduleGrid::deleteEntry(dbf::WorkArea& schedule)
     });
     if (refused) {
         session_.dialogs.inform(kShippedNoDelete);
-        console_.scheduleChanged(ConsoleChange::ScheduleRows);
+        notify(ScheduleChange::Rows);
         return;
     }
     afterDeletion();
@@ -143,7 +143,7 @@ void ScheduleGrid::afterDeletion()
     console_.tot_yejung();
     if (dbf::WorkArea* schedule = scheduleArea())
         schedule->goTop();
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    notify(ScheduleChange::Rows);
     moveCursor(0, ScheduleCell::No);
 }
 

@@ -63,7 +63,7 @@ void ScheduleGrid::lookUpCustomer(std::uint32_t recno, const std::string& typed)
     if (!schedule || !customers)
         return;
     if (schedule->number("CH") > text::Decimal(0)) {
-        console_.scheduleChanged(ConsoleChange::ScheduleRows);   // the stored code shows again
+        notify(ScheduleChange::Rows);   // the stored code shows again
         return;
     }
     const std::string look = text::trim(text::utf8ToCp949(typed));
@@ -77,7 +77,7 @@ void ScheduleGrid::lookUpCustomer(std::uint32_t recno, const std::string& typed)
         r.setText("SCODE", code);
         r.setText("SAHO", name);
     });
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    notify(ScheduleChange::Rows);
 }
 
 void ScheduleGrid::lookUpSite(std::uint32_t recno, const std::string& typed)
@@ -87,7 +87,7 @@ void ScheduleGrid::lookUpSite(std::uint32_t recno, const std::string& typed)
     if (!schedule || !sites)
         return;
     if (schedule->number("CH") > text::Decimal(0)) {
-        console_.scheduleChanged(ConsoleChange::ScheduleRows);
+        notify(ScheduleChange::Rows);
         return;
     }
     const std::string look = text::trim(text::utf8ToCp949(typed));
@@ -101,7 +101,7 @@ void ScheduleGrid::lookUpSite(std::uint32_t recno, const std::string& typed)
         r.setText("HCODE", code);
         r.setText("HYUN", name);
     });
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    notify(ScheduleChange::Rows);
 }
 
 // A blank mix code opens the picker, as a code no mix begins with does.
@@ -127,7 +127,7 @@ void ScheduleGrid::lookUpMix(std::uint32_t recno, const std::string& typed)
         r.setText("BHAP", spec);
         r.setText("HONHWA", admixture);
     });
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    notify(ScheduleChange::Rows);
 }
 
 void ScheduleGrid::headerClicked(ScheduleCell cell)
@@ -164,7 +164,7 @@ void ScheduleGrid::rightClicked(ScheduleCell cell, std::uint32_t recno)
 
 void ScheduleGrid::picked()
 {
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    notify(ScheduleChange::Rows);
 }
 
 } // namespace core

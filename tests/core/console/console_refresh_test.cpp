@@ -47,7 +47,7 @@ TEST_F(ConsoleRefresh, DuringScheduleWorkOnlyTheQueuesAreRefreshed)
     EXPECT_EQ(listener.of(ConsoleChange::Queues), 1);
     EXPECT_EQ(listener.of(ConsoleChange::Totals), 0);
     EXPECT_EQ(listener.of(ConsoleChange::Trips), 0);
-    EXPECT_EQ(listener.of(ConsoleChange::ScheduleGrid), 0);
+    EXPECT_EQ(listener.of(core::ScheduleChange::Grid), 0);
     EXPECT_EQ(listener.of(ConsoleChange::Everything), 0);
     EXPECT_EQ(console.totals().text(TotalBox::Ordered), "  12.00");
     EXPECT_TRUE(console.trips().rows().empty());
@@ -74,7 +74,7 @@ TEST_F(ConsoleRefresh, RecomputesTotalsAndTripsFromWhatOtherStationsWrote)
     // Unbound before the new result, bound after it; the whole console redrawn at the end.
     EXPECT_EQ(listener.of(ConsoleChange::TripsUnbound), 1);
     EXPECT_EQ(listener.of(ConsoleChange::Trips), 1);
-    EXPECT_EQ(listener.of(ConsoleChange::ScheduleGrid), 0);
+    EXPECT_EQ(listener.of(core::ScheduleChange::Grid), 0);
     EXPECT_EQ(listener.of(ConsoleChange::Everything), 1);
 }
 
@@ -85,7 +85,7 @@ TEST_F(ConsoleRefresh, TheFirstRefreshAfterTheLinkCameOnInitializesTheScheduleGr
     session->g.EXT_CNT = 1;
     ASSERT_TRUE(console.refresh());
     EXPECT_EQ(session->g.EXT_CNT, 0);
-    EXPECT_EQ(listener.of(ConsoleChange::ScheduleGrid), 1);
+    EXPECT_EQ(listener.of(core::ScheduleChange::Grid), 1);
     EXPECT_EQ(listener.of(ConsoleChange::Everything), 0);
     EXPECT_EQ(area(core::area::kSchedule).activeOrderNumber(), 0);   // record order again
     EXPECT_FALSE(console.scheduleShowsCodeColumns());
@@ -264,7 +264,7 @@ TEST_F(ConsoleRefresh, AsTheMainConsoleItRedrawsWhatEachCallNamesFromTheTables)
 
     main.refreshSchedule();
     EXPECT_EQ(area(core::area::kSchedule).recordCount(), entries + 1);
-    EXPECT_EQ(listener.of(ConsoleChange::ScheduleRows), 1);
+    EXPECT_EQ(listener.of(core::ScheduleChange::Rows), 1);
     EXPECT_EQ(listener.of(ConsoleChange::Queues), 0);
 
     main.refreshQueues();

@@ -107,7 +107,7 @@ void StatusConsoleView::build()
 
     // The schedule and its totals
     ui::placedLabel("레미콘 예정현황 ", this, kLeft, kScheduleWorkTop + 3, kScheduleTitleWidth);   // Label2
-    scheduleView_ = new ScheduleGridView(*console_, session_, *this, this);
+    scheduleView_ = new ScheduleGridView(console_->scheduleGrid(), console_->scheduleWork(), session_, *this, this);
     scheduleView_->grid()->setGeometry(kLeft, kScheduleGridTop, kLeftWidth, kScheduleGridHeight);
     const int workLeft = kLeft + kScheduleTitleWidth + 4;
     scheduleWorkControls_ = new ScheduleWorkControls(
@@ -377,12 +377,8 @@ void StatusConsoleView::changed(ConsoleChange change)
     case ConsoleChange::TripsUnbound: tripsModel_->setWorkArea(nullptr); break;
     case ConsoleChange::Trips: bindTrips(); break;
     case ConsoleChange::TripOrder: showTripOrder(); break;
-    case ConsoleChange::ScheduleGrid: scheduleView_->bind(); break;
-    case ConsoleChange::ScheduleRows: scheduleView_->reloadRows(); break;
     case ConsoleChange::Label: label12_->setText(q(console_->labelText())); break;
     case ConsoleChange::TripGridSize: placeTripGrid(); break;
-    case ConsoleChange::ScheduleCursor: scheduleView_->placeCursor(); break;
-    case ConsoleChange::ScheduleLook: scheduleView_->showLook(); break;
     case ConsoleChange::ScheduleWork:
         scheduleWorkControls_->show();
         scheduleView_->showLook();
