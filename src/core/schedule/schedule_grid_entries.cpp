@@ -153,7 +153,7 @@ void ScheduleGrid::widthsAsked(ScheduleCell cell, const std::vector<int>& widths
         return;
     const std::vector<int> listed(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(
                                                                          std::min(widths.size(), kListedWidths)));
-    session_.dialogs.inform(ui::gridWidthRecord(listed, "3", "mave").message);
+    session_.dialogs.inform(ui::gridWidthRecord(listed, "3", kStatusConsoleScreen).message);
 }
 
 } // namespace core
