@@ -1,6 +1,6 @@
 // Table engine benchmarks over 100,000 delivery slips: scans summing LUBE over the valid
 // slips (CHEK neither 1 nor 5), an order on SAHO, 10,000 appends, 10,000 updates, 2,000 memo
-// changes, and reading the file's bytes as the floor a scan is measured against.
+// changes, and reading the file into a buffer as the floor a scan is measured against.
 #include "slip_file.h"
 
 #include "platform/dbf/order.h"
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +82,7 @@ void BM_ScanWorkArea(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
     finish(state, sum);
+    state.SetLabel("goal: within 2x BM_ReadFloor (bench/compare.sh)");
 }
 BENCHMARK(BM_ScanWorkArea)->Unit(benchmark::kMillisecond);
 
@@ -106,31 +108,34 @@ void BM_ScanTableRead(benchmark::State& state)
 }
 BENCHMARK(BM_ScanTableRead)->Unit(benchmark::kMillisecond);
 
-// The floor: read() the file in 64 KiB chunks and touch every byte.
-void BM_ReadBytes(benchmark::State& state)
+// The floor: read() the file into a buffer, touching nothing, in chunks of 64 KiB and of
+// 1 MiB (the scan's runs); compare.sh takes the best of the two.
+void BM_ReadFloor(benchmark::State& state)
 {
     const auto& f = scratch().slips();
-    std::string buffer(64 * 1024, '\0');
+    std::vector<char> buffer(static_cast<std::size_t>(state.range(0)));
+    std::uint64_t total = 0;
     for (auto _ : state) {
         const int fd = ::open(f.path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
             state.SkipWithError("cannot open the slip file");
             break;
         }
-        std::uint64_t sum = 0;
         for (;;) {
             const ssize_t n = ::read(fd, buffer.data(), buffer.size());
             if (n <= 0)
                 break;
-            for (ssize_t i = 0; i < n; ++i)
-                sum += static_cast<unsigned char>(buffer[static_cast<size_t>(i)]);
+            total += static_cast<std::uint64_t>(n);
         }
         ::close(fd);
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
     }
+    if (state.iterations() > 0 && total != state.iterations() * f.bytes)
+        state.SkipWithError("the file was not read whole");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
 }
-BENCHMARK(BM_ReadBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFloor)->Arg(64 * 1024)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond);
 
 // An order on the customer name, as the period review builds one at every open.
 void BM_BuildOrderOnSaho(benchmark::State& state)

@@ -1,7 +1,8 @@
 // A print request of plant unit 1 on a day of 500 slips: from the request to the slip's bytes
 // on the printer port (the slip found, booked, appended, put in the print buffer, its stream
 // written to REPORT.txt and sent), and the whole handler with the console's refresh calls and
-// the panel schedule copy after it.
+// the panel schedule copy after it. After each request the slip table is cut back to its 500
+// slips (untimed), so that every request meets the same day.
 #include "started_sample.h"
 
 #include "core/queue/plant_events.h"
@@ -11,11 +12,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
+
+// With --benchmark_repetitions, the least of the repetitions beside their mean and median.
+double least(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 using Clock = std::chrono::steady_clock;
 
@@ -73,6 +82,32 @@ public:
     }
     void handle() { core::prt_chk(sample_.session(), console_, 1); }
 
+    // Takes the slips appended since the day began off the end of the slip table, as if they
+    // had never been written, and lets the session see it.
+    void cutSlipsBack()
+    {
+        dbf::WorkArea& slips = sample_.session().areas.at(core::area::kSlips.number);
+        const dbf::Table* table = slips.table();
+        if (!table)
+            std::abort();
+        const int fd = ::open(table->path().c_str(), O_RDWR | O_CLOEXEC);
+        unsigned char head[12];
+        if (fd < 0 || ::pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head))
+            std::abort();
+        const auto headerLength = static_cast<off_t>(head[8] | head[9] << 8);
+        const auto recordLength = static_cast<off_t>(head[10] | head[11] << 8);
+        const unsigned char count[4] = {kSlips & 0xff, (kSlips >> 8) & 0xff, 0, 0};
+        const off_t end = headerLength + recordLength * kSlips;
+        const char eof = 0x1A;
+        if (::pwrite(fd, count, sizeof count, 4) != static_cast<ssize_t>(sizeof count) || ::ftruncate(fd, end) != 0 ||
+            ::pwrite(fd, &eof, 1, end) != 1)
+            std::abort();
+        ::close(fd);
+        slips.refresh();
+        if (slips.recordCount() != kSlips)
+            std::abort();
+    }
+
     core::Session& session() { return sample_.session(); }
     TimedPort& port() { return port_; }
 
@@ -103,16 +138,22 @@ void BM_PrintRequestToPort(benchmark::State& state)
     if (day.session().areas.at(core::area::kSlips.number).recordCount() != kSlips)
         std::abort();
     int n = 0;
+    std::uint32_t slipsSeen = 0;
     for (auto _ : state) {
         day.raisePrintRequest(n++);
         const Clock::time_point start = Clock::now();
         day.handle();
         state.SetIterationTime(std::chrono::duration<double>(day.port().sentAt - start).count());
         checkIssued(day);
+        slipsSeen = day.session().areas.at(core::area::kSlips.number).recordCount();
+        day.cutSlipsBack();
     }
-    state.counters["slips"] = static_cast<double>(day.session().areas.at(core::area::kSlips.number).recordCount());
+    state.counters["slips"] = static_cast<double>(slipsSeen);   // after the request's own
+    state.SetLabel("goal: under 5 ms");
 }
-BENCHMARK(BM_PrintRequestToPort)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintRequestToPort)->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", least);
 
 void BM_PrintRequestWholeHandler(benchmark::State& state)
 {
@@ -123,10 +164,15 @@ void BM_PrintRequestWholeHandler(benchmark::State& state)
         day.raisePrintRequest(n++);
         state.ResumeTiming();
         day.handle();
+        state.PauseTiming();
         checkIssued(day);
+        day.cutSlipsBack();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PrintRequestWholeHandler)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintRequestWholeHandler)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", least);
 
 } // namespace
 

@@ -1,5 +1,5 @@
-// For the start-up benchmark: with REMICON_QUIT_AT_FIRST_PAINT set, the first paint of the
-// watched window prints "first paint <wall clock in ns>" and ends the event loop without
+// For the start-up benchmark: with REMICON_QUIT_AT_FIRST_PAINT set, the end of the watched
+// window's first paint prints "first paint <wall clock in ns>" and ends the event loop without
 // asking any window (the program then shuts down as after a confirmed quit).
 #pragma once
 

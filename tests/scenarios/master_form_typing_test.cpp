@@ -36,7 +36,6 @@ struct Form {
     // itself (Ins in the forms with automatic codes) or the clerk double-clicks that cell.
     bool editorOpensItself;
     const char* typed;   // into the name cell (the mix form's: its size, two digits)
-    const char* skip;   // a fault that keeps the case from running, or nullptr
 };
 
 void PrintTo(const Form& form, std::ostream* out)
@@ -49,8 +48,6 @@ class MasterFormTyping : public scenarios::ScenarioTest, public ::testing::WithP
 TEST_P(MasterFormTyping, TheNameTypedAfterAnAppendGoesIntoTheNewRow)
 {
     const Form& f = GetParam();
-    if (f.skip)
-        GTEST_SKIP() << f.skip;
     start();
     auto* console = screen<core::StatusConsoleView>("mave");
     ASSERT_NE(console, nullptr);
@@ -115,19 +112,15 @@ TEST_P(MasterFormTyping, TheNameTypedAfterAnAppendGoesIntoTheNewRow)
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text;
 }
 
-constexpr const char* kAppendKeepsOldRow =
-    "after an append the grid stays on the row that was current before, and what is typed goes into it";
-
 INSTANTIATE_TEST_SUITE_P(
     EveryForm, MasterFormTyping,
-    ::testing::Values(Form{"ger", "ger", ScheduleCell::Customer, Append::Ins, false, true, "신규테스트", kAppendKeepsOldRow},
-                      Form{"hyun", "hyun", ScheduleCell::Site, Append::Ins, false, true, "신규테스트", kAppendKeepsOldRow},
-                      Form{"gol", "gol", ScheduleCell::Aggregate, Append::Ins, false, false, "신규테스트", kAppendKeepsOldRow},
-                      Form{"siment", "siment", ScheduleCell::Cement, Append::Ins, false, false, "신규테스트", kAppendKeepsOldRow},
-                      Form{"bhap", "bhap", ScheduleCell::MixSpec, Append::Ins, true, true, "25",
-                           "the mix form overflows the stack when Ins moves the cursor to the new row"},
-                      Form{"car", "car", std::nullopt, Append::Ins, false, false, "신규테스트", kAppendKeepsOldRow},
-                      Form{"car_right_click", "car", std::nullopt, Append::RightClick, false, false, "신규테스트", kAppendKeepsOldRow}),
+    ::testing::Values(Form{"ger", "ger", ScheduleCell::Customer, Append::Ins, false, true, "신규테스트"},
+                      Form{"hyun", "hyun", ScheduleCell::Site, Append::Ins, false, true, "신규테스트"},
+                      Form{"gol", "gol", ScheduleCell::Aggregate, Append::Ins, false, false, "신규테스트"},
+                      Form{"siment", "siment", ScheduleCell::Cement, Append::Ins, false, false, "신규테스트"},
+                      Form{"bhap", "bhap", ScheduleCell::MixSpec, Append::Ins, true, true, "25"},
+                      Form{"car", "car", std::nullopt, Append::Ins, false, false, "신규테스트"},
+                      Form{"car_right_click", "car", std::nullopt, Append::RightClick, false, false, "신규테스트"}),
     [](const ::testing::TestParamInfo<Form>& form) { return std::string(form.param.name); });
 
 } // namespace

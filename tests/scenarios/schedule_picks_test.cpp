@@ -46,7 +46,6 @@ struct Master {
     int pickerColumn;      // the picker's column holding what that cell shows
     bool maximise;
     std::vector<Way> ways;
-    const char* skip;      // a fault that keeps the case from running, or nullptr
 };
 
 void PrintTo(const Master& master, std::ostream* out)
@@ -85,8 +84,6 @@ protected:
 TEST_P(SchedulePicks, EachWayOfChoosingFillsTheEntry)
 {
     const Master& m = GetParam();
-    if (m.skip)
-        GTEST_SKIP() << m.skip;
     start();
     console = screen<core::StatusConsoleView>("mave");
     ASSERT_NE(console, nullptr);
@@ -154,13 +151,12 @@ const Way allWays[] = {Way::Mouse, Way::Keys, Way::CodeSearch, Way::NameSearch};
 INSTANTIATE_TEST_SUITE_P(
     EveryMaster, SchedulePicks,
     ::testing::Values(
-        Master{"ger", ScheduleCell::Customer, ScheduleCell::Customer, 1, false, {std::begin(allWays), std::end(allWays)}, nullptr},
-        Master{"hyun", ScheduleCell::Site, ScheduleCell::Site, 1, false, {std::begin(allWays), std::end(allWays)}, nullptr},
+        Master{"ger", ScheduleCell::Customer, ScheduleCell::Customer, 1, false, {std::begin(allWays), std::end(allWays)}},
+        Master{"hyun", ScheduleCell::Site, ScheduleCell::Site, 1, false, {std::begin(allWays), std::end(allWays)}},
         // The aggregate and cement forms have no search boxes.
-        Master{"gol", ScheduleCell::Aggregate, ScheduleCell::Aggregate, 1, false, {Way::Mouse, Way::Keys}, nullptr},
-        Master{"siment", ScheduleCell::Cement, ScheduleCell::Cement, 1, false, {Way::Mouse, Way::Keys}, nullptr},
-        Master{"bhap", ScheduleCell::MixSpec, ScheduleCell::MixCode, 0, true, {Way::Mouse, Way::Keys, Way::CodeSearch},
-               "the mix picker overflows the stack when the cursor leaves the row it opened on"}),
+        Master{"gol", ScheduleCell::Aggregate, ScheduleCell::Aggregate, 1, false, {Way::Mouse, Way::Keys}},
+        Master{"siment", ScheduleCell::Cement, ScheduleCell::Cement, 1, false, {Way::Mouse, Way::Keys}},
+        Master{"bhap", ScheduleCell::MixSpec, ScheduleCell::MixCode, 0, true, {Way::Mouse, Way::Keys, Way::CodeSearch}}),
     [](const ::testing::TestParamInfo<Master>& master) { return std::string(master.param.form); });
 
 } // namespace

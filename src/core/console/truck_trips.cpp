@@ -50,17 +50,13 @@ void TruckTrips::rebuild(const dbf::RecordSource& slips, bool hideDeleted)
         int trips = 0;
     };
     std::map<std::string, Group> byTruck;   // the stored code's bytes: truck-code order
-    const std::uint32_t count = slips.recordCount();
-    for (std::uint32_t recno = 1; recno <= count; ++recno) {
-        if (hideDeleted && slips.isDeleted(recno))
-            continue;
-        const dbf::Record slip = slips.read(recno);
+    dbf::forEachRecord(slips, hideDeleted, [&](std::uint32_t, const dbf::Record& slip) {
         if (!countsAsTrip(static_cast<int>(slip.number(chek).toInt())))
-            continue;
+            return;
         Group& group = byTruck[std::string(slip.fieldBytes(cno))];
         group.driver = slip.text(name);   // the last one in record order stays
         ++group.trips;
-    }
+    });
 
     auto table = std::make_unique<dbf::MemTable>(resultFields(structure), kAlias);
     dbf::Record row(table->structure());

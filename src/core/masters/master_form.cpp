@@ -58,9 +58,9 @@ bool MasterForm::open()
     if (!step(m.c_str(), 1, "Grid1.RecordSource", [&] {
             dbf::WorkArea& area = session_.areas.at(spec_.area.number);
             const std::string code = spec_.codeField, name = spec_.nameField;
-            area.addOrder(spec_.codeTag, [code](const dbf::Record& r) { return dbf::keys::field(r, code); });
+            area.keepOrder(spec_.codeTag, [code](const dbf::Record& r) { return dbf::keys::field(r, code); });
             if (!spec_.nameTag.empty())
-                area.addOrder(spec_.nameTag, [name](const dbf::Record& r) { return dbf::keys::field(r, name); });
+                area.keepOrder(spec_.nameTag, [name](const dbf::Record& r) { return dbf::keys::field(r, name); });
             if (!editing())
                 area.goTop();
             notify(MasterChange::Title);
@@ -268,6 +268,11 @@ bool MasterForm::choose()
             // A pick with no row ever current hands nothing back: the form stays to be chosen in.
             if (!hasCurrent_ || g.NOW_RECNO == 0 || g.NOW_RECNO > area.recordCount())
                 return;
+            // A search that found nothing leaves no row to hand back.
+            if (area.eof()) {
+                session_.dialogs.inform(kNothingChosen);
+                return;
+            }
             area.go(g.NOW_RECNO);
             handBack(area);
             g.isEditing = false;

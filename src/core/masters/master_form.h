@@ -35,6 +35,8 @@ inline constexpr const char* kFormOpenFlagContent = "Ye_R";
 // The grid's tooltip on every master form.
 inline constexpr const char* kMasterGridTooltip = "헤더를 클릭하면 그 순으로 정렬됩니다.";
 inline constexpr const char* kCodeSearchLabel = "찾는번호?";
+// Choose with no row current (a search found nothing).
+inline constexpr const char* kNothingChosen = "선택된 자료가 없습니다. 찾을 내용을 다시 입력 하거나 줄을 고르십시오.";
 
 // One grid column of a form (texts UTF-8).
 struct MasterColumn {
@@ -50,6 +52,7 @@ struct MasterSearch {
     std::string label, tooltip, mask;   // UTF-8
     bool onEnter = false;               // searches on Enter; else on leaving the box
     bool koreanInput = false;
+    std::string hint;                   // a label after the box ("(F3)"); empty: none
 };
 
 // A field of the target record given the value of a field of the chosen master row.
@@ -85,6 +88,7 @@ struct MasterFormSpec {
     bool runsPlantEvents = false;    // pending plant events are handled on close
     int colourColumns = 2;          // the columns grid_color switches
     bool maximisable = false;
+    std::string codeCellTooltip;    // UTF-8; empty: none
     HandBackTargets targets;
 };
 
@@ -184,6 +188,12 @@ public:
     {
         (void)recno;
         (void)column;
+    }
+    // Why a code typed into the code cell (UTF-8) is refused, or empty: the row keeps its code.
+    virtual std::string codeRefusal(const std::string& utf8) const
+    {
+        (void)utf8;
+        return {};
     }
     // Whether the form selects the whole text of a cell of `column` (1-based) when it is entered.
     virtual bool selectsCellText(int column) const

@@ -33,23 +33,19 @@ std::string duplicateCodeQuestion(std::string_view code, int count, const dbf::R
            "\r" + "혼화제:" + text::cp949ToUtf8(first.text("HONHWA")) + "\r" + "삭제 하시겠습니까?";
 }
 
-bool checkDuplicateMixCode(dbf::WorkAreas& areas, dbf::WorkArea& mixes, ui::Dialogs& dialogs, std::string_view code)
+void checkDuplicateMixCode(dbf::WorkAreas& areas, dbf::WorkArea& mixes, ui::Dialogs& dialogs, std::string_view code)
 {
     for (SameCodeRows rows = sameCodeRows(mixes, code); rows.count >= 2; rows = sameCodeRows(mixes, code)) {
         const std::uint32_t was = mixes.eof() ? 0 : mixes.recno();
         mixes.go(rows.first);
         const std::string question = duplicateCodeQuestion(code, rows.count, mixes.current());
-        if (!dialogs.confirm(question, "중복코드 삭제")) {
-            if (was != 0)
-                mixes.go(was);
-            return false;
-        }
-        mixes.deleteCurrent();
+        // No keeps the rows and asks again: the cell is not left while two share the code.
+        if (dialogs.confirm(question, "중복코드 삭제"))
+            mixes.deleteCurrent();
         if (was != 0 && was != rows.first)
             mixes.go(was);
     }
     areas.setHideDeleted(true);
-    return true;
 }
 
 } // namespace core

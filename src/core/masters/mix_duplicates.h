@@ -24,9 +24,7 @@ SameCodeRows sameCodeRows(dbf::WorkArea& mixes, std::string_view code);
 std::string duplicateCodeQuestion(std::string_view code, int count, const dbf::Record& first);
 
 // Asks under "중복코드 삭제" until fewer than two rows share the code; each Yes marks the first
-// one deleted. No ends the check with the rows kept and returns false: the cell is not left
-// and the user types another code. When the code is single, the rows marked deleted are
-// hidden (program-wide) and true is returned.
-bool checkDuplicateMixCode(dbf::WorkAreas& areas, dbf::WorkArea& mixes, ui::Dialogs& dialogs, std::string_view code);
+// one deleted, No asks the same again. Then the rows marked deleted are hidden (program-wide).
+void checkDuplicateMixCode(dbf::WorkAreas& areas, dbf::WorkArea& mixes, ui::Dialogs& dialogs, std::string_view code);
 
 } // namespace core

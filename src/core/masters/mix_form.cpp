@@ -39,8 +39,8 @@ MasterFormSpec mixFormSpec()
     s.selectTitle = "배  합 선택";
     s.editTitle = "배  합 관리";
     s.chooseTooltip = "출하관리 프로그램을 끝냄니다.";
-    s.codeSearch = MasterSearch{kCodeSearchLabel, kSearchTooltip, "9-999", false, false};
-    s.nameSearch = MasterSearch{"찾는규격?", kSearchTooltip, "99-999-99", false, false};
+    s.codeSearch = MasterSearch{kCodeSearchLabel, kSearchTooltip, "9-999", false, false, "(F3)"};
+    s.nameSearch = MasterSearch{"찾는규격?", kSearchTooltip, "99-999-99", false, false, "(F4)"};
     s.flagFile = "BAEHAP.$$$";
     s.deletesBlankCodes = true;
     s.runsPlantEvents = true;

@@ -9,6 +9,7 @@
 
 namespace core {
 
+inline constexpr const char* kTruckNumberRefused = "차량번호는 숫자 4자리로 입력 하십시오.";
 MasterFormSpec truckFormSpec();
 
 class TruckForm final : public MasterForm {
@@ -21,6 +22,10 @@ public:
 
     void keyPress(int key, int shift, int column) override;
     void cellRightClicked(std::uint32_t recno, int column) override;
+    // A truck number is four digits (or blank, a row not yet numbered).
+    std::string codeRefusal(const std::string& utf8) const override;
+    // Leaving the code cell in edit mode: a number another truck has is taken away again.
+    void cellLeft(int column) override;
 
     // Text1 left: truck number order, the first number ending with the trimmed text.
     void truckNumberSearch(const std::string& utf8);

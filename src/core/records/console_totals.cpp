@@ -49,15 +49,11 @@ ConsoleTotals sumSchedule(dbf::WorkArea& schedule, bool includeDeleted)
     const int nuge = structure.require("NUGE");
 
     ConsoleTotals totals;
-    const std::uint32_t count = source.recordCount();
-    for (std::uint32_t recno = 1; recno <= count; ++recno) {
-        if (!includeDeleted && source.isDeleted(recno))
-            continue;
-        const dbf::Record entry = source.read(recno);
+    dbf::forEachRecord(source, !includeDeleted, [&](std::uint32_t, const dbf::Record& entry) {
         totals.ordered += entry.number(ye);
         totals.shipped += entry.number(ch);
         totals.loads += entry.number(nuge);
-    }
+    });
     totals.remaining = totals.ordered - totals.shipped;
     totals.rate = totals.ordered > Decimal(0) ? Decimal::divide(totals.shipped * Decimal(100), totals.ordered, 2)
                                               : Decimal::fromMantissa(0, 2);

@@ -6,11 +6,7 @@ namespace core::sales {
 
 void forEachLiveRow(const dbf::RecordSource& source, const std::function<void(const dbf::Record&)>& visit)
 {
-    const std::uint32_t count = source.recordCount();
-    for (std::uint32_t recno = 1; recno <= count; ++recno) {
-        if (!source.isDeleted(recno))
-            visit(source.read(recno));
-    }
+    dbf::forEachRecord(source, true, [&visit](std::uint32_t, const dbf::Record& record) { visit(record); });
 }
 
 std::optional<text::Date> dateOf(const dbf::Record& record, std::string_view field)

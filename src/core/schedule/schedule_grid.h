@@ -44,7 +44,7 @@ enum class Arrival { LeftArrow, Other };
 
 // Bad input in a typed cell (plain box); nothing is written.
 inline constexpr const char* kBadPlanned = "예정량은 0 에서 9999.99 까지의 숫자로 입력하세요.";
-inline constexpr const char* kBadLastLoad = "막차 시각은 숫자 4자리로 입력하세요. (예: 1430)";
+inline constexpr const char* kBadLastLoad = "막차 시각은 숫자 4자리까지로 입력하세요. (예: 1430)";
 inline constexpr const char* kBadInterval = "간격은 숫자 3자리 이내로 입력하세요.";
 inline constexpr const char* kBadSlipForm = "송장은 0 (자사) 또는 1 (타사)로 입력하세요.";
 

@@ -91,10 +91,12 @@ void ScheduleGrid::storeTyped(ScheduleCell cell, std::uint32_t recno, const std:
         break;
     }
     case ScheduleCell::LastLoad: {
+        // Fewer digits than the mask has stand right-justified, as the cell shows them.
         const std::string s = text::trim(typed);
-        if (!s.empty() && (s.size() != 4 || !digitsOnly(s)))
+        if (!s.empty() && (s.size() > 4 || !digitsOnly(s)))
             return refuse(kBadLastLoad);
-        schedule->update([&s](dbf::Record& r) { r.setText("F_TIME", s); });
+        const std::string stored = s.empty() ? s : text::padLeft(s, 4);
+        schedule->update([&stored](dbf::Record& r) { r.setText("F_TIME", stored); });
         break;
     }
     case ScheduleCell::Interval: {

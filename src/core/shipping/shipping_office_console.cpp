@@ -349,16 +349,13 @@ std::vector<EntryChoice> ShippingOfficeConsole::entryChoices()
     std::vector<EntryChoice> choices;
     const dbf::WorkArea& schedule = session_.areas.at(area::kSchedule.number);
     const dbf::RecordSource& source = schedule.source();
-    for (std::uint32_t recno = 1; recno <= source.recordCount(); ++recno) {
-        if (source.isDeleted(recno))
-            continue;
-        const dbf::Record entry = source.read(recno);
+    dbf::forEachRecord(source, true, [&](std::uint32_t, const dbf::Record& entry) {
         const int code = static_cast<int>(entry.number("CODE").toInt());
         if (code == 0)
-            continue;
+            return;
         choices.push_back({code, text::cp949ToUtf8(entry.trimmed("SAHO")), text::cp949ToUtf8(entry.trimmed("HYUN")),
                            text::cp949ToUtf8(entry.trimmed("BCODE")), wholeCharacters(entry.trimmed("BHAP"))});
-    }
+    });
     return choices;
 }
 

@@ -54,14 +54,10 @@ text::Decimal validVolume(const dbf::RecordSource& slips, bool hideDeleted, cons
     const int chek = s.require("CHEK");
     const int lube = s.require("LUBE");
     text::Decimal total;
-    const std::uint32_t count = slips.recordCount();
-    for (std::uint32_t recno = 1; recno <= count; ++recno) {
-        if (hideDeleted && slips.isDeleted(recno))
-            continue;
-        const dbf::Record slip = slips.read(recno);
+    dbf::forEachRecord(slips, hideDeleted, [&](std::uint32_t, const dbf::Record& slip) {
         if (pick(slip) && isValidSlip(static_cast<int>(slip.number(chek).toInt())))
             total = total + slip.number(lube);
-    }
+    });
     return total;
 }
 
@@ -80,14 +76,10 @@ std::unique_ptr<dbf::MemTable> listLoads(const dbf::RecordSource& slips, bool hi
     const int time = s.require("TIME");
 
     std::vector<dbf::Record> picked;
-    const std::uint32_t count = slips.recordCount();
-    for (std::uint32_t recno = 1; recno <= count; ++recno) {
-        if (hideDeleted && slips.isDeleted(recno))
-            continue;
-        dbf::Record slip = slips.read(recno);
+    dbf::forEachRecord(slips, hideDeleted, [&](std::uint32_t, const dbf::Record& slip) {
         if (pick(slip))
-            picked.push_back(std::move(slip));
-    }
+            picked.push_back(slip);   // a copy owns its bytes
+    });
     std::stable_sort(picked.begin(), picked.end(), [time](const dbf::Record& a, const dbf::Record& b) {
         return a.fieldBytes(time) < b.fieldBytes(time);
     });
@@ -112,12 +104,11 @@ int tripCount(const dbf::RecordSource& loads)
     const std::string deleted = text::utf8ToCp949("삭제");
     const std::string returned = text::utf8ToCp949("회차");
     int trips = 0;
-    for (std::uint32_t recno = 1; recno <= loads.recordCount(); ++recno) {
-        const dbf::Record load = loads.read(recno);
+    dbf::forEachRecord(loads, false, [&](std::uint32_t, const dbf::Record& load) {
         const std::string_view text = trimRight(load.fieldBytes(status));
         if (load.number(lube) > text::Decimal() && text != deleted && text != returned)
             ++trips;
-    }
+    });
     return trips;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/text/cp949.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace dbf {
 
@@ -32,13 +33,97 @@ void Order::build(const RecordSource& source)
     const std::uint32_t count = source.recordCount();
     std::vector<Entry> entries;
     entries.reserve(count);
-    for (std::uint32_t r = 1; r <= count; ++r)
-        entries.push_back({key_(source.read(r)), r});
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return before(a.key, a.recno, b.key, b.recno); });
+    const auto length = static_cast<std::size_t>(source.structure()->recordLength());
+    Record view(source.structure());
+    std::uint32_t held = 0;
+    for (std::uint32_t r = 1; r <= count;) {
+        const char* run = source.recordsInPlace(r, held);
+        if (!run) {
+            for (; r <= count; ++r)
+                entries.push_back({key_(source.read(r)), r});
+            break;
+        }
+        for (std::uint32_t i = 0; i < held; ++i) {
+            view.view(run + i * length);
+            entries.push_back({key_(view), r + i});
+        }
+        r += held;
+    }
+    sortEntries(entries);
     entries_ = std::move(entries);
     position_.assign(static_cast<std::size_t>(count) + 1, 0);
     renumber(0, entries_.size());
+}
+
+// Sorts by eight key bytes at a time read as one number (zeros past a key's end), the entries
+// whose bytes are equal so far by the next eight; keys equal but for trailing zero bytes by
+// their length, the shorter first, as strings compare; equal keys by record number. So most
+// comparisons touch neither the strings nor memory far apart, even where many keys are equal.
+void Order::sortEntries(std::vector<Entry>& entries)
+{
+    struct Head {
+        std::uint64_t bytes;
+        std::uint32_t index;   // into `entries`, which come in record order
+    };
+    const auto headAt = [&entries](std::uint32_t index, std::size_t offset) {
+        const std::string& key = entries[index].key;
+        std::uint64_t h = 0;
+        if (key.size() >= offset + 8) {
+            std::memcpy(&h, key.data() + offset, 8);
+            return __builtin_bswap64(h);   // the first byte the highest
+        }
+        for (std::size_t b = offset; b < offset + 8; ++b)
+            h = (h << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0U);
+        return h;
+    };
+    const auto byBytes = [](const Head& a, const Head& b) {
+        return a.bytes != b.bytes ? a.bytes < b.bytes : a.index < b.index;
+    };
+    std::vector<Head> heads(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        heads[i] = {headAt(static_cast<std::uint32_t>(i), 0), static_cast<std::uint32_t>(i)};
+
+    struct Range {
+        std::size_t from, to, offset;
+    };
+    std::vector<Range> ranges{{0, heads.size(), 0}};
+    while (!ranges.empty()) {
+        const Range r = ranges.back();
+        ranges.pop_back();
+        const auto first = heads.begin() + static_cast<std::ptrdiff_t>(r.from);
+        std::sort(first, heads.begin() + static_cast<std::ptrdiff_t>(r.to), byBytes);
+        for (std::size_t i = r.from; i < r.to;) {
+            std::size_t j = i + 1;
+            std::size_t longest = entries[heads[i].index].key.size();
+            while (j < r.to && heads[j].bytes == heads[i].bytes)
+                longest = std::max(longest, entries[heads[j++].index].key.size());
+            const std::string& key = entries[heads[i].index].key;
+            const auto same = [&](std::size_t k) { return entries[heads[k].index].key == key; };
+            bool allSame = true;
+            for (std::size_t k = i + 1; allSame && k < j; ++k)
+                allSame = same(k);
+            if (j - i > 1 && !allSame) {   // equal keys already stand in record order
+                const auto runFrom = heads.begin() + static_cast<std::ptrdiff_t>(i);
+                const auto runTo = heads.begin() + static_cast<std::ptrdiff_t>(j);
+                if (longest > r.offset + 8) {
+                    for (auto h = runFrom; h != runTo; ++h)
+                        h->bytes = headAt(h->index, r.offset + 8);
+                    ranges.push_back({i, j, r.offset + 8});
+                } else {
+                    std::sort(runFrom, runTo, [&entries](const Head& a, const Head& b) {
+                        const std::size_t x = entries[a.index].key.size(), y = entries[b.index].key.size();
+                        return x != y ? x < y : a.index < b.index;
+                    });
+                }
+            }
+            i = j;
+        }
+    }
+    std::vector<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (const Head& h : heads)
+        sorted.push_back(std::move(entries[h.index]));
+    entries = std::move(sorted);
 }
 
 void Order::update(std::uint32_t recno, const Record& record)

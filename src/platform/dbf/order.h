@@ -49,6 +49,7 @@ private:
     };
 
     void renumber(std::size_t from, std::size_t to);   // positions [from, to) moved
+    static void sortEntries(std::vector<Entry>& entries);
 
     std::string name_;
     KeyFunction key_;

@@ -112,6 +112,29 @@ text::Decimal parseNumeric(std::string_view b)
     bool negative = false;
     if (i < b.size() && (b[i] == '-' || b[i] == '+'))
         negative = b[i++] == '-';
+    // At most 19 bytes after the sign (every field this program writes) hold at most 19
+    // digits, which 64 bits take, and at most 18 after the point: no limits to watch.
+    if (b.size() - i <= 19) {
+        std::uint64_t units = 0;
+        int places = 0;
+        bool seenPoint = false;
+        std::size_t k = i;
+        for (; k < b.size(); ++k) {
+            const auto d = static_cast<unsigned>(static_cast<unsigned char>(b[k])) - unsigned{'0'};
+            if (d < 10) {
+                units = units * 10 + d;
+                places += seenPoint ? 1 : 0;
+            } else if (b[k] == '.' && !seenPoint) {
+                seenPoint = true;
+            } else {
+                break;
+            }
+        }
+        if (k == b.size() || (b[k] != 'e' && b[k] != 'E')) {
+            const auto m = static_cast<text::DecimalMantissa>(units);
+            return text::Decimal::fromWideMantissa(negative ? -m : m, places);
+        }
+    }
     text::DecimalMantissa mantissa = 0;
     int scale = 0;
     bool point = false;
@@ -195,10 +218,76 @@ Record::Record(StructurePtr structure, std::string bytes) : structure_(std::move
         throw Error(ErrorCode::TableCorrupt, "레코드 길이");
 }
 
+namespace {
+
+std::string heldBytes(const char* view, const std::string& bytes, const Structure& structure)
+{
+    return view ? std::string(view, static_cast<std::size_t>(structure.recordLength())) : bytes;
+}
+
+} // namespace
+
+Record::Record(const Record& other)
+    : structure_(other.structure_), bytes_(heldBytes(other.view_, other.bytes_, *other.structure_)),
+      memos_(other.memos_), memoDirty_(other.memoDirty_)
+{
+}
+
+Record::Record(Record&& other) noexcept
+    : structure_(other.structure_), memos_(std::move(other.memos_)), memoDirty_(std::move(other.memoDirty_))
+{
+    if (other.view_)
+        bytes_.assign(other.view_, static_cast<std::size_t>(structure_->recordLength()));
+    else
+        bytes_ = std::move(other.bytes_);
+}
+
+Record& Record::operator=(const Record& other)
+{
+    if (this != &other) {
+        bytes_ = heldBytes(other.view_, other.bytes_, *other.structure_);
+        view_ = nullptr;
+        structure_ = other.structure_;
+        memos_ = other.memos_;
+        memoDirty_ = other.memoDirty_;
+    }
+    return *this;
+}
+
+Record& Record::operator=(Record&& other) noexcept
+{
+    if (this != &other) {
+        if (other.view_)
+            bytes_.assign(other.view_, static_cast<std::size_t>(other.structure_->recordLength()));
+        else
+            bytes_ = std::move(other.bytes_);
+        view_ = nullptr;
+        structure_ = other.structure_;
+        memos_ = std::move(other.memos_);
+        memoDirty_ = std::move(other.memoDirty_);
+    }
+    return *this;
+}
+
+const std::string& Record::bytes() const
+{
+    if (view_) {
+        bytes_.assign(view_, static_cast<std::size_t>(structure_->recordLength()));
+        view_ = nullptr;
+    }
+    return bytes_;
+}
+
+char* Record::own()
+{
+    bytes();
+    return bytes_.data();
+}
+
 std::string_view Record::fieldBytes(int field) const
 {
     const FieldDef& f = structure_->field(field);
-    return std::string_view(bytes_).substr(static_cast<size_t>(structure_->offset(field)), static_cast<size_t>(f.width));
+    return std::string_view(data() + structure_->offset(field), static_cast<size_t>(f.width));
 }
 
 void Record::setFieldBytes(int field, std::string_view raw)
@@ -206,6 +295,7 @@ void Record::setFieldBytes(int field, std::string_view raw)
     const FieldDef& f = structure_->field(field);
     if (raw.size() != static_cast<size_t>(f.width))
         throw Error(ErrorCode::InvalidValue, f.name);
+    own();
     bytes_.replace(static_cast<size_t>(structure_->offset(field)), raw.size(), raw);
 }
 
@@ -357,7 +447,7 @@ void Record::setNumber(int field, const text::Decimal& value)
 void Record::storeNumber(int field, const text::Decimal& value)
 {
     const FieldDef& f = structure_->field(field);
-    char* p = bytes_.data() + structure_->offset(field);
+    char* p = own() + structure_->offset(field);
     switch (f.type) {
     case FieldType::Numeric:
     case FieldType::Float: {
@@ -396,7 +486,7 @@ void Record::setDate(int field, const text::Date& value)
         return;
     }
     if (f.type == FieldType::DateTime) {
-        char* p = bytes_.data() + structure_->offset(field);
+        char* p = own() + structure_->offset(field);
         storeLittle(p, static_cast<std::int32_t>(value.julianDay()));
         storeLittle(p + 4, std::int32_t{0});
         return;
@@ -471,7 +561,7 @@ void Record::setValue(int field, const Value& value)
             throw wrong();
     } else if (const auto* x = std::get_if<double>(&value)) {
         if (f.type == FieldType::Double)
-            storeLittle(bytes_.data() + structure_->offset(field), *x);
+            storeLittle(own() + structure_->offset(field), *x);
         else if (numeric)
             setNumber(field, fromDouble(f, *x));
         else
@@ -485,7 +575,7 @@ void Record::setValue(int field, const Value& value)
             throw wrong();
     } else if (const auto* t = std::get_if<DateTime>(&value)) {
         if (f.type == FieldType::DateTime) {
-            char* p = bytes_.data() + structure_->offset(field);
+            char* p = own() + structure_->offset(field);
             storeLittle(p, static_cast<std::int32_t>(t->date.julianDay()));
             storeLittle(p + 4, static_cast<std::int32_t>(t->milliseconds));
         } else if (f.type == FieldType::Date) {
@@ -507,6 +597,7 @@ void Record::blank(int field)
 {
     const FieldDef& f = structure_->field(field);
     const char fill = isBinary(f, structure_->headerType()) ? '\0' : ' ';
+    own();
     bytes_.replace(static_cast<size_t>(structure_->offset(field)), static_cast<size_t>(f.width),
                    static_cast<size_t>(f.width), fill);
     if (f.type == FieldType::Memo) {

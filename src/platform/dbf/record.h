@@ -17,12 +17,33 @@ public:
     // A record from its stored bytes (delete mark first); throws Error(TableCorrupt) on a wrong length.
     Record(StructurePtr structure, std::string bytes);
 
+    // A copy (and a move) of a view owns its bytes.
+    Record(const Record& other);
+    Record(Record&& other) noexcept;
+    Record& operator=(const Record& other);
+    Record& operator=(Record&& other) noexcept;
+    ~Record() = default;
+
     const Structure& structure() const { return *structure_; }
     const StructurePtr& structurePtr() const { return structure_; }
-    const std::string& bytes() const { return bytes_; }
+    // The stored bytes; a view copies them here first.
+    const std::string& bytes() const;
 
-    bool deleted() const { return bytes_[0] == '*'; }
-    void setDeleted(bool deleted) { bytes_[0] = deleted ? '*' : ' '; }
+    // Points the record at stored bytes held elsewhere (a table's block), without a copy: every
+    // reading works on them, and the first change (or bytes()) copies them. The bytes must stay
+    // while the record views them. For tables without memo fields: a view has no memo texts.
+    void view(const char* bytes)
+    {
+        view_ = bytes;
+        memos_.clear();
+        memoDirty_.clear();
+    }
+    bool isView() const { return view_ != nullptr; }
+    // The bytes, viewed or held; recordLength() of them.
+    const char* data() const { return view_ ? view_ : bytes_.data(); }
+
+    bool deleted() const { return data()[0] == '*'; }
+    void setDeleted(bool deleted) { own()[0] = deleted ? '*' : ' '; }
 
     // Reading. Each throws Error(WrongType) when the field's type has no such reading.
     // C: the stored bytes, trailing blanks kept; M: the memo text.
@@ -79,10 +100,12 @@ public:
 
 private:
     text::Decimal numberOf(int field) const;
+    char* own();   // the held bytes, copied from the view first
     void storeNumber(int field, const text::Decimal& value);
 
     StructurePtr structure_;
-    std::string bytes_;
+    mutable std::string bytes_;
+    mutable const char* view_ = nullptr;
     std::map<int, std::string> memos_;
     std::map<int, bool> memoDirty_;
 };

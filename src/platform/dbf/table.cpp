@@ -218,6 +218,33 @@ void finishInterruptedPack(const fs::path& table)
     syncFolder(table.parent_path());
 }
 
+// Changes less than this long ago may share their file time with a change still to come.
+constexpr std::int64_t kCoarseTimeNs = 2'000'000'000;
+
+// False when the stamp cannot be told (fstat fails, the last change is too recent).
+bool stampOf(int fd, Table::Stamp& stamp)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.size = static_cast<std::int64_t>(st.st_size);
+    stamp.changedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t nowNs = static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    return nowNs - stamp.changedNs >= kCoarseTimeNs;
+}
+
+std::optional<Table::Stamp> stampOf(int fd)
+{
+    Table::Stamp stamp;
+    if (!stampOf(fd, stamp))
+        return std::nullopt;
+    return stamp;
+}
+
 } // namespace
 
 struct Table::Impl {
@@ -242,6 +269,7 @@ struct Table::Impl {
     fs::path memoPath;
     std::unique_ptr<MemoFile> memo;
     mutable std::optional<BlockCache> cache;
+    std::optional<Stamp> refreshed;   // the file's stamp when the header was last read
 
     Impl(fs::path p, OpenMode m, LockPolicy policy)
         : path(std::move(p)), label(path.string()), mode(m), locks(policy.retries, policy.wait),
@@ -318,6 +346,7 @@ struct Table::Impl {
         }
         locks.setFd(fd.get());
 
+        refreshed = stampOf(fd.get());
         const HeaderOnDisk h = readHeader(fd.get(), label);
         type = h.info.type;
         codePage = h.info.codePage;
@@ -559,6 +588,7 @@ struct Table::Impl {
 
     void refresh()
     {
+        refreshed = stampOf(fd.get());
         char prefix[kPrefixSize];
         if (readAt(fd.get(), prefix, sizeof prefix, 0, label) < sizeof prefix)
             throw Error(ErrorCode::TableCorrupt, label + ": 파일 머리가 잘렸습니다");
@@ -582,6 +612,7 @@ struct Table::Impl {
         count = 0;
         lastUpdate = today;
         cache->clear();
+        refreshed.reset();
     }
 
     // Writes the kept records (and their memo texts, into a new memo file) under scratch
@@ -669,6 +700,7 @@ struct Table::Impl {
         count = kept;
         lastUpdate = today;
         cache->clear();
+        refreshed.reset();
     }
 };
 
@@ -727,6 +759,15 @@ Record Table::read(std::uint32_t recno) const
     return record;
 }
 
+const char* Table::recordsInPlace(std::uint32_t first, std::uint32_t& held) const
+{
+    impl_->checkRange(first);
+    held = 0;
+    if (!impl_->memoFields.empty())
+        return nullptr;
+    return impl_->cache->run(impl_->fd.get(), first, impl_->count, impl_->label, held);
+}
+
 bool Table::isDeleted(std::uint32_t recno) const
 {
     impl_->checkRange(recno);
@@ -762,6 +803,13 @@ std::uint32_t Table::countOnDisk() const
     if (readAt(impl_->fd.get(), b, sizeof b, kCountOffset, impl_->label) < sizeof b)
         throw Error(ErrorCode::TableCorrupt, impl_->label + ": 파일 머리가 잘렸습니다");
     return loadLe32(b);
+}
+
+bool Table::unchangedSinceRefresh(Stamp& now) const
+{
+    if (!impl_->refreshed || !stampOf(impl_->fd.get(), now))
+        return false;
+    return now == *impl_->refreshed;
 }
 
 Table::Lock Table::lockHeader() const

@@ -56,6 +56,8 @@ public:
     std::uint32_t recordCount() const override;
     Record read(std::uint32_t recno) const override;
     bool isDeleted(std::uint32_t recno) const override;
+    // Runs of about a megabyte, each read with one pread under one read latch.
+    const char* recordsInPlace(std::uint32_t first, std::uint32_t& held) const override;
     Record update(std::uint32_t recno, const std::function<void(Record&)>& change) override;
     void write(std::uint32_t recno, const Record& record) override;
     std::uint32_t append(const Record& record) override;
@@ -99,6 +101,21 @@ public:
 
     // Reads the record count straight from the file header, bypassing the cache.
     std::uint32_t countOnDisk() const;
+
+    // Which file, its length and the time of its last change. Equal stamps taken at two times
+    // mean that no one changed the file between them, as far as the file system can tell.
+    struct Stamp {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = 0;
+        std::int64_t changedNs = 0;
+        friend bool operator==(const Stamp&, const Stamp&) = default;
+    };
+    // True, with the file's stamp now, when the file has not changed since this opening last
+    // read its header (open, refresh), so that everything read through it is the file as it
+    // is; false otherwise, or while the last change is too recent to tell from a next one
+    // (file times are coarse).
+    bool unchangedSinceRefresh(Stamp& now) const;
 
 private:
     struct Impl;

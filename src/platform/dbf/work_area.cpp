@@ -237,6 +237,7 @@ void WorkArea::pack()
 
 void WorkArea::wrote(std::uint32_t recno, const Record& record)
 {
+    kept_.clear();
     for (Order& order : orders_)
         order.update(recno, record);
     if (listener_)
@@ -245,6 +246,7 @@ void WorkArea::wrote(std::uint32_t recno, const Record& record)
 
 void WorkArea::noteWriteElsewhere(std::uint32_t recno, const Record& record)
 {
+    kept_.clear();
     for (Order& order : orders_)
         order.update(recno, record);
     // The other area wrote through its own opening of the file; read afresh what it wrote.
@@ -265,8 +267,27 @@ void WorkArea::refresh()
 
 // ---- orders ----
 
+Order& WorkArea::keepOrder(std::string name, KeyFunction key)
+{
+    Table* file = table();
+    Table::Stamp before;
+    const bool unchanged = file && file->unchangedSinceRefresh(before);
+    if (unchanged)
+        for (const Kept& k : kept_)
+            if (text::equalIgnoringAsciiCase(k.name, name) && k.stamp == before && k.count == recordCount())
+                for (Order& order : orders_)
+                    if (text::equalIgnoringAsciiCase(order.name(), name))
+                        return order;
+    Order& order = addOrder(std::move(name), std::move(key));
+    Table::Stamp after;
+    if (unchanged && file->unchangedSinceRefresh(after) && after == before)
+        kept_.push_back({order.name(), after, recordCount()});
+    return order;
+}
+
 Order& WorkArea::addOrder(std::string name, KeyFunction key)
 {
+    std::erase_if(kept_, [&name](const Kept& k) { return text::equalIgnoringAsciiCase(k.name, name); });
     Order order(std::move(name), std::move(key));
     order.build(*source_);
     for (Order& existing : orders_)
@@ -304,6 +325,7 @@ const Order* WorkArea::activeOrder() const
 
 void WorkArea::rebuildOrders()
 {
+    kept_.clear();
     for (Order& order : orders_)
         order.build(*source_);
 }
@@ -378,15 +400,63 @@ bool WorkArea::continueLocate()
 
 void WorkArea::scan(const std::function<void(const Record&)>& visit)
 {
-    for (goTop(); !eof_; skip(1))
-        visit(current_);
+    scanVisiting(nullptr, visit);
 }
 
 void WorkArea::scan(const std::function<bool(const Record&)>& condition, const std::function<void(const Record&)>& visit)
 {
-    for (goTop(); !eof_; skip(1))
-        if (condition(current_))
+    scanVisiting(&condition, visit);
+}
+
+void WorkArea::scanVisiting(const std::function<bool(const Record&)>* condition,
+                            const std::function<void(const Record&)>& visit)
+{
+    const auto visitCurrent = [&] {
+        if (!condition || (*condition)(current_))
             visit(current_);
+    };
+    std::uint32_t held = 0;
+    if (activeOrder() || source_->recordCount() == 0 || !source_->recordsInPlace(1, held)) {
+        for (goTop(); !eof_; skip(1))
+            visitCurrent();
+        return;
+    }
+    // Record order over a source that holds its records in place: the current record views
+    // them, with one look-up per run of records instead of two per record.
+    const auto length = static_cast<std::size_t>(source_->structure()->recordLength());
+    bool visited = false;
+    std::uint32_t next = 1;
+    while (next <= source_->recordCount()) {
+        current_.bytes();   // the run it views is about to be replaced
+        const char* run = source_->recordsInPlace(next, held);
+        const std::uint32_t first = next;
+        next = first + held;
+        for (std::uint32_t i = 0; i < held; ++i) {
+            const char* bytes = run + i * length;
+            if (*hideDeleted_ && bytes[0] == '*')
+                continue;
+            const std::uint32_t recno = first + i;
+            current_.view(bytes);
+            recno_ = recno;
+            eof_ = bof_ = false;
+            visited = true;
+            visitCurrent();
+            if (eof_)
+                return;
+            if (activeOrder()) {   // the visit chose an order: the scan goes on in it
+                for (skip(1); !eof_; skip(1))
+                    visitCurrent();
+                return;
+            }
+            if (recno_ != recno) {   // the visit moved the cursor: on after it
+                next = recno_ + 1;
+                break;
+            }
+        }
+    }
+    const bool none = !visited;
+    setEof();
+    bof_ = none;
 }
 
 } // namespace dbf

@@ -8,6 +8,7 @@
 
 #include "order.h"
 #include "record_source.h"
+#include "table.h"
 
 #include <cstdint>
 #include <deque>
@@ -35,7 +36,7 @@ public:
     const RecordSource& source() const { return *source_; }
     const Structure& structure() const { return *source_->structure(); }
     // The table under the area, or nullptr for an in-memory result.
-    class Table* table();
+    Table* table();
 
     // Cursor
     std::uint32_t recno() const { return recno_; }
@@ -76,6 +77,10 @@ public:
     // does not become active; one with the name of an existing order replaces it in its place.
     // The reference stays valid while the area is open.
     Order& addOrder(std::string name, KeyFunction key);
+    // As addOrder, except that an order of that name this call built is kept as it is while
+    // the table has not changed since (nor been refreshed after a change): for a caller that
+    // adds the same order on the same key at every opening of a form.
+    Order& keepOrder(std::string name, KeyFunction key);
     void setOrder(std::string_view name);   // "" = record order; unknown name throws Error(InvalidValue)
     void setOrder(int number);              // 0 = record order
     const Order* activeOrder() const;
@@ -127,6 +132,7 @@ private:
     void setEof();
     void setBof();   // before the first visible record: stands on it, bof() true
     bool locateFrom(std::size_t position);
+    void scanVisiting(const std::function<bool(const Record&)>* condition, const std::function<void(const Record&)>& visit);
     void wrote(std::uint32_t recno, const Record& record);
 
     int number_;
@@ -134,6 +140,13 @@ private:
     std::unique_ptr<RecordSource> source_;
     const bool* hideDeleted_;
     std::deque<Order> orders_;
+    // Orders keepOrder() may keep: the table's stamp and record count when each was built.
+    struct Kept {
+        std::string name;
+        Table::Stamp stamp;
+        std::uint32_t count;
+    };
+    std::vector<Kept> kept_;
     int active_ = 0;
     std::uint32_t recno_ = 1;
     bool eof_ = true;

@@ -23,6 +23,10 @@ constexpr Wide pow10(int n)
 }
 
 constexpr Wide kMaxMantissa = pow10(kMaxDigits) - 1;
+constexpr Wide kPow10[Decimal::kMaxScale + 1] = {
+    pow10(0),  pow10(1),  pow10(2),  pow10(3),  pow10(4),  pow10(5),  pow10(6),
+    pow10(7),  pow10(8),  pow10(9),  pow10(10), pow10(11), pow10(12), pow10(13),
+    pow10(14), pow10(15), pow10(16), pow10(17), pow10(18)};
 constexpr Wide kMaxHeld = pow10(Decimal::kMaxHeldDigits) - 1;
 
 Wide magnitude(Wide v) { return v < 0 ? -v : v; }
@@ -119,6 +123,11 @@ Aligned align(const Decimal& a, const Decimal& b)
         if (scale == 0)
             throw DecimalError("decimal overflow");
     }
+}
+
+std::strong_ordering order(Wide x, Wide y)
+{
+    return x < y ? std::strong_ordering::less : (x > y ? std::strong_ordering::greater : std::strong_ordering::equal);
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -288,7 +297,7 @@ Decimal Decimal::operator-() const
     return fromWideMantissa(-mantissa_, scale_);
 }
 
-Decimal operator+(const Decimal& a, const Decimal& b)
+Decimal Decimal::add(const Decimal& a, const Decimal& b)
 {
     const Aligned x = align(a, b);
     return fit(x.a + x.b, x.scale);
@@ -352,13 +361,22 @@ Decimal Decimal::divide(const Decimal& a, const Decimal& b, int digits)
     return fit(negative ? -q : q, digits);
 }
 
-bool operator==(const Decimal& a, const Decimal& b)
+bool Decimal::equalAcrossScales(const Decimal& a, const Decimal& b)
 {
     return (a <=> b) == std::strong_ordering::equal;
 }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
 {
+    // Equal scales compare their mantissas; so do values of 18 digits or fewer once the coarser
+    // is raised to the finer scale (at most 36 digits).
+    if (a.scale() == b.scale())
+        return order(a.wideMantissa(), b.wideMantissa());
+    if (magnitude(a.wideMantissa()) <= kMaxMantissa && magnitude(b.wideMantissa()) <= kMaxMantissa) {
+        const Wide x = a.scale() < b.scale() ? a.wideMantissa() * kPow10[b.scale() - a.scale()] : a.wideMantissa();
+        const Wide y = b.scale() < a.scale() ? b.wideMantissa() * kPow10[a.scale() - b.scale()] : b.wideMantissa();
+        return order(x, y);
+    }
     // Whole parts first, then the fractions at 18 digits: no alignment that could overflow.
     const Wide wa = a.wideMantissa() / pow10(a.scale()), wb = b.wideMantissa() / pow10(b.scale());
     if (wa != wb)

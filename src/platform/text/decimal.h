@@ -54,7 +54,20 @@ public:
     std::string toString() const;
 
     Decimal operator-() const;
-    friend Decimal operator+(const Decimal& a, const Decimal& b);
+    // Equal scales of 18 digits or fewer whose sum has 18 add here.
+    friend Decimal operator+(const Decimal& a, const Decimal& b)
+    {
+        if (a.scale_ == b.scale_) {
+            const DecimalMantissa sum = a.mantissa_ + b.mantissa_;
+            if (within18(a.mantissa_) && within18(b.mantissa_) && within18(sum)) {
+                Decimal d;
+                d.mantissa_ = sum;
+                d.scale_ = a.scale_;
+                return d;
+            }
+        }
+        return add(a, b);
+    }
     friend Decimal operator-(const Decimal& a, const Decimal& b);
     friend Decimal operator*(const Decimal& a, const Decimal& b);
     // Division rounded half away from zero to `digits` after the point; throws on division by zero.
@@ -62,10 +75,22 @@ public:
     Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
     Decimal& operator-=(const Decimal& b) { return *this = *this - b; }
 
-    friend bool operator==(const Decimal& a, const Decimal& b); // by value: 1.50 == 1.5
+    // By value: 1.50 == 1.5. Equal scales compare their mantissas here.
+    friend bool operator==(const Decimal& a, const Decimal& b)
+    {
+        return a.scale_ == b.scale_ ? a.mantissa_ == b.mantissa_ : equalAcrossScales(a, b);
+    }
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
 private:
+    static bool equalAcrossScales(const Decimal& a, const Decimal& b);
+    static Decimal add(const Decimal& a, const Decimal& b);
+    static constexpr bool within18(DecimalMantissa m)
+    {
+        constexpr DecimalMantissa kMax = 999'999'999'999'999'999;
+        return m <= kMax && m >= -kMax;
+    }
+
     DecimalMantissa mantissa_ = 0;
     int scale_ = 0;
 };

@@ -53,7 +53,7 @@ TEST_F(MixDuplicates, ThreeRowsAskTwiceAndKeepOne)
     mixes->go(4);
     dialogs.script({Answer::Yes, Answer::Yes});
 
-    EXPECT_TRUE(checkDuplicateMixCode(areas, *mixes, dialogs, "1-001"));
+    checkDuplicateMixCode(areas, *mixes, dialogs, "1-001");
 
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[0].text,
@@ -69,23 +69,25 @@ TEST_F(MixDuplicates, ThreeRowsAskTwiceAndKeepOne)
     EXPECT_EQ(mixes->recno(), 4u);   // the row being edited stays current
 }
 
-TEST_F(MixDuplicates, NoKeepsEveryRowAndHoldsTheCell)
+TEST_F(MixDuplicates, NoAsksTheSameAgainUntilYes)
 {
     fill({{"1-001", "25-240-15A  "}, {"1-001", "25-180-15A  "}});
-    dialogs.script({Answer::No});
+    dialogs.script({Answer::No, Answer::No, Answer::Yes});
 
-    EXPECT_FALSE(checkDuplicateMixCode(areas, *mixes, dialogs, "1-001"));
+    checkDuplicateMixCode(areas, *mixes, dialogs, "1-001");
 
-    EXPECT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(deletedMarks(), (std::vector<bool>{false, false}));
-    EXPECT_FALSE(areas.hideDeleted());
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.shown()[0].text, dialogs.shown()[1].text);
+    EXPECT_EQ(dialogs.shown()[1].text, dialogs.shown()[2].text);
+    EXPECT_EQ(deletedMarks(), (std::vector<bool>{true, false}));
+    EXPECT_TRUE(areas.hideDeleted());
 }
 
 TEST_F(MixDuplicates, BlankCodesAreDuplicatesToo)
 {
     fill({{"", ""}, {"1-001", ""}, {"     ", ""}});
     dialogs.script({Answer::Yes});
-    EXPECT_TRUE(checkDuplicateMixCode(areas, *mixes, dialogs, "     "));
+    checkDuplicateMixCode(areas, *mixes, dialogs, "     ");
     EXPECT_EQ(deletedMarks(), (std::vector<bool>{true, false, false}));
 }
 
@@ -94,7 +96,7 @@ TEST_F(MixDuplicates, RowsMarkedDeletedDoNotCount)
     fill({{"1-001", ""}, {"1-001", ""}});
     mixes->go(1);
     mixes->deleteCurrent();
-    EXPECT_TRUE(checkDuplicateMixCode(areas, *mixes, dialogs, "1-001"));
+    checkDuplicateMixCode(areas, *mixes, dialogs, "1-001");
     EXPECT_TRUE(dialogs.shown().empty());
 }
 

@@ -55,6 +55,15 @@ TEST(RecordValues, StoredNumbersReadExactlyOrAsAnOverflow)
         {N("QTY", 20, 0), "99999999999999999999", "99999999999999999999"},
         {N("QTY", 20, 1), "123456789012345678.9", "123456789012345678.9"},
         {N("QTY", 20, 1), "-1234567890123456789", "-1234567890123456789"},
+        {N("QTY", 20, 0), "+9999999999999999999", "9999999999999999999"},
+        {F("RATE", 20, 18), ".123456789012345678", "0.123456789012345678"},
+        {N("QTY", 19, 0), "1234567890123456789", "1234567890123456789"},
+        // stray bytes end the number; no digits read as 0
+        {N("QTY", 8, 2), "  12*34", "12"},
+        {N("QTY", 8, 2), "  1.2.3", "1.2"},
+        {N("QTY", 8, 2), "    -", "0"},
+        {N("QTY", 8, 2), "  -.", "0"},
+        {N("QTY", 8, 2), "  -0.50", "-0.50"},
         // exponent forms
         {N("EXP", 20, 15), "             1.0E+01", "10"},
         {F("EXP", 20, 5), "            1.5E+03", "1500"},
@@ -143,6 +152,48 @@ TEST(RecordValues, UnreadableStoredValuesReadAsBlank)
     EXPECT_TRUE(r.date(2).isBlank());
     r.setFieldBytes(3, "  *****");     // an overflow written by an old program
     EXPECT_TRUE(r.number(3).isZero());
+}
+
+} // namespace
+
+namespace {
+
+// A record viewing bytes held elsewhere reads them as they are; copies, moves and changes own
+// a copy and never write to the bytes viewed.
+TEST(RecordView, ReadsTheBytesViewedAndChangesOnlyItsOwnCopy)
+{
+    const auto s = std::make_shared<Structure>(std::vector<FieldDef>{N("NO", 4), C("NAME", 6)}, HeaderType::Plain);
+    std::string block = "    7KIM   " + std::string("*  12LEE   ");
+    Record r(s);
+    r.view(block.data());
+    EXPECT_TRUE(r.isView());
+    EXPECT_EQ(r.number("NO").toInt(), 7);
+    EXPECT_FALSE(r.deleted());
+    block[4] = '8';
+    EXPECT_EQ(r.number("NO").toInt(), 8) << "a view reads the bytes as they are now";
+
+    const Record copy = r;
+    Record other(s);
+    other.view(block.data());
+    const Record moved = std::move(other);
+    block[4] = '9';
+    EXPECT_EQ(copy.number("NO").toInt(), 8);
+    EXPECT_FALSE(copy.isView());
+    EXPECT_EQ(moved.number("NO").toInt(), 8);
+
+    r.view(block.data() + 11);
+    EXPECT_TRUE(r.deleted());
+    EXPECT_EQ(r.trimmed("NAME"), "LEE");
+    r.setText("NAME", "PARK");
+    EXPECT_FALSE(r.isView());
+    EXPECT_EQ(r.bytes(), "*  12PARK  ");
+    EXPECT_EQ(block, "    9KIM   *  12LEE   ") << "the viewed bytes are untouched";
+
+    Record assigned(s);
+    r.view(block.data());
+    assigned = std::move(r);
+    block[4] = '1';
+    EXPECT_EQ(assigned.number("NO").toInt(), 9) << "a moved view owns its bytes";
 }
 
 } // namespace

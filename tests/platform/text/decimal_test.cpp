@@ -163,3 +163,61 @@ TEST(DecimalConversion, ToIntTruncatesAndToDoubleIsNearest)
     EXPECT_EQ(Decimal::fromMantissa(-5, 2).toString(), "-0.05");
     EXPECT_EQ(Decimal::fromMantissa(-5, 2).mantissa(), -5);
 }
+
+// Values of equal scale compare and add by their mantissas, values of 18 digits or fewer after
+// raising the coarser one; what is wider goes the long way. Both must agree with the value.
+TEST(DecimalValue, OrderAgreesAcrossScalesAndWidths)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        std::strong_ordering expected;
+    };
+    const Case cases[] = {
+        {"1", "1", std::strong_ordering::equal},
+        {"5", "1", std::strong_ordering::greater},
+        {"-3.25", "-3.24", std::strong_ordering::less},
+        {"1.50", "1.5", std::strong_ordering::equal},
+        {"999999999999999999", "999999999999999998", std::strong_ordering::greater},
+        {"0.999999999999999999", "1", std::strong_ordering::less},
+        {"-0.000000000000000001", "0", std::strong_ordering::less},
+        {"99999999999999999.9", "99999999999999999.90", std::strong_ordering::equal},
+        {"123456789012345678", "0.123456789012345678", std::strong_ordering::greater},
+        {"-12345678901234567.8", "-12345678901234567.9", std::strong_ordering::greater},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dec(c.a) <=> dec(c.b), c.expected) << c.a << " <=> " << c.b;
+        EXPECT_EQ(dec(c.b) <=> dec(c.a), 0 <=> (dec(c.a) <=> dec(c.b))) << c.b << " <=> " << c.a;
+        EXPECT_EQ(dec(c.a) == dec(c.b), c.expected == std::strong_ordering::equal) << c.a << " == " << c.b;
+    }
+    // Held values beyond 18 digits (an N field of 30 digits that another program wrote).
+    text::DecimalMantissa e30 = 1;
+    for (int i = 0; i < 30; ++i)
+        e30 *= 10;
+    const Decimal big = Decimal::fromWideMantissa(e30, 2);          // 10^28
+    EXPECT_EQ(big, Decimal::fromWideMantissa(e30 / 100, 0));
+    EXPECT_GT(big, Decimal::fromWideMantissa(e30 / 100 - 1, 0));
+    EXPECT_LT(Decimal::fromWideMantissa(-e30, 1), dec("-999999999999999999"));
+    EXPECT_GT(big, dec("99999999999999999.5"));
+}
+
+TEST(DecimalArithmetic, SumsOfEqualScaleAreExactAndOverflowAsBefore)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* sum;
+    };
+    const Case cases[] = {
+        {"1.25", "2.50", "3.75"},
+        {"-1.25", "1.25", "0.00"},
+        {"999999999999999998", "1", "999999999999999999"},
+        // 19 digits with a fraction: a fraction digit is given up, rounded
+        {"99999999999999999.9", "0.6", "100000000000000001"},
+        {"0.000000000000000001", "0.000000000000000002", "0.000000000000000003"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ((dec(c.a) + dec(c.b)).toString(), c.sum) << c.a << " + " << c.b;
+    EXPECT_THROW(dec("999999999999999999") + dec("1"), DecimalError);
+    EXPECT_THROW(dec("-999999999999999999") + dec("-1"), DecimalError);
+}

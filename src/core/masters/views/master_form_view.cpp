@@ -5,6 +5,7 @@
 #include "platform/dbf/record.h"
 #include "platform/ui/qt/record_grid.h"
 
+#include <QAbstractItemDelegate>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -38,29 +40,31 @@ public:
             f &= ~Qt::ItemIsEditable;
         return f;
     }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::ToolTipRole && index.column() == form_.spec().codeColumn && !form_.spec().codeCellTooltip.empty())
+            return QString::fromStdString(form_.spec().codeCellTooltip);
+        return RecordTableModel::data(index, role);
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        const std::uint32_t recno = recnoAt(index.row());
+        if (role == Qt::EditRole && index.column() == form_.spec().codeColumn) {
+            const std::string refusal = form_.codeRefusal(value.toString().toStdString());
+            if (!refusal.empty()) {
+                form_.session().dialogs.inform(refusal);
+                return false;
+            }
+        }
+        const bool written = RecordTableModel::setData(index, value, role);
+        if (role == Qt::EditRole && index.column() == form_.spec().codeColumn && recno != 0 && codeCommitted)
+            codeCommitted(recno);
+        return written;
+    }
+    std::function<void(std::uint32_t)> codeCommitted;
 
 private:
     MasterForm& form_;
-};
-
-// Gives the view each cell editor, so that its keys reach the form first.
-class MasterDelegate final : public QStyledItemDelegate {
-public:
-    MasterDelegate(QObject* filter, std::function<void(QLineEdit*)> opened, QObject* parent)
-        : QStyledItemDelegate(parent), filter_(filter), opened_(std::move(opened))
-    {
-    }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        editor->installEventFilter(filter_);
-        opened_(qobject_cast<QLineEdit*>(editor));
-        return editor;
-    }
-
-private:
-    QObject* filter_;
-    std::function<void(QLineEdit*)> opened_;
 };
 
 } // namespace
@@ -124,7 +128,10 @@ void MasterFormView::build()
         text1_->setObjectName("Text1");
         text1_->setToolTip(QString::fromStdString(spec.codeSearch->tooltip));
         text1_->setMaxLength(static_cast<int>(spec.codeSearch->mask.size()));
+        text1_->setValidator(ui::maskValidator(spec.codeSearch->mask, 0, text1_));
         top->addWidget(text1_);
+        if (!spec.codeSearch->hint.empty())
+            top->addWidget(new QLabel(QString::fromStdString(spec.codeSearch->hint), this));
         const auto search = [this] {
             const std::string typed = text1_->text().toStdString();
             run("Text1.LostFocus", [this, typed] { form_->codeSearch(typed); });
@@ -139,7 +146,13 @@ void MasterFormView::build()
         text2_ = new QLineEdit(this);
         text2_->setObjectName("Text2");
         text2_->setToolTip(QString::fromStdString(spec.nameSearch->tooltip));
+        if (!spec.nameSearch->mask.empty()) {
+            text2_->setMaxLength(static_cast<int>(spec.nameSearch->mask.size()));
+            text2_->setValidator(ui::maskValidator(spec.nameSearch->mask, 0, text2_));
+        }
         top->addWidget(text2_);
+        if (!spec.nameSearch->hint.empty())
+            top->addWidget(new QLabel(QString::fromStdString(spec.nameSearch->hint), this));
         const auto search = [this] {
             const std::string typed = text2_->text().toStdString();
             run("Text2.KeyPress", [this, typed] { form_->nameSearch(typed); });
@@ -153,7 +166,13 @@ void MasterFormView::build()
     command1_->setObjectName("Command1");
     command1_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     command1_->setToolTip(QString::fromStdString(spec.chooseTooltip));
-    connect(command1_, &QPushButton::clicked, this, [this] { run("Command1.Click", [this] { form_->choose(); }); });
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        // A code still in its editor is written and checked before the choice.
+        grid1_->endEdit();
+        checkCommittedCode();
+        if (!form_->closed())
+            run("Command1.Click", [this] { form_->choose(); });
+    });
     top->addWidget(command1_);
     layout->addLayout(top);
 
@@ -193,52 +212,49 @@ void MasterFormView::build()
         run("Grid1.Valid", [what] { throw std::runtime_error(what); });
     });
     model_->showArea(session_.areas, spec.area.number);
+    static_cast<MasterModel*>(model_)->codeCommitted = [this](std::uint32_t recno) { committedCode_ = recno; };
 
     ui::GridOptions options;
     grid1_ = new ui::RecordGrid(model_, options, this);
     grid1_->setObjectName("Grid1");
     grid1_->setToolTip(kMasterGridTooltip);
-    grid1_->setItemDelegate(new MasterDelegate(
-        this,
-        [this](QLineEdit* editor) {
-            editor_ = editor;
-            if (editor && form_->selectsCellText(currentColumn() + 1))
-                QMetaObject::invokeMethod(editor, &QLineEdit::selectAll, Qt::QueuedConnection);
-            if (editor)
-                connect(editor, &QObject::destroyed, this, [this, editor] {
-                    if (editor_ == editor)
-                        editor_ = nullptr;
-                });
-        },
-        grid1_));
+    grid1_->setEditMask(spec.codeColumn, spec.columns[static_cast<std::size_t>(spec.codeColumn)].mask);
+    // Each cell editor's keys reach the form first.
+    connect(grid1_, &ui::RecordGrid::editorOpened, this, [this](QWidget* widget, int, int column) {
+        auto* editor = qobject_cast<QLineEdit*>(widget);
+        if (!editor)
+            return;
+        editor->installEventFilter(this);
+        editor_ = editor;
+        if (form_->selectsCellText(column + 1))
+            QMetaObject::invokeMethod(editor, &QLineEdit::selectAll, Qt::QueuedConnection);
+        connect(editor, &QObject::destroyed, this, [this, editor] {
+            if (editor_ == editor)
+                editor_ = nullptr;
+        });
+    });
     grid1_->installEventFilter(this);
     grid1_->setColumnHidden(deletionMarkColumn(), true);
+    // The delete marks stand at the left edge, in sight when the deleted view shows them.
+    grid1_->horizontalHeader()->moveSection(deletionMarkColumn(), 0);
+    grid1_->widenToShowMasks();
     layout->addWidget(grid1_, 1);
 
-    connect(grid1_, &ui::RecordGrid::currentRowChanged, this,
-            [this](int row) { run("Grid1.AfterRowColChange", [this, row] { form_->rowChanged(model_->recnoAt(row)); }); });
-    connect(grid1_, &ui::RecordGrid::currentCellChanged, this, [this](int row, int column) {
-        const int left = lastColumn_;
-        const std::uint32_t leftRecno = lastRecno_;
+    connect(grid1_, &ui::RecordGrid::currentRowChanged, this, [this](int row) {
         const std::uint32_t recno = model_->recnoAt(row);
-        lastColumn_ = column;
-        lastRecno_ = recno;
-        // A cell is left when the cursor moves to another column or another row; the form
-        // checks it standing on the row that was left.
-        if (leftRecno != 0 && (left != column || leftRecno != recno)) {
-            run("Column.LostFocus", [this, left, leftRecno, recno] {
-                form_->rowChanged(leftRecno);
-                form_->cellLeft(left + 1);
-                form_->rowChanged(recno);
-            });
+        // While the grid follows the form, the table's row is what counts: a re-read that
+        // keeps the grid on its old record does not take the table back there.
+        if (placing_) {
+            const dbf::WorkArea* area = form_->table();
+            if (!area || area->eof() || area->recno() != recno)
+                return;
         }
-        if (left != column || leftRecno != recno)
-            run("Column.GotFocus", [this, column] { form_->cellEntered(column + 1); });
-        // In select mode the cursor stays in the code column.
-        if (!form_->editing() && column != form_->spec().codeColumn && row >= 0)
-            grid1_->setCurrentIndex(model_->index(row, form_->spec().codeColumn));
-        grid1_->viewport()->update();
+        run("Grid1.AfterRowColChange", [this, recno] { form_->rowChanged(recno); });
     });
+    connect(grid1_, &ui::RecordGrid::currentCellChanged, this, &MasterFormView::cellMoved);
+    // An edit of the code cell ended without the cursor leaving it (Enter, another control
+    // taking the focus): its code is checked now, before that control acts.
+    connect(grid1_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { checkCommittedCode(); });
     connect(grid1_, &ui::RecordGrid::headerClicked, this,
             [this](int column) { run("Header.Click", [this, column] { form_->headerClicked(column); }); });
     connect(grid1_, &ui::RecordGrid::cellRightClicked, this, [this](int row, int column) {
@@ -276,12 +292,80 @@ int MasterFormView::currentColumn() const
 
 void MasterFormView::followTable()
 {
+    const QScopedValueRollback placing(placing_, true);
     const dbf::WorkArea* area = form_->table();
     if (!area || area->eof()) {
         model_->setCurrentRow(-1);
         return;
     }
     model_->followAreaCursor();
+}
+
+void MasterFormView::place(int row, int column)
+{
+    const QScopedValueRollback placing(placing_, true);
+    grid1_->selectionModel()->setCurrentIndex(model_->index(row, column),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    lastRecno_ = model_->recnoAt(row);
+    lastColumn_ = column;
+}
+
+// The user moved the cursor: the cell left is checked standing on its row, the cell reached
+// is entered, and the cursor ends where the user put it (in select mode in its code cell),
+// whatever the form's checks showed meanwhile. Moves that the form makes set off nothing.
+void MasterFormView::cellMoved(int row, int column)
+{
+    const int left = lastColumn_;
+    const std::uint32_t leftRecno = lastRecno_;
+    const std::uint32_t recno = model_->recnoAt(row);
+    lastColumn_ = column;
+    lastRecno_ = recno;
+    grid1_->viewport()->update();
+    if (placing_ || moving_ || (left == column && leftRecno == recno))
+        return;
+    committedCode_ = 0;
+    {
+        const QScopedValueRollback moving(moving_, true);
+        if (leftRecno != 0)
+            run("Column.LostFocus", [this, left, leftRecno] {
+                form_->rowChanged(leftRecno);
+                form_->cellLeft(left + 1);
+            });
+        if (form_->closed())
+            return;
+        run("Column.GotFocus", [this, recno, column] {
+            form_->rowChanged(recno);
+            form_->cellEntered(column + 1);
+        });
+    }
+    if (form_->closed())
+        return;
+    const int target = model_->rowOf(recno);
+    if (target < 0) {   // the row went in the check: the cursor stays where the form put it
+        followTable();
+        return;
+    }
+    const int targetColumn = form_->editing() ? column : form_->spec().codeColumn;
+    if (grid1_->currentIndex() != model_->index(target, targetColumn))
+        place(target, targetColumn);
+    run("Grid1.AfterRowColChange", [this, recno] { form_->rowChanged(recno); });
+}
+
+void MasterFormView::checkCommittedCode()
+{
+    const std::uint32_t recno = std::exchange(committedCode_, 0);
+    if (recno == 0 || moving_ || form_->closed())
+        return;
+    const QScopedValueRollback moving(moving_, true);
+    const int column = form_->spec().codeColumn;
+    run("Column.Valid", [this, recno, column] {
+        form_->rowChanged(recno);
+        form_->cellLeft(column + 1);
+    });
+    if (form_->closed())
+        return;
+    if (const int row = model_->rowOf(recno); row >= 0)
+        place(row, column);
 }
 
 void MasterFormView::showMode()
@@ -297,7 +381,11 @@ void MasterFormView::changed(MasterChange change)
     switch (change) {
     case MasterChange::Title: label1_->setText(QString::fromStdString(form_->title())); break;
     case MasterChange::Mode: showMode(); break;
-    case MasterChange::Rows: model_->reload(); break;
+    case MasterChange::Rows: {
+        const QScopedValueRollback placing(placing_, true);
+        model_->reload();
+        break;
+    }
     case MasterChange::CurrentRow: followTable(); break;
     case MasterChange::SortMark: model_->markSortColumn(form_->sortColumn(), ui::SortMark::HeaderOnly); break;
     case MasterChange::DeletedView:
@@ -309,7 +397,16 @@ void MasterFormView::changed(MasterChange change)
         model_->reload();
         break;
     case MasterChange::FocusChoose: command1_->setFocus(); break;
-    case MasterChange::FocusGrid: grid1_->setFocus(); break;
+    case MasterChange::FocusGrid: {
+        // The grid would make its first row current on taking the focus: with no row found
+        // it stays without one.
+        {
+            const QScopedValueRollback placing(placing_, true);
+            grid1_->setFocus();
+        }
+        followTable();
+        break;
+    }
     case MasterChange::FocusCodeSearch:
         if (text1_)
             text1_->setFocus();
@@ -319,11 +416,13 @@ void MasterFormView::changed(MasterChange change)
             text2_->setFocus();
         break;
     case MasterChange::FocusNameCell: {
-        const int row = model_->currentRow();
+        // The row the form has made current (a new row): its name cell takes what is typed.
+        const dbf::WorkArea* area = form_->table();
+        const int row = area && !area->eof() ? model_->rowOf(area->recno()) : model_->currentRow();
         if (row >= 0) {
             const QModelIndex at = model_->index(row, form_->spec().nameColumn);
             grid1_->setFocus();
-            grid1_->setCurrentIndex(at);
+            place(row, at.column());
             grid1_->edit(at);
         }
         break;

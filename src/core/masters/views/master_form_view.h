@@ -59,6 +59,10 @@ private:
     // A key of a cell (1-based column); true when the form took it.
     bool cellKey(int code, int modifiers, const QString& editorText, bool inEditor);
     void followTable();
+    // Puts the cursor on (row, column) as the form's doing: no cell events.
+    void place(int row, int column);
+    void cellMoved(int row, int column);
+    void checkCommittedCode();
     void showMode();
     int currentColumn() const;
 
@@ -74,6 +78,9 @@ private:
     int lastColumn_ = 0;
     std::uint32_t lastRecno_ = 0;   // the row of the cell with the cursor
     bool closing_ = false;
+    bool placing_ = false;              // the cursor is being put where the form said
+    bool moving_ = false;               // a move's cell handlers are running
+    std::uint32_t committedCode_ = 0;   // the row whose code cell an edit has just written
 };
 
 } // namespace core

@@ -25,4 +25,13 @@ MixFormView::MixFormView(std::unique_ptr<MixForm> form, Session& session) : Mast
     });
 }
 
+void MixFormView::changed(MasterChange change)
+{
+    MasterFormView::changed(change);
+    // The size, strength and slump headers sort by the spec string: all three are marked.
+    if (change == MasterChange::SortMark && form().sortColumn() == form().spec().nameColumn)
+        model()->markSortColumns({form().spec().nameColumn, kMixStrengthColumn, kMixSlumpColumn},
+                                 ui::SortMark::HeaderOnly);
+}
+
 } // namespace core

@@ -11,6 +11,7 @@ class MixFormView final : public MasterFormView {
     Q_OBJECT
 public:
     MixFormView(std::unique_ptr<MixForm> form, Session& session);
+    void changed(MasterChange change) override;
 };
 
 } // namespace core

@@ -142,6 +142,14 @@ void ScheduleGridView::build(QWidget* parent)
     grid_->setToolTip(QString::fromUtf8(kScheduleGridTooltip));
     grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     grid_->setColumnHidden(kDeleteMarkColumn, true);
+    // The delete marks stand at the left edge, in sight when restore mode shows them.
+    grid_->horizontalHeader()->moveSection(kDeleteMarkColumn, 0);
+    grid_->widenToShowMasks();
+    codeWidths_ = grid_->columnWidths();
+    // The cells that take typing take what their masks let in.
+    for (int c = 0; c < kScheduleCellCount; ++c)
+        if (inputOf(*cellOf(c)) != CellInput::None)
+            grid_->setEditMask(c, model_->columns()[static_cast<std::size_t>(c)].mask);
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
 
@@ -315,10 +323,7 @@ void ScheduleGridView::closeEditor()
 {
     if (!editor())
         return;
-    QAbstractItemDelegate* delegate = grid_->itemDelegate();
-    QWidget* open = editor();
-    emit delegate->commitData(open);
-    emit delegate->closeEditor(open, QAbstractItemDelegate::NoHint);
+    grid_->endEdit();
     editEnded();
 }
 
@@ -437,10 +442,7 @@ void ScheduleGridView::bind()
         else
             model_->setWorkArea(nullptr);
         const bool codes = schedule_.showsCodeColumns();
-        const auto& columns = model_->columns();
-        const auto widthOf = [&columns](ScheduleCell c) {
-            return columns[static_cast<std::size_t>(gridColumnOf(c))].width;
-        };
+        const auto widthOf = [this](ScheduleCell c) { return codeWidths_[static_cast<std::size_t>(gridColumnOf(c))]; };
         // The name columns take the room of the hidden code columns.
         for (const auto& [code, name] : {std::pair{ScheduleCell::CustomerCode, ScheduleCell::Customer},
                                         std::pair{ScheduleCell::SiteCode, ScheduleCell::Site}}) {
@@ -448,6 +450,7 @@ void ScheduleGridView::bind()
             grid_->setColumnWidth(gridColumnOf(name), widthOf(name) + (codes ? 0 : widthOf(code)));
         }
         model_->followAreaCursor();
+        widenMaterialColumns();
     }
     showLook();
     const int row = model_->currentRow() >= 0 ? model_->currentRow() : (model_->rowCount() > 0 ? 0 : -1);
@@ -465,6 +468,13 @@ void ScheduleGridView::showLeftEdge()
     grid_->horizontalScrollBar()->setValue(grid_->horizontalScrollBar()->minimum());
 }
 
+// The aggregate and cement columns grow to show the longest name the rows hold.
+void ScheduleGridView::widenMaterialColumns()
+{
+    for (const ScheduleCell text : {ScheduleCell::Aggregate, ScheduleCell::Cement})
+        grid_->widenToShowRows(gridColumnOf(text));
+}
+
 void ScheduleGridView::reloadRows()
 {
     if (editing()) {
@@ -476,6 +486,7 @@ void ScheduleGridView::reloadRows()
     {
         const QScopedValueRollback placing(placing_, true);
         model_->reload();
+        widenMaterialColumns();
     }
     const QModelIndex at = grid_->currentIndex();
     at_ = {at.isValid() ? recnoAt(at.row()) : 0, at.isValid() ? at.column() : -1};

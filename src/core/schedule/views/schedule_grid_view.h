@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QKeyEvent;
 class QLineEdit;
@@ -69,6 +70,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void widenMaterialColumns();
     struct Place {
         std::uint32_t recno = 0;
         int column = -1;
@@ -116,6 +118,7 @@ private:
     bool reloadWaits_ = false;
     bool bindWaits_ = false;
     int columnBeforeReset_ = -1;
+    std::vector<int> codeWidths_;   // the columns' widths before the name columns take the code columns' room
 };
 
 } // namespace core

@@ -124,16 +124,22 @@ void reloj::paintEvent(QPaintEvent*)
 
 namespace ui {
 
-int showAnalogClocks()
+std::unique_ptr<QWidget> analogClocksWindow()
 {
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("reloj"));
-    auto* large = new reloj_mave(&window);
-    auto* small = new reloj(&window);
+    auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(QString::fromUtf8(kClockWindowCaption));
+    auto* large = new reloj_mave(window.get());
+    auto* small = new reloj(window.get());
     large->move(10, 10);
     small->move(120, 35);
-    window.resize(180, 120);
-    window.show();
+    window->resize(180, 120);
+    return window;
+}
+
+int showAnalogClocks()
+{
+    const std::unique_ptr<QWidget> window = analogClocksWindow();
+    window->show();
     return QApplication::exec();
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -67,9 +68,9 @@ public:
     explicit reloj_mave(QWidget* parent = nullptr) : reloj(100, parent) {}
 };
 
-} // namespace ui
-
-namespace ui {
-// A window with both sizes side by side, until it is closed; the program's exit status.
+// The window that `remicon --clock` shows: both sizes side by side, under its caption.
+inline constexpr const char* kClockWindowCaption = "아날로그 시계";
+std::unique_ptr<QWidget> analogClocksWindow();
+// That window until it is closed; the program's exit status.
 int showAnalogClocks();
 } // namespace ui

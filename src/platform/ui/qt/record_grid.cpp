@@ -5,6 +5,8 @@
 #include "platform/ui/grid_width.h"
 
 #include <QHeaderView>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -19,20 +21,92 @@ namespace ui {
 namespace {
 
 constexpr int kMarkerWidth = 14;
+constexpr const char* kAnnounced = "recordGridEditorAnnounced";
 
-// Text that fits a field of `width` bytes in code page 949.
-class ByteWidthValidator final : public QValidator {
+// Text that fits a field of `width` bytes in code page 949 (0: any length) and, with a mask,
+// takes at each place only what the mask lets there.
+class CellValidator final : public QValidator {
 public:
-    ByteWidthValidator(int width, QObject* parent) : QValidator(parent), width_(width) {}
-    State validate(QString& input, int&) const override
+    CellValidator(std::string mask, int width, QObject* parent)
+        : QValidator(parent), mask_(std::move(mask)), width_(width)
     {
+    }
+    State validate(QString& input, int& pos) const override
+    {
+        if (!mask_.empty() && !fitsMask(mask_, input, pos))
+            return Invalid;
         const auto bytes = text::utf8ToCp949(input.toStdString()).size();
-        return bytes <= static_cast<std::size_t>(width_) ? Acceptable : Invalid;
+        return width_ <= 0 || bytes <= static_cast<std::size_t>(width_) ? Acceptable : Invalid;
     }
 
 private:
+    std::string mask_;
     int width_;
 };
+
+bool isDigitPlace(char m)
+{
+    return m == '9' || m == '#';
+}
+
+bool takes(char m, QChar c)
+{
+    if (isDigitPlace(m))
+        return c.isDigit() || c == ' ';
+    return m == 'X' || m == 'A' || m == 'N' || m == '!';
+}
+
+// A numeric mask ("9999.99"): its digits before and after the point, blanks around them.
+bool fitsNumber(std::string_view mask, const QString& input)
+{
+    const auto point = mask.find('.');
+    const auto wholeMax = static_cast<int>(std::count_if(mask.begin(), mask.begin() + static_cast<std::ptrdiff_t>(
+                                                                                          std::min(point, mask.size())),
+                                                         isDigitPlace));
+    const int decimalsMax = point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
+    const QString t = input.trimmed();
+    const auto dot = t.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? t : t.left(dot);
+    const QString decimals = dot < 0 ? QString() : t.mid(dot + 1);
+    const auto digits = [](const QString& s) { return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); }); };
+    return digits(whole) && digits(decimals) && whole.size() <= wholeMax && decimals.size() <= decimalsMax &&
+           (dot < 0 || decimalsMax > 0);
+}
+
+} // namespace
+
+bool fitsMask(std::string_view mask, QString& input, int& pos)
+{
+    const bool numeric = mask.find('.') != std::string_view::npos &&
+                         std::all_of(mask.begin(), mask.end(), [](char m) { return isDigitPlace(m) || m == '.' || m == ','; });
+    if (numeric)
+        return fitsNumber(mask, input);
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        if (i >= static_cast<qsizetype>(mask.size()))
+            return false;
+        const char m = mask[static_cast<std::size_t>(i)];
+        const QChar c = input[i];
+        if (takes(m, c) || (!isDigitPlace(m) && !takes(m, QChar(' ')) && c == QLatin1Char(m)))
+            continue;
+        const bool literal = !isDigitPlace(m) && !takes(m, c);
+        // A literal the typist left out ("2013" for "9-999") goes in by itself.
+        if (literal && i + 1 < static_cast<qsizetype>(mask.size()) && takes(mask[static_cast<std::size_t>(i) + 1], c)) {
+            input.insert(i, QLatin1Char(m));
+            if (pos > i)
+                ++pos;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+QValidator* maskValidator(const std::string& mask, int byteWidth, QObject* parent)
+{
+    return new CellValidator(mask, byteWidth, parent);
+}
+
+namespace {
 
 // Cells are drawn in the model's colours, the selected row too: the model colours the
 // current row itself. Editors take no more than the field holds.
@@ -55,17 +129,30 @@ public:
         const auto* model = qobject_cast<const RecordTableModel*>(index.model());
         auto* line = qobject_cast<QLineEdit*>(editor);
         const dbf::FieldDef* field = model ? model->fieldAt(index.column()) : nullptr;
+        const std::string mask = grid_->editMask(index.column());
         if (line && field) {
             if (field->type == dbf::FieldType::Character)
-                line->setValidator(new ByteWidthValidator(field->width, line));
+                line->setValidator(new CellValidator(mask, field->width, line));
+            else if (!mask.empty())
+                line->setValidator(new CellValidator(mask, field->width, line));
             else if (field->type == dbf::FieldType::Date)
                 line->setMaxLength(10);
             else if (field->type == dbf::FieldType::Numeric || field->type == dbf::FieldType::Float)
                 line->setMaxLength(field->width);
         }
-        if (editor)
-            emit grid_->editorOpened(editor, index.row(), index.column());
         return editor;
+    }
+
+    // The view has made the editor its own (the delegate's key filter installed) before it
+    // sets the editor's text the first time: the screen's filters go in after it, so that
+    // they see each key before the delegate does.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::setEditorData(editor, index);
+        if (!editor->property(kAnnounced).toBool()) {
+            editor->setProperty(kAnnounced, true);
+            emit grid_->editorOpened(editor, index.row(), index.column());
+        }
     }
 
 private:
@@ -143,6 +230,48 @@ void RecordGrid::followModel(int row)
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+void RecordGrid::endEdit()
+{
+    if (!isEditing())
+        return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+namespace {
+constexpr int kCellMargin = 10;   // the cell's frame and padding on both sides
+}
+
+void RecordGrid::widenToShowMasks()
+{
+    for (int c = 0; c < static_cast<int>(model_->columns().size()); ++c) {
+        std::string sample = model_->columns()[static_cast<std::size_t>(c)].mask;
+        if (sample.empty())
+            continue;
+        std::replace_if(sample.begin(), sample.end(), [](char m) { return isDigitPlace(m) || m == 'X'; }, '0');
+        const int wanted = fontMetrics().horizontalAdvance(QString::fromStdString(sample)) + kCellMargin;
+        if (columnWidth(c) < wanted)
+            setColumnWidth(c, wanted);
+    }
+}
+
+void RecordGrid::widenToShowRows(int column)
+{
+    if (column < 0 || column >= model_->columnCount())
+        return;
+    int wanted = fontMetrics().horizontalAdvance(
+                     model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                 kCellMargin;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        wanted = std::max(wanted, fontMetrics().horizontalAdvance(QString::fromStdString(model_->displayText(row, column))) +
+                                      kCellMargin);
+    if (columnWidth(column) < wanted)
+        setColumnWidth(column, wanted);
+}
+
 std::vector<int> RecordGrid::columnWidths() const
 {
     std::vector<int> widths;
@@ -171,6 +300,22 @@ void RecordGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void RecordGrid::inputMethodEvent(QInputMethodEvent* event)
+{
+    const bool composing = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
+    const QModelIndex at = currentIndex();
+    if (composing && !isEditing() && at.isValid() && (editTriggers() & AnyKeyPressed) &&
+        edit(at, AnyKeyPressed, event)) {
+        if (QWidget* editor = indexWidget(at)) {
+            QCoreApplication::sendEvent(editor, event);
+            editor->setFocus();
+        }
+        event->accept();
+        return;
+    }
+    QTableView::inputMethodEvent(event);
 }
 
 void RecordGrid::recordWidths()

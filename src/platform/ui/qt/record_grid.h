@@ -17,8 +17,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -88,6 +90,8 @@ public:
     void setCurrentRowStyle(CellStyle style);
 
     void markSortColumn(int column, SortMark mark);   // -1 clears
+    // Several columns marked at once (one order over them); sortColumn() is the first.
+    void markSortColumns(std::vector<int> columns, SortMark mark);
     int sortColumn() const { return sortColumn_; }
 
     // An edit of a writable cell goes through WorkArea::replace (record lock, orders kept);
@@ -141,7 +145,9 @@ private:
     std::vector<dbf::Record> rows_;
     std::vector<std::uint32_t> recnos_;
     int currentRow_ = -1;
+    bool isSortColumn(int column) const;
     int sortColumn_ = -1;
+    std::vector<int> sortColumns_;
     SortMark sortMark_ = SortMark::None;
     std::function<CellStyle(const dbf::Record&, int, bool)> rowStyle_;
     std::function<CellStyle(const dbf::Record&, int, int, bool)> cellStyle_;
@@ -156,6 +162,15 @@ struct GridOptions {
     bool horizontalScrollBar = false;
     bool resizable = false;         // headers and rows
 };
+
+// Whether typed text fits an input mask: '9' and '#' a digit or a blank, 'X', 'A', 'N', '!'
+// any character, anything else itself; a literal left out before a character that fits the
+// next place is put in (`input` and `pos` change). A numeric mask ("9999.99") takes up to its
+// digits before and after the point. Fewer characters than the mask has always fit.
+bool fitsMask(std::string_view mask, QString& input, int& pos);
+// A validator of a text box: the mask (empty: none) and at most `byteWidth` bytes in code
+// page 949 (0: any number).
+class QValidator* maskValidator(const std::string& mask, int byteWidth, QObject* parent);
 
 // Whole-row selection; the view's cursor and the model's current row follow each other. The
 // grid does not move a work area's cursor: a screen that wants it to follow the current row
@@ -179,15 +194,31 @@ public:
 
     void setGridWidthAid(GridWidthAid aid) { widthAid_ = std::move(aid); }
     const GridWidthAid& gridWidthAid() const { return widthAid_; }
+    // Columns too narrow for what they hold are widened (never narrowed): a column with a
+    // mask to show the mask's full width of digits, `column` to show its widest row and header.
+    void widenToShowMasks();
+    void widenToShowRows(int column);
     // The widths of the model's columns, in pixels.
     std::vector<int> columnWidths() const;
     // The grid's number: the digits after "Grid" in its object name ("Grid3": "3"), or empty.
     std::string gridNumber() const;
     // A cell editor is open.
     bool isEditing() const { return state() == EditingState; }
+    // What the editors of a column let in (fitsMask); empty (the default): what fits the field.
+    void setEditMask(int column, std::string mask) { editMasks_[column] = std::move(mask); }
+    std::string editMask(int column) const
+    {
+        const auto found = editMasks_.find(column);
+        return found == editMasks_.end() ? std::string() : found->second;
+    }
+    // The open cell editor commits what it holds and closes, as leaving the cell does.
+    void endEdit();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A character that the input method commits to the grid opens the cell's editor with it,
+    // as a typed key does (the view alone would open the editor and drop the character).
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 signals:
     void headerClicked(int column);
@@ -196,13 +227,15 @@ signals:
     void cellRightClicked(int row, int column);
     // The cell with the cursor moved (row or column).
     void currentCellChanged(int row, int column);
-    // An editor was made for the cell, before it shows (a screen may watch its keys).
+    // An editor was made for the cell, before it shows (a screen may watch its keys; its
+    // filters see them before the delegate's).
     void editorOpened(QWidget* editor, int row, int column);
 
 private:
     void followModel(int row);
     void recordWidths();
     RecordTableModel* model_;
+    std::map<int, std::string> editMasks_;
     GridWidthAid widthAid_;
 };
 

@@ -313,13 +313,25 @@ void RecordTableModel::setCurrentRowStyle(CellStyle style)
         emitRowChanged(currentRow_);
 }
 
+bool RecordTableModel::isSortColumn(int column) const
+{
+    return std::find(sortColumns_.begin(), sortColumns_.end(), column) != sortColumns_.end();
+}
+
 void RecordTableModel::markSortColumn(int column, SortMark mark)
 {
-    if (column < 0 || column >= columnCount() || mark == SortMark::None) {
-        column = -1;
+    markSortColumns({column}, mark);
+}
+
+void RecordTableModel::markSortColumns(std::vector<int> columns, SortMark mark)
+{
+    std::erase_if(columns, [this](int c) { return c < 0 || c >= columnCount(); });
+    if (columns.empty() || mark == SortMark::None) {
+        columns.clear();
         mark = SortMark::None;
     }
-    sortColumn_ = column;
+    sortColumn_ = columns.empty() ? -1 : columns.front();
+    sortColumns_ = std::move(columns);
     sortMark_ = mark;
     if (!columns_.empty()) {
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
@@ -379,7 +391,7 @@ CellStyle RecordTableModel::styleOf(int row, int column) const
         layer(style, rowStyle_(record, row, current));
     if (cellStyle_)
         layer(style, cellStyle_(record, row, column, current));
-    if (column == sortColumn_ && sortMark_ == SortMark::ColumnAndHeader)
+    if (sortMark_ == SortMark::ColumnAndHeader && isSortColumn(column))
         layer(style, {std::nullopt, kMarkBackground, true});
     if (current) {
         if (currentRowStyle_)
@@ -426,7 +438,7 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
     }
     if (section < 0 || section >= columnCount())
         return {};
-    const bool marked = section == sortColumn_ && sortMark_ != SortMark::None;
+    const bool marked = sortMark_ != SortMark::None && isSortColumn(section);
     switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(columns_[static_cast<std::size_t>(section)].caption);
     case Qt::ForegroundRole: return QBrush(marked ? kMarkHeader : kText);

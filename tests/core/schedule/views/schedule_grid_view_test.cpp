@@ -233,6 +233,35 @@ TEST_F(ScheduleGridViewTest, TheCodeCellsInScheduleWork)
     }
 }
 
+// In schedule work the code columns show six-digit codes whole, and the aggregate and cement
+// columns their texts, in the live view and in schedule work alike.
+TEST_F(ScheduleGridViewTest, TheCodeAndMaterialColumnsShowWhatTheyHold)
+{
+    // Another station gave an entry the longest codes and materials the cells take.
+    {
+        auto file = dbf::Table::open(share / "VONTA" / "YEDBF" / "YE090305.DBF");
+        dbf::Record r = file->read(4);
+        r.setText("SCODE", "100000");
+        r.setText("HCODE", "9999");
+        r.setText("GOL", text::utf8ToCp949("25mm 쇄석 혼합"));
+        r.setText("SIMEN", text::utf8ToCp949("보통 포틀랜드"));
+        file->write(4, r);
+    }
+    view->linkTick();
+    const ScheduleCell materials[] = {ScheduleCell::Aggregate, ScheduleCell::Cement, ScheduleCell::MixCode};
+    for (int row = 0; row < model()->rowCount(); ++row)
+        for (const ScheduleCell cell : materials)
+            EXPECT_TRUE(showsWhole(grid3(), row, column(cell))) << model()->displayText(row, column(cell));
+    view->scheduleWorkControls().todayButton()->click();
+    ASSERT_FALSE(grid3()->isColumnHidden(column(ScheduleCell::CustomerCode)));
+    ASSERT_GT(model()->rowCount(), 4);
+    for (int row = 0; row < model()->rowCount(); ++row)
+        for (const ScheduleCell cell : {ScheduleCell::CustomerCode, ScheduleCell::SiteCode, ScheduleCell::MixCode,
+                                        ScheduleCell::Aggregate, ScheduleCell::Cement})
+            EXPECT_TRUE(showsWhole(grid3(), row, column(cell))) << model()->displayText(row, column(cell));
+    EXPECT_EQ(model()->displayText(model()->rowOf(4), column(ScheduleCell::CustomerCode)), "100000");
+}
+
 // The 2-second re-read while a cell is edited keeps the editor and what is typed; the rows
 // are read again once the edit has ended.
 TEST_F(ScheduleGridViewTest, AnEditInProgressSurvivesTheReread)

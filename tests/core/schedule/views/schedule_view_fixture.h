@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,16 @@ protected:
     ui::RecordTableModel* model() { return scheduleView().model(); }
     dbf::WorkArea& schedule() { return session->areas.at(area::kSchedule.number); }
     static int column(ScheduleCell cell) { return gridColumnOf(cell); }
+
+    // Whether a cell of `grid` shows its text whole, not cut short with an ellipsis: the text
+    // and the item view's margins on both sides fit into the column.
+    static bool showsWhole(const ui::RecordGrid* grid, int row, int column)
+    {
+        const ui::RecordTableModel* rows = grid->recordModel();
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const QString shown = QString::fromStdString(rows->displayText(row, column));
+        return grid->fontMetrics().horizontalAdvance(shown) + 2 * margin <= grid->columnWidth(column);
+    }
 
     // The user puts the cursor on a cell.
     void moveTo(int row, ScheduleCell cell) { grid3()->setCurrentIndex(model()->index(row, column(cell))); }

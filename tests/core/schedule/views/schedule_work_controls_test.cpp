@@ -6,6 +6,7 @@
 #include "core/schedule/schedule_work.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -154,6 +155,11 @@ TEST_F(ScheduleWorkControlsTest, RestoreModeShowsTheMarksAndAClickTogglesThem)
     EXPECT_EQ(view->statusBox()->text().toStdString(), kRestoreOnStatus);
     EXPECT_FALSE(grid3()->isColumnHidden(marks));
     ASSERT_EQ(model()->rowCount(), 6);
+    // The marks stand in sight at the grid's left edge, whatever the grid's scroll.
+    QCoreApplication::processEvents();
+    const QRect mark = grid3()->visualRect(model()->index(0, marks));
+    EXPECT_TRUE(grid3()->viewport()->rect().contains(mark)) << mark.x() << " of " << grid3()->viewport()->width();
+    EXPECT_EQ(grid3()->horizontalHeader()->visualIndex(marks), 0);
     EXPECT_EQ(model()->displayText(model()->rowOf(2), marks), "*");
     EXPECT_EQ(model()->displayText(model()->rowOf(3), marks), "");
 

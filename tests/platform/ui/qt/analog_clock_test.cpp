@@ -161,5 +161,15 @@ TEST(AnalogClock, BackColourAndTheColourChooser)
     EXPECT_EQ(clock.faceColour(), QColor(10, 20, 30));
 }
 
+// The window that shows both sizes has a Korean caption, not the control's class name.
+TEST(AnalogClockWindow, ShowsBothSizesUnderItsCaption)
+{
+    const auto window = analogClocksWindow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("아날로그 시계"));
+    const auto clocks = window->findChildren<reloj*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(clocks.size(), 2);
+    EXPECT_EQ(clocks[0]->width() + clocks[1]->width(), 150);
+}
+
 } // namespace
 } // namespace ui
