@@ -10,10 +10,10 @@
 
 namespace core {
 
+// Its status line (setStatusText: text8) and its totals (tot_yejung, as the status console
+// computes them) are the main console's.
 class ShippingConsole : public MainConsole {
 public:
-    // setStatusText is text8, the status line; tot_yejung the totals, as the status console
-    // computes them.
     // refresh, the grids' refresh and grid2's double-click: redraw what the tables now hold.
     virtual void redraw() = 0;
     // command2 (unit 1) or command3 (unit 2) takes the focus after a slip of that unit.
