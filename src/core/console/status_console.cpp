@@ -1,11 +1,13 @@
 #include "core/console/status_console.h"
 
+#include "core/masters/master_form_opener.h"
 #include "core/records/schedule_entry.h"
 #include "core/session/session.h"
 #include "core/session/work_area_map.h"
 #include "core/startup/settings_record.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/table.h"
+#include "platform/dbf/work_areas.h"
 #include "platform/text/cp949.h"
 #include "platform/ui/screen_host.h"
 
@@ -201,12 +203,7 @@ void StatusConsole::openPeriodReview()
 
 void StatusConsole::openTruckMaster()
 {
-    Globals& g = session_.g;
-    g.LOOK_CODE.clear();
-    g.form_chk = FormCheck::of(this);
-    g.isEditing = true;
-    g.HEAD = 10;
-    screens().open(kTruckFormName, kMainScreenReferenceName);
+    openMasterForm(session_.g, *this, kTruckFormName, kMainScreenReferenceName, MasterFormCall::maintenance());
 }
 
 void StatusConsole::openTruckLoadView(std::uint32_t recno)
@@ -246,10 +243,8 @@ void StatusConsole::editSettingsRecord()
 {
     Session& s = session_;
     s.g.work = 1;
-    const Finally done([&s] {
-        s.areas.close(area::kMaintenance.number);
-        s.g.work = 0;
-    });
+    const Finally done([&s] { s.g.work = 0; });
+    const dbf::ScopedArea closer(s.areas, area::kMaintenance.number);
     dbf::WorkArea& settings = s.areas.openTable(area::kMaintenance.number, s.resolve(kSettingsTable), {},
                                                 dbf::OpenMode::Exclusive);
     tools_->browseTable(settings, settings.alias());
@@ -264,10 +259,10 @@ void StatusConsole::editChosenTable()
     s.g.work = 1;
     const int remembered = selectedArea_;
     const Finally done([this, &s, remembered] {
-        s.areas.close(area::kMaintenance.number);
         selectedArea_ = remembered;
         s.g.work = 0;
     });
+    const dbf::ScopedArea closer(s.areas, area::kMaintenance.number);
     s.dialogs.inform(std::to_string(remembered));
     const auto file = tools_->chooseTableFile();
     if (!file)

@@ -4,6 +4,7 @@
 #include "core/session/session.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/work_area.h"
+#include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 
 #include <charconv>
@@ -11,19 +12,10 @@
 namespace core {
 namespace {
 
-std::string trimmed(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
-
 // A code read as a number; -1 when it is not all digits.
 long codeNumber(std::string_view code)
 {
-    const std::string t = trimmed(code);
+    const std::string t = text::trim(code);
     long value = -1;
     const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
     if (t.empty() || error != std::errc() || end != t.data() + t.size())
@@ -53,7 +45,7 @@ void numberCode(MasterForm& form)
     if (area.eof())
         return;
     const std::uint32_t row = area.recno();
-    const auto code = nextFreeCode(area, spec.codeTag, spec.codeField, spec.codeWidth, trimmed(form.cellText()));
+    const auto code = nextFreeCode(area, spec.codeTag, spec.codeField, spec.codeWidth, text::trim(form.cellText()));
     if (!code) {
         form.session().dialogs.inform(kNoFreeCode);
         return;
@@ -109,7 +101,7 @@ void duplicateCodeCheck(MasterForm& form)
     readAfresh(area);
     area.go(row);
     const std::string code = area.text(spec.codeField);
-    if (trimmed(code).empty())
+    if (text::trim(code).empty())
         return;
     area.setOrder(spec.codeTag);
     int holders = 0;
@@ -137,7 +129,7 @@ void gkey_chk(int key, int shift, std::string_view table, int column, MasterForm
             form.choose();
         } else if (column == 1 && (table == "GER" || table == "HYUN")) {
             const std::size_t width = table == "GER" ? 6 : 4;
-            if (trimmed(form.cellText()).size() != width)
+            if (text::trim(form.cellText()).size() != width)
                 numberCode(form);
         }
         return;

@@ -5,19 +5,11 @@
 #include "platform/dbf/order.h"
 #include "platform/dbf/work_area.h"
 #include "platform/files/flag_file.h"
+#include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 
 namespace core {
 namespace {
-
-std::string trimmedBytes(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
 
 // Past the last row: no row is current.
 void goPastEnd(dbf::WorkArea& area)
@@ -88,7 +80,7 @@ void MasterForm::position()
     dbf::WorkArea& area = session_.areas.at(spec_.area.number);
     area.setOrder(spec_.codeTag);
     area.goTop();
-    const std::string look = trimmedBytes(session_.g.LOOK_CODE);
+    const std::string look = text::trim(session_.g.LOOK_CODE);
     if (look.empty()) {
         goPastEnd(area);
         return;
@@ -180,7 +172,7 @@ void MasterForm::search(const std::string& tag, const std::string& field, const 
     dbf::WorkArea& area = session_.areas.at(spec_.area.number);
     area.setOrder(tag);
     area.goTop();
-    const std::string typed = trimmedBytes(text::utf8ToCp949(utf8));
+    const std::string typed = text::trim(text::utf8ToCp949(utf8));
     if (!typed.empty())
         area.seek(typed, dbf::SeekMode::Prefix);
     notify(MasterChange::Rows);
@@ -292,7 +284,7 @@ bool MasterForm::escape()
     if (!step(spec_.formName.c_str(), 5, "KeyPress 27", [&] {
             escapeReached();
             dbf::WorkArea& area = session_.areas.at(spec_.area.number);
-            const std::string look = trimmedBytes(session_.g.LOOK_CODE);
+            const std::string look = text::trim(session_.g.LOOK_CODE);
             const bool wasEof = area.eof();
             const std::uint32_t at = area.recno();
             const std::string field = spec_.codeField;

@@ -4,6 +4,7 @@
 #include "core/session/work_area_map.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/table_ops.h"
+#include "platform/dbf/work_areas.h"
 #include "platform/files/errors.h"
 #include "platform/files/flag_file.h"
 
@@ -22,18 +23,6 @@ bool panelMarkerExists(const Session& session)
     }
 }
 
-class AreaCloser {
-public:
-    AreaCloser(dbf::WorkAreas& areas, int number) : areas_(areas), number_(number) {}
-    ~AreaCloser() { areas_.close(number_); }
-    AreaCloser(const AreaCloser&) = delete;
-    AreaCloser& operator=(const AreaCloser&) = delete;
-
-private:
-    dbf::WorkAreas& areas_;
-    int number_;
-};
-
 } // namespace
 
 void copyPanelSchedule(Session& session)
@@ -47,7 +36,7 @@ void copyPanelSchedule(Session& session)
 
     dbf::WorkArea& copy = session.areas.openTable(slot.number, file, std::string(slot.alias),
                                                   shared ? dbf::OpenMode::Shared : dbf::OpenMode::Exclusive);
-    AreaCloser closer(session.areas, slot.number);
+    const dbf::ScopedArea closer(session.areas, slot.number);
     if (shared) {
         dbf::Table& table = *copy.table();
         for (std::uint32_t recno = 1; recno <= table.recordCount(); ++recno)

@@ -5,6 +5,7 @@
 #include "core/session/work_area_map.h"
 #include "platform/dbf/error.h"
 #include "platform/dbf/work_area.h"
+#include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 #include "platform/text/number_format.h"
 
@@ -14,15 +15,6 @@ namespace {
 using Verdict = QueueValueCheck::Verdict;
 
 constexpr int kMaxEntryNumber = 99;   // CODE, two digits
-
-std::string trimmedCopy(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
 
 bool allDigits(std::string_view s)
 {
@@ -39,10 +31,7 @@ QueueValueCheck asked(const std::string& reason)
     return {Verdict::Ask, reason + "\r그대로 입력하시겠습니까?", reason};
 }
 
-std::string twoDecimals(const text::Decimal& n)
-{
-    return trimmedCopy(text::str(n, 10, 2));
-}
+std::string twoDecimals(const text::Decimal& n) { return text::trim(text::str(n, 10, 2)); }
 
 // A typed number, or the refusal that names the column.
 std::optional<text::Decimal> numberTyped(const std::string& typed, const std::string& column, QueueValueCheck& refusal)
@@ -212,7 +201,7 @@ QueueValueCheck putQueueValue(dbf::Record& row, int unit, std::string_view field
     if (index < 0)
         return refused("입력 자료에 없는 항목입니다: " + std::string(field));
     const dbf::FieldDef& def = row.structure().field(index);
-    const std::string typed = trimmedCopy(typedUtf8);
+    const std::string typed = text::trim(typedUtf8);
     const std::string column = queueColumnName(def.name);
     if (!cp949Exactly(typed))
         return refused(column + " 칸에는 쓸 수 없는 글자가 있습니다: " + typed);
@@ -264,7 +253,7 @@ std::optional<std::string> SessionQueueLookups::driverOf(std::string_view truck)
         if (source.isDeleted(recno))
             continue;
         const dbf::Record record = source.read(recno);
-        if (trimmedCopy(record.text("CNO")) == truck)
+        if (text::trim(record.text("CNO")) == truck)
             return record.text("NAME");
     }
     return std::nullopt;

@@ -3,9 +3,11 @@
 #include "core/sales/sales_files.h"
 #include "core/session/session.h"
 #include "core/session/work_area_map.h"
+#include "platform/dbf/work_areas.h"
 #include "platform/files/errors.h"
 #include "platform/files/file_copy.h"
 #include "platform/os/share_mapping_rules.h"
+#include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 
 #include <cctype>
@@ -30,15 +32,9 @@ std::optional<SalesShare> salesShareOf(Session& session)
         session.areas.openTable(area::kSalesDrive.number, session.resolve(kSalesDriveTable), std::string(area::kSalesDrive.alias), dbf::OpenMode::ReadOnly);
     const std::string wanted = text::utf8ToCp949("영업");
     std::optional<SalesShare> found;
-    struct CloseOnExit {
-        Session& session;
-        ~CloseOnExit() { session.areas.close(area::kSalesDrive.number); }
-    } closeOnExit{session};
-    if (drives.locate([&wanted](const dbf::Record& row) {
-            std::string kind = row.trimmed("종류");
-            kind.erase(0, std::min(kind.find_first_not_of(' '), kind.size()));
-            return kind.starts_with(wanted);
-        })) {
+    const dbf::ScopedArea closer(session.areas, area::kSalesDrive.number);
+    if (drives.locate(
+            [&wanted](const dbf::Record& row) { return text::ltrim(row.trimmed("종류")).starts_with(wanted); })) {
         found = SalesShare{drives.trimmed("DRIVE") + ":", drives.trimmed("이름"), drives.trimmed("DRIVE1")};
     }
     return found;

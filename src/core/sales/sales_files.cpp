@@ -1,6 +1,7 @@
 #include "core/sales/sales_files.h"
 
 #include "platform/dbf/field.h"
+#include "platform/text/bytes.h"
 
 namespace core::sales {
 
@@ -42,9 +43,7 @@ std::string textOrEmpty(const dbf::Record& record, std::string_view field)
     const int index = record.structure().indexOf(field);
     if (index < 0)
         return {};
-    std::string t = record.trimmed(index);
-    t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
-    return t;
+    return text::ltrim(record.trimmed(index));
 }
 
 } // namespace core::sales

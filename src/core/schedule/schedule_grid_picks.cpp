@@ -2,8 +2,8 @@
 // site and mix codes looked up in their masters, the header clicks and the remark's truck view.
 #include "core/schedule/schedule_grid.h"
 
+#include "core/masters/master_form_opener.h"
 #include "core/masters/mix_spec.h"
-#include "core/masters/picker_variables.h"
 #include "core/schedule/schedule_console.h"
 #include "core/screens/screen_names.h"
 #include "core/session/session.h"
@@ -29,31 +29,13 @@ bool findByPrefix(dbf::WorkArea& master, const char* field, const std::string& p
 
 bool ScheduleGrid::openPicker(const char* form, int head, std::string lookCode, std::uint32_t recpos)
 {
-    Globals& g = session_.g;
-    PickerVariables before(g);
-    ui::Screen& console = console_.consoleScreen();
-    g.HEAD = head;
-    g.LOOK_CODE = std::move(lookCode);
-    g.form_chk = FormCheck::of(&console);
-    g.RECPOS = recpos;
-    g.isEditing = false;
-    if (console.screens().open(form, kMainScreenReferenceName))
-        return true;
-    before.restore();
-    return false;
+    return openMasterForm(session_.g, console_.consoleScreen(), form, kMainScreenReferenceName,
+                          {head, std::move(lookCode), false, recpos, {}});
 }
 
 void ScheduleGrid::openMaintenance(const char* form)
 {
-    Globals& g = session_.g;
-    PickerVariables before(g);
-    ui::Screen& console = console_.consoleScreen();
-    g.LOOK_CODE.clear();
-    g.form_chk = FormCheck::of(&console);
-    g.isEditing = true;
-    g.HEAD = 10;
-    if (!console.screens().open(form, kMainScreenReferenceName))
-        before.restore();
+    openMasterForm(session_.g, console_.consoleScreen(), form, kMainScreenReferenceName, MasterFormCall::maintenance());
 }
 
 void ScheduleGrid::lookUpCustomer(std::uint32_t recno, const std::string& typed)

@@ -15,6 +15,7 @@
 #include "platform/dbf/table.h"
 #include "platform/dbf/work_area.h"
 #include "platform/files/flag_file.h"
+#include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 #include "platform/text/number_format.h"
 #include "platform/text/number_value.h"
@@ -28,15 +29,6 @@ namespace core {
 namespace {
 
 constexpr int kFilledRows = 5;   // rows 1 to 5 always exist
-
-std::string trimmedCopy(std::string_view s)
-{
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
 
 // Code page 949 bytes as UTF-8 without a double-byte character cut in half at the end.
 std::string wholeCharacters(std::string_view cp949)
@@ -214,11 +206,11 @@ void ShippingOfficeConsole::sendRowOneToPlant(int unit)
     std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.hour, now.minute, now.second);
     std::string line = session_.clock.today().dotted() + " " + time + " " + std::to_string(unit) + "호기";
     line += " CODE=" + std::to_string(row.number("CODE").toInt());
-    line += " BCODE=" + trimmedCopy(row.text("BCODE"));
-    line += " LUBE=" + trimmedCopy(text::str(row.number("LUBE"), 5, 2));
-    line += " CNO=" + trimmedCopy(row.text("CNO"));
-    line += " 거래처=" + text::cp949ToUtf8(trimmedCopy(row.text("SAHO")));
-    line += " 현장=" + text::cp949ToUtf8(trimmedCopy(row.text("HYUN")));
+    line += " BCODE=" + text::trim(row.text("BCODE"));
+    line += " LUBE=" + text::trim(text::str(row.number("LUBE"), 5, 2));
+    line += " CNO=" + text::trim(row.text("CNO"));
+    line += " 거래처=" + text::cp949ToUtf8(text::trim(row.text("SAHO")));
+    line += " 현장=" + text::cp949ToUtf8(text::trim(row.text("HYUN")));
     line += "\n";
 
     std::ofstream log(dataSendLog(), std::ios::binary | std::ios::app);

@@ -2,6 +2,7 @@
 
 #include "core/session/work_area_map.h"
 #include "core/startup/day_files.h"
+#include "platform/dbf/work_areas.h"
 #include "platform/text/bytes.h"
 
 #include <string>
@@ -37,25 +38,12 @@ Step stationTable(Session& session, std::string caption, area::Slot slot, std::s
                     relativePath);
 }
 
-// Closes an area when the step is left, however it is left.
-class AreaCloser {
-public:
-    AreaCloser(dbf::WorkAreas& areas, int number) : areas_(areas), number_(number) {}
-    ~AreaCloser() { areas_.close(number_); }
-    AreaCloser(const AreaCloser&) = delete;
-    AreaCloser& operator=(const AreaCloser&) = delete;
-
-private:
-    dbf::WorkAreas& areas_;
-    int number_;
-};
-
 void readDataSourceNames(Session& session)
 {
     const area::Slot slot = area::kPlantSettings;
     dbf::WorkArea& pp = session.areas.openTable(slot.number, session.resolve("SUPER1\\SDBF\\PP.DBF"),
                                                 std::string(slot.alias), dbf::OpenMode::Shared);
-    AreaCloser closer(session.areas, slot.number);
+    const dbf::ScopedArea closer(session.areas, slot.number);
     pp.goTop();
     std::string first = text::trim(pp.text("gg_drv")) + " ";
     std::string second = text::trim(pp.text("hh_drv")) + " ";

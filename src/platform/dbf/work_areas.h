@@ -56,4 +56,17 @@ private:
     bool hideDeleted_ = true;
 };
 
+// Closes a work area when the scope is left, however it is left.
+class ScopedArea {
+public:
+    ScopedArea(WorkAreas& areas, int area) : areas_(areas), area_(area) {}
+    ~ScopedArea() { areas_.close(area_); }
+    ScopedArea(const ScopedArea&) = delete;
+    ScopedArea& operator=(const ScopedArea&) = delete;
+
+private:
+    WorkAreas& areas_;
+    int area_;
+};
+
 } // namespace dbf

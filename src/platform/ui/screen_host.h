@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,12 @@ public:
     // Returns whether it opened.
     virtual bool open(const std::string& screen, const std::string& opener) = 0;
     virtual bool isOpen(const std::string& screen) const = 0;
+    // Whether a screen known by `referenceName` ("vonta", "omave_name") is open.
+    virtual bool isOpenAs(const std::string& referenceName) const = 0;
+    // Disables or enables the open screen known by `referenceName`, as the host disables an
+    // opener; false when none is open. An opener is enabled again when the last screen it
+    // opened closes, whatever was set here meanwhile.
+    virtual bool setEnabled(const std::string& referenceName, bool enabled) = 0;
 
     // Where the screens' failures go. Without a handler (a host in tests) a failure
     // propagates to the caller of the operation as it was thrown.
@@ -38,7 +45,8 @@ private:
     FailureHandler onFailure_;
 };
 
-// Records what was opened; every screen "opens" unless listed as missing.
+// Records what was opened; every screen opens. The screens known by reference names are the
+// ones a test lists in `openAs`.
 class RecordingScreenHost final : public ScreenHost {
 public:
     bool open(const std::string& screen, const std::string& opener) override
@@ -53,10 +61,20 @@ public:
                 return true;
         return false;
     }
+    bool isOpenAs(const std::string& referenceName) const override { return openAs.contains(referenceName); }
+    bool setEnabled(const std::string& referenceName, bool on) override
+    {
+        if (!isOpenAs(referenceName))
+            return false;
+        enabled[referenceName] = on;
+        return true;
+    }
     struct Opened {
         std::string screen, opener;
     };
     std::vector<Opened> opened;
+    std::set<std::string> openAs;
+    std::map<std::string, bool> enabled;   // the last state set, by reference name
 };
 
 } // namespace ui

@@ -113,6 +113,23 @@ TEST_F(ConsoleControls, TruckMasterOpensAsAMaintenanceScreen)
     EXPECT_EQ(screens.opened[0].opener, "vonta");
 }
 
+TEST_F(ConsoleControls, ATruckMasterThatDoesNotOpenLeavesThePickerVariables)
+{
+    core::testing::EmptyScreenHost none;
+    auto& console = openConsole(&none);
+    session->g.LOOK_CODE = "0101";
+    session->g.HEAD = 0;
+    session->g.isEditing = false;
+    session->g.form_chk = core::FormCheck::adHoc();
+    console.openTruckMaster();
+    ASSERT_EQ(none.asked.size(), 1u);
+    EXPECT_EQ(none.asked[0].screen, "car");
+    EXPECT_EQ(session->g.LOOK_CODE, "0101");
+    EXPECT_EQ(session->g.HEAD, 0);
+    EXPECT_FALSE(session->g.isEditing);
+    EXPECT_EQ(session->g.form_chk.kind, core::FormCheck::Kind::AdHoc);
+}
+
 TEST_F(ConsoleControls, TruckLoadViewGetsTheTruckOfTheClickedRow)
 {
     addSlip("0202", "이기사", 0);

@@ -74,6 +74,8 @@ public:
         return false;
     }
     bool isOpen(const std::string&) const override { return false; }
+    bool isOpenAs(const std::string&) const override { return false; }
+    bool setEnabled(const std::string&, bool) override { return false; }
     std::vector<ui::RecordingScreenHost::Opened> asked;
 };
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace dbf {
 namespace {
 
@@ -112,6 +114,29 @@ TEST(WorkAreas, LowestFreeAndClosing)
     for (int n = 1; n <= WorkAreas::kMaxArea; ++n)
         areas.open(n, memTable({}), "A" + std::to_string(n));
     EXPECT_EQ(codeOf([&] { areas.lowestFree(); }), ErrorCode::InvalidValue);
+}
+
+TEST(WorkAreas, AScopedAreaClosesItsAreaHoweverTheScopeIsLeft)
+{
+    WorkAreas areas;
+    areas.open(9, memTable({{"1", "A"}}), "KEPT");
+    {
+        areas.open(12, memTable({{"1", "A"}}), "DRIVE");
+        const ScopedArea closer(areas, 12);
+    }
+    EXPECT_FALSE(areas.isOpen(12));
+    EXPECT_THROW(
+        {
+            const ScopedArea closer(areas, 12);
+            areas.open(12, memTable({{"1", "A"}}), "DRIVE");
+            throw std::runtime_error("browse failed");
+        },
+        std::runtime_error);
+    EXPECT_FALSE(areas.isOpen(12));
+    {
+        const ScopedArea closer(areas, 13);   // nothing was opened there
+    }
+    EXPECT_EQ(areas.openAreas(), std::vector<int>{9});
 }
 
 TEST(WorkAreas, TheHideSwitchIsProgramWide)

@@ -42,6 +42,8 @@ class Host final : public ui::ScreenHost {
 public:
     bool open(const std::string&, const std::string&) override { return false; }
     bool isOpen(const std::string&) const override { return false; }
+    bool isOpenAs(const std::string&) const override { return false; }
+    bool setEnabled(const std::string&, bool) override { return false; }
 };
 
 TEST(ScreenSteps, AFailureGoesToTheHostsErrorDialogWithItsPlace)

@@ -251,10 +251,7 @@ void StatusConsoleView::build()
 
 bool StatusConsoleView::open()
 {
-    busy_ = true;
-    const bool opened = console_->open();
-    busy_ = false;
-    if (!opened) {
+    if (gate_.run([this] { return console_->open(); }) != ui::HandlerGate::Ran::GoingOn) {
         stop();
         return false;
     }
@@ -269,7 +266,7 @@ bool StatusConsoleView::open()
 
 void StatusConsoleView::stop()
 {
-    stopped_ = true;
+    gate_.stop();
     timer1_->stop();
     timer2_->stop();
     clockTimer_->stop();
@@ -282,9 +279,9 @@ void StatusConsoleView::stop()
 
 void StatusConsoleView::refreshTick()
 {
-    if (stopped_)
+    if (gate_.stopped())
         return;
-    if (busy_) {   // a handler or its box is open: the refresh runs when it has ended
+    if (gate_.busy()) {   // a handler or its box is open: the refresh runs when it has ended
         console_->refreshLater();
         return;
     }
@@ -293,10 +290,10 @@ void StatusConsoleView::refreshTick()
 
 void StatusConsoleView::linkTick()
 {
-    if (stopped_ || linkChecking_)
+    if (gate_.stopped() || linkChecking_)
         return;
     linkChecking_ = true;
-    if (!busy_) {
+    if (!gate_.busy()) {
         run("Timer2.Timer", [this] { return console_->linkCheck() && console_->rereadShownTables(); });
     } else {
         // A handler or its box is open: only the flag and the status line, the refresh waits.
@@ -310,17 +307,15 @@ void StatusConsoleView::linkTick()
 
 void StatusConsoleView::run(const char* statement, const std::function<bool()>& action)
 {
-    if (busy_ || stopped_)
-        return;
-    busy_ = true;
-    bool goOn = true;
-    const bool handled = console_->handle(statement, [&] { goOn = action(); });
-    busy_ = false;
-    if (!handled || !goOn) {
+    const auto ran = gate_.run([&] {
+        bool goOn = true;
+        return console_->handle(statement, [&] { goOn = action(); }) && goOn;
+    });
+    if (ran == ui::HandlerGate::Ran::End) {
         stop();
         return;
     }
-    if (console_->refreshWaits())
+    if (ran == ui::HandlerGate::Ran::GoingOn && console_->refreshWaits())
         run("Timer1.Timer", [this] { return console_->runWaitingRefresh(); });
 }
 

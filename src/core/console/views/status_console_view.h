@@ -4,6 +4,7 @@
 
 #include "core/console/status_console.h"
 #include "core/schedule/views/schedule_view_host.h"
+#include "platform/ui/handler_gate.h"
 #include "platform/ui/qt/screen_window.h"
 
 #include <QWidget>
@@ -54,7 +55,7 @@ public:
     void quitAsked() override;
     // The timers stop and the grids let go of the tables: the program is ending.
     void stop();
-    bool stopped() const { return stopped_; }
+    bool stopped() const { return gate_.stopped(); }
 
     StatusConsole& console() { return *console_; }
 
@@ -76,7 +77,7 @@ public:
     // ScheduleViewHost: the schedule grid's and the schedule-work controls' handlers run
     // the console's way.
     void runHandler(const char* statement, const std::function<void()>& action) override;
-    bool handlerRunning() const override { return busy_; }
+    bool handlerRunning() const override { return gate_.busy(); }
 
     // The controls, by their names on the console (for the wiring and its tests).
     ui::RecordGrid* grid(int number) const;   // 1, 2, 3, 5
@@ -120,9 +121,8 @@ private:
     Session& session_;
     std::unique_ptr<StatusConsole> console_;
     std::function<void()> endProgram_;
-    bool busy_ = false;            // a handler (and its boxes) is running
+    ui::HandlerGate gate_;
     bool linkChecking_ = false;    // the link check is running
-    bool stopped_ = false;
     bool closeAllowed_ = false;
 
     ui::RecordTableModel* queue1Model_ = nullptr;

@@ -186,12 +186,7 @@ void MasterFormView::build()
         column.readOnly = false;
         columns.push_back(std::move(column));
     }
-    ui::Column marks;
-    marks.caption = "삭제";
-    marks.width = 36;
-    marks.align = ui::Align::Center;
-    marks.value = [](const dbf::Record& r) { return std::string(r.deleted() ? "*" : ""); };
-    columns.push_back(std::move(marks));
+    columns.push_back(ui::deleteMarkColumn());
 
     model_ = new MasterModel(std::move(columns), *form_, this);
     model_->setCurrentRowStyle(ui::CellStyle{});

@@ -32,12 +32,7 @@ QColor colourOf(Rgb c)
 std::vector<ui::Column> gridColumns()
 {
     std::vector<ui::Column> columns = scheduleGridColumns();
-    ui::Column marks;
-    marks.caption = "삭제";
-    marks.width = 36;
-    marks.align = ui::Align::Center;
-    marks.value = [](const dbf::Record& r) { return std::string(r.deleted() ? "*" : ""); };
-    columns.push_back(std::move(marks));
+    columns.push_back(ui::deleteMarkColumn());
     return columns;
 }
 

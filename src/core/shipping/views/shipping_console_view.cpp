@@ -267,10 +267,7 @@ QGroupBox* ShippingConsoleView::buildLinkBox(int unit)
 
 bool ShippingConsoleView::open()
 {
-    busy_ = true;
-    const bool opened = console_->open();
-    busy_ = false;
-    if (!opened) {
+    if (gate_.run([this] { return console_->open(); }) != ui::HandlerGate::Ran::GoingOn) {
         stop();
         return false;
     }
@@ -291,7 +288,7 @@ bool ShippingConsoleView::open()
 
 void ShippingConsoleView::stop()
 {
-    stopped_ = true;
+    gate_.stop();
     rereadTimer_->stop();
     scheduleModel_->setWorkArea(nullptr);
     queue1Model_->setWorkArea(nullptr);
@@ -308,12 +305,7 @@ void ShippingConsoleView::quit()
 
 void ShippingConsoleView::run(const char* statement, const std::function<void()>& action)
 {
-    if (busy_ || stopped_)
-        return;
-    busy_ = true;
-    const bool goOn = console_->handle(statement, action);
-    busy_ = false;
-    if (!goOn)
+    if (gate_.run([&] { return console_->handle(statement, action); }) == ui::HandlerGate::Ran::End)
         stop();
 }
 

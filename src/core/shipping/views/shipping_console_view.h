@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/shipping/shipping_office_console.h"
+#include "platform/ui/handler_gate.h"
 #include "platform/ui/qt/screen_window.h"
 
 #include <QWidget>
@@ -101,8 +102,7 @@ private:
     Session& session_;
     std::unique_ptr<ShippingOfficeConsole> console_;
     std::function<void()> endProgram_;
-    bool busy_ = false;
-    bool stopped_ = false;
+    ui::HandlerGate gate_;
     bool closeAllowed_ = false;
     int volumeRow_ = 0;   // the unit-1 queue row whose volume cell has the cursor, or 0
     bool reloadWaits_[2] = {false, false};   // a queue grid's rows to read once its edit ends

@@ -288,6 +288,21 @@ bool QtScreenHost::isOpen(const std::string& screen) const
     return widget(screen) != nullptr;
 }
 
+bool QtScreenHost::isOpenAs(const std::string& referenceName) const
+{
+    const auto at = openers_.find(referenceName);
+    return at != openers_.end() && at->second;
+}
+
+bool QtScreenHost::setEnabled(const std::string& referenceName, bool enabled)
+{
+    const auto at = openers_.find(referenceName);
+    if (at == openers_.end() || !at->second)
+        return false;
+    frameOf(at->second)->setEnabled(enabled);
+    return true;
+}
+
 QWidget* QtScreenHost::widget(const std::string& screen) const
 {
     const auto at = open_.find(screen);

@@ -46,6 +46,10 @@ public:
     // opening steps (ScreenWindow) that fail is taken away again: false.
     bool open(const std::string& screen, const std::string& opener) override;
     bool isOpen(const std::string& screen) const override;
+    // A screen is known by its reference name from its opening, or from registerOpener, until
+    // its widget is destroyed. Its frame (its sub-window) is what is disabled.
+    bool isOpenAs(const std::string& referenceName) const override;
+    bool setEnabled(const std::string& referenceName, bool enabled) override;
     // The open screen's widget (as the factory made it), or nullptr.
     QWidget* widget(const std::string& screen) const;
     // Closes an open screen as its close box would.

@@ -161,6 +161,16 @@ private:
 
 } // namespace
 
+Column deleteMarkColumn()
+{
+    Column marks;
+    marks.caption = "삭제";
+    marks.width = 36;
+    marks.align = Align::Center;
+    marks.value = [](const dbf::Record& r) { return std::string(r.deleted() ? "*" : ""); };
+    return marks;
+}
+
 RecordGrid::RecordGrid(RecordTableModel* model, GridOptions options, QWidget* parent)
     : QTableView(parent), model_(model)
 {

@@ -40,6 +40,9 @@ struct Column {
     std::function<std::string(const dbf::Record&)> value;
 };
 
+// The column "삭제" of a grid that shows delete marks: "*" on a delete-marked record, centred.
+Column deleteMarkColumn();
+
 struct CellStyle {
     std::optional<QColor> foreground, background;
     bool bold = false;

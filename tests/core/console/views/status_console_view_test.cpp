@@ -1,6 +1,6 @@
 // The status console's window on a whole sample installation with today's schedule and slips:
 // it builds, shows the day, colours the status line and the sorted column, and quits.
-#include "sample_installation.h"
+#include "core/started_station_fixture.h"
 
 #include "core/console/views/status_console_view.h"
 #include "core/records/console_totals.h"
@@ -35,14 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 using core::TotalBox;
 
-class NoWindow final : public core::StartupWindow {
-public:
-    void setCaption(const std::string&) override {}
-    void setMenuBarVisible(bool visible) override { menuBar = visible; }
-    void setSize(int, int) override {}
-    bool menuBar = true;
-};
-
 // The scripted answers, with what happens while a box is open (its own event loop runs).
 class BoxDialogs final : public ui::Dialogs {
 public:
@@ -75,36 +67,24 @@ void keepOpenUntil(const std::function<bool()>& done)
         keepOpen(20);
 }
 
-class StatusConsoleView : public files::testing::TempFolderTest {
+class StatusConsoleView : public core::testing::StartedStationTest {
 protected:
     void SetUp() override
     {
-        TempFolderTest::SetUp();
-        sample::Options options;
-        options.dir = root() / "sample";
-        options.today = clock.today();
-        options.withToday = true;
-        sample::makeInstallation(options);
-        share = options.dir / "share";
-
-        session = std::make_unique<core::Session>(files::PathResolver::fromStationIni(options.dir / "station"),
-                                                  core::Services{box, clock, mapper, port, reports});
-        startup = std::make_unique<core::Startup>(*session, window);
-        const auto outcome = startup->run([this](const std::string&) {
+        StartedStationTest::SetUp();
+        sessionDialogs = &box;
+        start("station", [this](const std::string&) {
             view = std::make_unique<core::StatusConsoleView>(*session, screens);
             view->setEndProgram([this] { ++ended; });
             ASSERT_TRUE(view->open());
         });
-        ASSERT_EQ(outcome, core::StartupOutcome::Running);
         ASSERT_TRUE(view);
-        ASSERT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text;
         view->show();
     }
     void TearDown() override
     {
         view.reset();
-        startup->shutDown();
-        TempFolderTest::TearDown();
+        StartedStationTest::TearDown();
     }
 
     static QColor textColour(const QLineEdit* box) { return box->palette().color(QPalette::Text); }
@@ -113,17 +93,8 @@ protected:
         return grid->model()->index(row, column).data().toString();
     }
 
-    os::FakeClock clock{text::Date(2009, 3, 5), {10, 7, 9}};
-    ui::ScriptedDialogs dialogs;
     BoxDialogs box{dialogs};
-    os::FakeShareMapper mapper;
-    print::RecordingRawPort port;
-    print::RecordingReportEngine reports;
     ui::RecordingScreenHost screens;
-    NoWindow window;
-    fs::path share;
-    std::unique_ptr<core::Session> session;
-    std::unique_ptr<core::Startup> startup;
     std::unique_ptr<core::StatusConsoleView> view;
     int ended = 0;
 };

@@ -3,7 +3,7 @@
 // the schedule-work controls. The screens it opens are recorded, or, with a real host, made.
 #pragma once
 
-#include "sample_installation.h"
+#include "core/started_station_fixture.h"
 
 #include "core/console/views/status_console_view.h"
 #include "core/schedule/views/schedule_grid_view.h"
@@ -37,14 +37,7 @@
 
 namespace core::testing {
 
-class NoStartupWindow final : public StartupWindow {
-public:
-    void setCaption(const std::string&) override {}
-    void setMenuBarVisible(bool) override {}
-    void setSize(int, int) override {}
-};
-
-class ScheduleViewTest : public files::testing::TempFolderTest {
+class ScheduleViewTest : public StartedStationTest {
 protected:
     // Before SetUp: whether the station may work on other days (settings record yejung), and
     // whether the screens are made by the program's host (else recorded).
@@ -53,14 +46,8 @@ protected:
 
     void SetUp() override
     {
-        TempFolderTest::SetUp();
-        sample::Options options;
-        options.dir = root() / "sample";
-        options.today = clock.today();
-        options.withToday = true;
-        sample::makeInstallation(options);
-        share = options.dir / "share";
-        station = options.dir / "station";
+        StartedStationTest::SetUp();
+        makeSample();
         if (!permitted) {
             auto settings = dbf::Table::open(station / "madbf" / "etc.dbf");
             dbf::Record r = settings->read(1);
@@ -68,15 +55,13 @@ protected:
             settings->write(1, r);
         }
 
-        session = std::make_unique<Session>(files::PathResolver::fromStationIni(station),
-                                            Services{dialogs, clock, mapper, port, reports});
+        makeSession();
         if (realHost) {
             qtHost = std::make_unique<ui::QtScreenHost>(dialogs);
             declareScreens(catalogue);
             catalogue.installInto(*qtHost, *session);
         }
-        startup = std::make_unique<Startup>(*session, window);
-        const auto outcome = startup->run([this](const std::string& formName) {
+        ASSERT_NO_FATAL_FAILURE(runStartup([this](const std::string& formName) {
             if (realHost) {
                 view = dynamic_cast<StatusConsoleView*>(qtHost->openMain(formName, [] {}));
             } else {
@@ -84,8 +69,7 @@ protected:
                 view = owned.get();
                 ASSERT_TRUE(view->open());
             }
-        });
-        ASSERT_EQ(outcome, StartupOutcome::Running);
+        }));
         ASSERT_TRUE(view);
         ASSERT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text;
         view->resize(1000, 700);
@@ -105,9 +89,7 @@ protected:
         owned.reset();
         qtHost.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (startup)
-            startup->shutDown();
-        TempFolderTest::TearDown();
+        StartedStationTest::TearDown();
     }
 
     ScheduleGridView& scheduleView() { return view->scheduleView(); }
@@ -181,18 +163,9 @@ protected:
         return texts;
     }
 
-    os::FakeClock clock{text::Date(2009, 3, 5), {10, 7, 9}};
-    ui::ScriptedDialogs dialogs;
-    os::FakeShareMapper mapper;
-    print::RecordingRawPort port;
-    print::RecordingReportEngine reports;
     ui::RecordingScreenHost screens;
     ScreenCatalogue catalogue;
     std::unique_ptr<ui::QtScreenHost> qtHost;
-    NoStartupWindow window;
-    std::filesystem::path share, station;
-    std::unique_ptr<Session> session;
-    std::unique_ptr<Startup> startup;
     std::unique_ptr<StatusConsoleView> owned;
     StatusConsoleView* view = nullptr;
 };

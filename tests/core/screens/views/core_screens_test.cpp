@@ -1,7 +1,6 @@
 // The catalogue of subsystem 1 read by the screen host: start-up opens the main screen that
 // the installation kind names.
-#include "sample_installation.h"
-#include "support/no_startup_window.h"
+#include "core/started_station_fixture.h"
 
 #include "core/console/views/status_console_view.h"
 #include "core/shipping/views/shipping_console_view.h"
@@ -27,16 +26,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MainScreen : public files::testing::TempFolderTest {
+class MainScreen : public core::testing::StartedStationTest {
 protected:
     void SetUp() override
     {
-        TempFolderTest::SetUp();
-        sample::Options options;
-        options.dir = root() / "sample";
-        options.today = clock.today();
-        sample::makeInstallation(options);
-        station = options.dir / "station";
+        StartedStationTest::SetUp();
+        options.withToday = false;
+        makeSample();
     }
 
     // Start-up with `kind` in config.lis, the main screen opened through the host.
@@ -46,40 +42,26 @@ protected:
         config.replace(31, 4, kind);
         std::ofstream(station / "config.lis", std::ios::binary) << config;
 
-        session = std::make_unique<core::Session>(files::PathResolver::fromStationIni(station),
-                                                  core::Services{dialogs, clock, mapper, port, reports});
+        makeSession();
         host = std::make_unique<ui::QtScreenHost>(dialogs, &area);
         core::declareScreens(catalogue);
         catalogue.installInto(*host, *session);
-        startup = std::make_unique<core::Startup>(*session, window);
-        const auto outcome = startup->run([this](const std::string& formName) {
+        ASSERT_NO_FATAL_FAILURE(runStartup([this](const std::string& formName) {
             asked = formName;
             opened = host->openMain(formName, [] {});
-        });
-        ASSERT_EQ(outcome, core::StartupOutcome::Running);
+        }));
     }
     void TearDown() override
     {
         for (QMdiSubWindow* frame : area.subWindowList())
             delete frame;
         host.reset();
-        if (startup)
-            startup->shutDown();
-        TempFolderTest::TearDown();
+        StartedStationTest::TearDown();
     }
 
-    fs::path station;
-    os::FakeClock clock{text::Date(2009, 3, 5), {10, 7, 9}};
-    ui::ScriptedDialogs dialogs;
-    os::FakeShareMapper mapper;
-    print::RecordingRawPort port;
-    print::RecordingReportEngine reports;
-    testsupport::NoStartupWindow window;
     QMdiArea area;
     core::ScreenCatalogue catalogue;
-    std::unique_ptr<core::Session> session;
     std::unique_ptr<ui::QtScreenHost> host;
-    std::unique_ptr<core::Startup> startup;
     std::string asked;
     QWidget* opened = nullptr;
 };

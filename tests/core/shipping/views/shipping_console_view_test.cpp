@@ -1,8 +1,7 @@
 // The shipping-office console's window on the sample's shipping-office station: it opens with
 // the running flag, takes typed queue rows, runs the unit-1 volume cell, raises the plant's
 // events from its simulator and quits.
-#include "sample_installation.h"
-#include "support/no_startup_window.h"
+#include "core/started_station_fixture.h"
 
 #include "core/queue/views/queue_grid_columns.h"
 #include "core/session/session.h"
@@ -36,39 +35,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ShippingConsoleView : public files::testing::TempFolderTest {
+class ShippingConsoleView : public core::testing::StartedStationTest {
 protected:
     void SetUp() override
     {
-        TempFolderTest::SetUp();
-        sample::Options options;
-        options.dir = root() / "sample";
-        options.today = clock.today();
-        options.withToday = true;
+        StartedStationTest::SetUp();
+        clock.setTime({10, 30, 0});
         options.loads = 2;
-        sample::makeInstallation(options);
-        share = options.dir / "share";
-
-        session = std::make_unique<core::Session>(files::PathResolver::fromStationIni(options.dir / "chul"),
-                                                  core::Services{dialogs, clock, mapper, port, reports});
-        startup = std::make_unique<core::Startup>(*session, window);
-        const auto outcome = startup->run([this](const std::string& mainScreen) {
+        start("chul", [this](const std::string& mainScreen) {
             EXPECT_EQ(mainScreen, "chul");
             view = std::make_unique<core::ShippingConsoleView>(*session, screens);
             view->setEndProgram([this] { ++ended; });
             ASSERT_TRUE(view->open());
         });
-        ASSERT_EQ(outcome, core::StartupOutcome::Running);
         ASSERT_TRUE(view);
-        ASSERT_TRUE(dialogs.shown().empty()) << dialogs.shown().front().text;
         view->show();
         grid1 = view->grid(1);
     }
     void TearDown() override
     {
         view.reset();
-        startup->shutDown();
-        TempFolderTest::TearDown();
+        StartedStationTest::TearDown();
     }
 
     QString cell(int row, int column) const { return grid1->model()->index(row, column).data().toString(); }
@@ -133,16 +120,7 @@ protected:
     }
     fs::path runningFlag() const { return share / "VONTA" / "CHUL.$$$"; }
 
-    ui::ScriptedDialogs dialogs;
-    os::FakeClock clock{text::Date(2009, 3, 5), {10, 30, 0}};
-    os::FakeShareMapper mapper;
-    print::RecordingRawPort port;
-    print::RecordingReportEngine reports;
-    testsupport::NoStartupWindow window;
     ui::RecordingScreenHost screens;
-    fs::path share;
-    std::unique_ptr<core::Session> session;
-    std::unique_ptr<core::Startup> startup;
     std::unique_ptr<core::ShippingConsoleView> view;
     ui::RecordGrid* grid1 = nullptr;
     int ended = 0;

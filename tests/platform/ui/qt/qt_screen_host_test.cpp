@@ -191,6 +191,61 @@ TEST_F(Host, AnOpenScreenIsAnOpenerByItsReferenceName)
     delete host.widget("o_mave2");
 }
 
+// The batch-record form's way: it disables the console and the period review while it is open,
+// and its closing gives back only its opener; the console waits for the review to close.
+TEST_F(Host, AnOpenScreenIsDisabledAndEnabledByItsReferenceName)
+{
+    host.registerScreen(
+        "o_mave", [] { return new QWidget; }, "omave_name");
+    host.registerScreen("super", [] { return new QWidget; });
+    EXPECT_FALSE(host.isOpenAs("omave_name"));
+    EXPECT_FALSE(host.setEnabled("omave_name", false));   // not open: nothing to disable
+    EXPECT_TRUE(host.isOpenAs("vonta"));
+
+    ASSERT_TRUE(host.open("o_mave", "vonta"));
+    EXPECT_TRUE(host.isOpenAs("omave_name"));
+    ASSERT_TRUE(host.open("super", "omave_name"));
+    EXPECT_TRUE(host.setEnabled("vonta", false));
+    EXPECT_FALSE(host.widget("o_mave")->isEnabled());
+    EXPECT_FALSE(console.isEnabled());
+
+    host.widget("super")->close();
+    runDeferredDeletes();
+    EXPECT_TRUE(host.widget("o_mave")->isEnabled());
+    EXPECT_FALSE(console.isEnabled());
+    EXPECT_TRUE(host.setEnabled("omave_name", false));
+    EXPECT_FALSE(host.widget("o_mave")->isEnabled());
+    EXPECT_TRUE(host.setEnabled("omave_name", true));
+    EXPECT_TRUE(host.widget("o_mave")->isEnabled());
+
+    host.widget("o_mave")->close();
+    runDeferredDeletes();
+    EXPECT_FALSE(host.isOpenAs("omave_name"));
+    EXPECT_FALSE(host.setEnabled("omave_name", true));
+    EXPECT_TRUE(console.isEnabled());
+}
+
+TEST(MdiHost, AScreenDisabledByItsReferenceNameTakesNoClickOnItsSubWindow)
+{
+    ScriptedDialogs dialogs;
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    QtScreenHost host(dialogs, &area);
+    host.registerScreen(
+        "o_mave", [] { return new QWidget; }, "omave_name");
+    ASSERT_TRUE(host.open("o_mave", ""));
+    QMdiSubWindow* frame = area.subWindowList().back();
+    ASSERT_EQ(frame->widget(), host.widget("o_mave"));
+    ASSERT_TRUE(host.setEnabled("omave_name", false));
+    EXPECT_FALSE(frame->isEnabled());
+    ASSERT_TRUE(host.setEnabled("omave_name", true));
+    EXPECT_TRUE(frame->isEnabled());
+    frame->close();
+    runDeferredDeletes();
+    EXPECT_FALSE(host.isOpenAs("omave_name"));
+}
+
 TEST(MainScreenHost, AnUndeclaredMainScreenIsAnnouncedAndNothingOpens)
 {
     ScriptedDialogs dialogs;

@@ -115,6 +115,23 @@ TEST_F(AreaModel, ShowsTheVisibleRecordsInTheActiveOrder)
     EXPECT_EQ(shown(), (Recnos{3, 2, 1, 4}));   // 가 김 나 다
 }
 
+TEST_F(AreaModel, TheDeleteMarkColumnMarksTheDeletedRecordsShown)
+{
+    std::vector<Column> withMarks = columns();
+    withMarks.push_back(deleteMarkColumn());
+    RecordTableModel marked{withMarks};
+    hide = false;
+    marked.setWorkArea(area.get());
+    const int column = static_cast<int>(withMarks.size()) - 1;
+    EXPECT_EQ(marked.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("삭제"));
+    std::vector<QString> marks;
+    for (int row = 0; row < marked.rowCount(); ++row)
+        marks.push_back(marked.data(marked.index(row, column), Qt::DisplayRole).toString());
+    EXPECT_EQ(marks, (std::vector<QString>{"", "*", "", ""}));   // record 2 is delete-marked
+    EXPECT_EQ(marked.data(marked.index(1, column), Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_FALSE(marked.flags(marked.index(1, column)) & Qt::ItemIsEditable);
+}
+
 TEST_F(AreaModel, LeavesTheCursorWhereItStood)
 {
     area->go(3);
