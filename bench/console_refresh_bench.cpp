@@ -4,7 +4,7 @@
 #include "started_sample.h"
 
 #include "core/console/status_console.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/table.h"
 #include "platform/ui/screen_host.h"
 

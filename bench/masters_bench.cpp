@@ -8,7 +8,7 @@
 #include "started_sample.h"
 
 #include "core/masters/customer_form.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/work_area.h"
 #include "platform/text/cp949.h"

@@ -7,7 +7,7 @@
 
 #include "core/queue/plant_events.h"
 #include "core/queue/shipping_console.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/table.h"
 
 #include <benchmark/benchmark.h>

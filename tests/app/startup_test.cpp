@@ -4,8 +4,8 @@
 
 #include "../platform/files/temp_folder.h"
 #include "core/session/session.h"
+#include "core/session/work_area_map.h"
 #include "core/startup/startup.h"
-#include "core/startup/work_area_map.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "scenario_fixture.h"
 
 #include "core/session/session.h"
+#include "core/session/work_area_map.h"
 #include "core/shipping/views/shipping_console_view.h"
-#include "core/startup/work_area_map.h"
 #include "platform/dbf/work_area.h"
 #include "platform/text/cp949.h"
 #include "platform/ui/qt/record_grid.h"

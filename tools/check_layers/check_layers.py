@@ -23,13 +23,27 @@ import sys
 # - platform/ui is the dialogs facade and the grids over work areas: dbf and text; files for
 #   the one file it writes, the grid-width aid's column widths.
 # - platform/serial is the modem's port, standing alone.
-# - core (subsystem 1) builds on the whole platform; its views on core and the platform.
-# - slips, plant: the subsystems above core; the phone book uses only the platform.
+# - core (subsystem 1) builds on the whole platform, one row a feature, each feature's views/
+#   following its feature's row. At the bottom the session (the program-wide variables, the
+#   work-area map, the main-console interface) and records (the tables' layouts and the rules
+#   of their rows); above them screens (form and reference names, the quit texts, the main
+#   screen's choice), then start-up, then queue (load queues, slip issue), masters (whose
+#   forms hand picks back into the queues), trucks and sales. At the top the schedule, the
+#   status console (which hosts the schedule grid and work) and the shipping-office console
+#   (which shows the schedule grid's columns); the two consoles never reach each other.
+#   screens/views is the catalogue that declares every screen of core, so it reaches all of it.
+# - slips, plant: the subsystems above core; they reach core's session, records, screens,
+#   start-up, queue and masters, never the consoles or the schedule; plant also reaches slips.
+#   The phone book uses only the platform.
 # - app wires everything; tools make samples and dumps from the layouts of core and the phone
 #   book, and lay out the tables each subsystem (core, slips, plant) describes; the fuzz
 #   targets reach the platform's parsers and core's reading of config.lis; bench and the tests
 #   reach anything.
 PLATFORM = ["src/platform"]
+CORE_BASE = ["src/core/session", "src/core/records"]
+CORE_MIDDLE_BASE = CORE_BASE + ["src/core/screens", "src/core/startup"]
+CORE_MIDDLE = CORE_MIDDLE_BASE + ["src/core/queue", "src/core/masters", "src/core/trucks", "src/core/sales"]
+CORE_FOR_SUBSYSTEMS = CORE_MIDDLE_BASE + ["src/core/queue", "src/core/masters"]
 LAYERS = {
     "src/platform/text": [],
     "src/platform/files": [],
@@ -39,8 +53,20 @@ LAYERS = {
     "src/platform/ui": ["src/platform/dbf", "src/platform/text", "src/platform/files"],
     "src/platform/serial": [],
     "src/core": PLATFORM,
-    "src/slips": ["src/core"] + PLATFORM,
-    "src/plant": ["src/slips", "src/core"] + PLATFORM,
+    "src/core/session": PLATFORM,
+    "src/core/records": PLATFORM,
+    "src/core/screens": CORE_BASE + PLATFORM,
+    "src/core/startup": CORE_BASE + ["src/core/screens"] + PLATFORM,
+    "src/core/queue": CORE_MIDDLE_BASE + PLATFORM,
+    "src/core/masters": CORE_MIDDLE_BASE + ["src/core/queue"] + PLATFORM,
+    "src/core/trucks": CORE_MIDDLE_BASE + PLATFORM,
+    "src/core/sales": CORE_MIDDLE_BASE + PLATFORM,
+    "src/core/schedule": CORE_MIDDLE + PLATFORM,
+    "src/core/console": CORE_MIDDLE + ["src/core/schedule"] + PLATFORM,
+    "src/core/shipping": CORE_MIDDLE + ["src/core/schedule"] + PLATFORM,
+    "src/core/screens/views": ["src/core"] + PLATFORM,
+    "src/slips": CORE_FOR_SUBSYSTEMS + PLATFORM,
+    "src/plant": ["src/slips"] + CORE_FOR_SUBSYSTEMS + PLATFORM,
     "src/phonebook": PLATFORM,
     "src/app": ["src"],
     "tools": ["src/core", "src/slips", "src/plant", "src/phonebook", "src/platform"],

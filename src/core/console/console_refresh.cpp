@@ -1,8 +1,8 @@
 // The status console's live view: the 2-second link check, the 30-second refresh and the
 // totals, grids and queues they renew.
-#include "core/session/session.h"
 #include "core/console/status_console.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/session.h"
+#include "core/session/work_area_map.h"
 
 namespace core {
 
@@ -83,7 +83,7 @@ bool StatusConsole::rereadShownTables()
         notify(ConsoleChange::Queues);
         if (dbf::WorkArea* schedule = scheduleArea()) {
             schedule->refresh();
-            notify(ConsoleChange::ScheduleRows);
+            schedule_.notify(ScheduleChange::Rows);
         }
     });
     // Shown once: from now on the status line says it until a refresh reads the tables.

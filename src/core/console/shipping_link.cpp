@@ -47,11 +47,6 @@ LinkStep shippingLinkStep(const LinkInputs& in)
     return step;
 }
 
-std::string runningFlagPath(const Globals& g)
-{
-    return g.SHA_D + "\\" + g.Def_dir + "VONTA\\CHUL.$$$";
-}
-
 std::string rootMarkerPath(const Globals& g)
 {
     return g.SHA_D + "\\ws1.bat";

@@ -4,7 +4,9 @@
 // EXT_CNT (3 off or not yet seen, 1 just came on, 0 steady).
 #pragma once
 
-#include <cstdint>
+#include "core/session/running_flag.h"
+#include "platform/ui/rgb.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,12 +15,9 @@ namespace core {
 class Session;
 struct Globals;
 
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-inline constexpr Rgb kBlue{0, 0, 255};
-inline constexpr Rgb kRed{255, 0, 0};
+using ui::kBlue;
+using ui::kRed;
+using ui::Rgb;
 
 // Status line texts of the check (UTF-8).
 inline constexpr const char* kLinkComingOn = "출하관리 시스템이 작동중(자료확인중...)";
@@ -44,8 +43,7 @@ struct LinkStep {
 // One check, as a pure function of what was found.
 LinkStep shippingLinkStep(const LinkInputs& in);
 
-// The Windows paths of the running flag and of the root marker.
-std::string runningFlagPath(const Globals& g);
+// The Windows path of the root marker (the running flag's is runningFlagPath).
 std::string rootMarkerPath(const Globals& g);
 
 // Looks for both files through the session's drive map; a drive that is no drive or has no

@@ -3,8 +3,8 @@
 #include "core/masters/master_form_opener.h"
 #include "core/records/schedule_entry.h"
 #include "core/session/session.h"
+#include "core/session/work_area_map.h"
 #include "core/startup/settings_record.h"
-#include "core/startup/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/work_areas.h"
@@ -34,19 +34,6 @@ bool isDriveC(const std::string& drive)
 }
 
 } // namespace
-
-RowColours scheduleRowColours(const dbf::Record& entry, bool current)
-{
-    const bool government = entry.text("SCODE").starts_with('2');
-    const bool open = entry.number("JAN") > text::Decimal(0);
-    RowColours colours;
-    colours.back = current ? Rgb{0, 0, 128} : Rgb{128, 128, 128};
-    if (government)
-        colours.text = open ? Rgb{255, 255, 0} : Rgb{0, 255, 0};
-    else
-        colours.text = open ? Rgb{255, 255, 255} : Rgb{0, 255, 255};
-    return colours;
-}
 
 namespace {
 // Until the view gives its own: nothing to draw with, a quit that ends nothing.
@@ -105,6 +92,20 @@ dbf::WorkArea* StatusConsole::scheduleArea()
     if (isDriveC(session_.g.SHA_D))
         return nullptr;
     return session_.areas.find(area::kSchedule.number);
+}
+
+void StatusConsole::refreshSchedule()
+{
+    if (dbf::WorkArea* schedule = scheduleArea())
+        schedule->refresh();
+    schedule_.notify(ScheduleChange::Rows);
+}
+
+std::optional<ConsoleTruck> StatusConsole::truckForLoadViewOf() const
+{
+    if (!truckForLoadView_)
+        return std::nullopt;
+    return ConsoleTruck{truckForLoadView_->truck, truckForLoadView_->driver};
 }
 
 void StatusConsole::scheduleRowChanged(std::uint32_t recno)
@@ -196,13 +197,13 @@ void StatusConsole::openPeriodReview()
     g.mave = this;
     // The period review sets work back to 0 when it quits; one that did not open leaves it as
     // it was (1 in schedule work).
-    if (!screens().open(kPeriodReviewScreen, kConsoleReferenceName))
+    if (!screens().open(kPeriodReviewScreen, kMainScreenReferenceName))
         g.work = work;
 }
 
 void StatusConsole::openTruckMaster()
 {
-    openMasterForm(session_.g, *this, kTruckMasterScreen, kConsoleReferenceName, MasterFormCall::maintenance());
+    openMasterForm(session_.g, *this, kTruckFormName, kMainScreenReferenceName, MasterFormCall::maintenance());
 }
 
 void StatusConsole::openTruckLoadView(std::uint32_t recno)
@@ -213,7 +214,7 @@ void StatusConsole::openTruckLoadView(std::uint32_t recno)
         return;
     truckForLoadView_ = row;
     session_.g.mave = this;   // the view reads the truck from here
-    screens().open(kTruckLoadViewScreen, kConsoleReferenceName);
+    screens().open(kTruckLoadViewForm, kMainScreenReferenceName);
 }
 
 void StatusConsole::openScheduleTruckView(std::uint32_t recno)

@@ -6,13 +6,15 @@
 #pragma once
 
 #include "core/console/console_change.h"
-#include "core/console/console_totals.h"
 #include "core/console/status_line.h"
 #include "core/console/truck_trips.h"
 #include "core/masters/pick_target.h"
+#include "core/records/console_totals.h"
 #include "core/schedule/schedule_console.h"
 #include "core/schedule/schedule_grid.h"
 #include "core/schedule/schedule_work.h"
+#include "core/screens/quit_texts.h"
+#include "core/screens/screen_names.h"
 #include "platform/ui/screen.h"
 
 #include <filesystem>
@@ -34,20 +36,7 @@ namespace core {
 
 class Session;
 
-inline constexpr const char* kConsoleReferenceName = "vonta";
-inline constexpr const char* kConsoleFormName = "mave";
 inline constexpr const char* kConsoleCaption = "레미콘 출하 현황";
-
-// Screens the console opens through the screen host.
-inline constexpr const char* kPeriodReviewScreen = "o_mave";
-inline constexpr const char* kTruckMasterScreen = "car";
-inline constexpr const char* kTruckLoadViewScreen = "car_disp1";
-inline constexpr const char* kScheduleTruckViewScreen = "car_disp";
-
-// The quit questions (title "종료 확인", Yes/No, question icon, Yes the default).
-inline constexpr const char* kQuitTitle = "종료 확인";
-inline constexpr const char* kQuitButtonQuestion = "레미콘 출하 관리 프로그램 1.0\r종료하시겠습니까?";
-inline constexpr const char* kQuitEscQuestion = " 종료하시겠습니까?";
 
 // Marks the 30-second refresh adds to the status line.
 inline constexpr const char* kScheduleWorkMark = " --- 예정 작업중--- ";
@@ -73,15 +62,6 @@ public:
     virtual void endProgram() = 0;
 };
 
-// A schedule row's colours: navy behind the current row and grey behind the others; the text
-// yellow or green for a government-supply customer (code beginning with "2"), white or cyan for
-// the others, by whether the stored remaining volume JAN is still above 0.
-struct RowColours {
-    Rgb text, back;
-    friend bool operator==(const RowColours&, const RowColours&) = default;
-};
-RowColours scheduleRowColours(const dbf::Record& entry, bool current);
-
 using ConsoleListener = ui::ChangeListener<ConsoleChange>;
 
 // Failures inside the console's steps go to the screen host's error dialog (or to the handler
@@ -91,7 +71,7 @@ public:
     // The view gives the console its tools (setTools) before opening it.
     StatusConsole(Session& session, ui::ScreenHost& screens);
     StatusConsole(Session& session, ui::ScreenHost& screens, ConsoleTools& tools);
-    std::string_view formName() const override { return kConsoleFormName; }
+    std::string_view formName() const override { return kStatusConsoleScreen; }
 
     void setTools(ConsoleTools& tools) { tools_ = &tools; }
 
@@ -128,7 +108,14 @@ public:
     const StatusLine& statusLine() const { return status_; }
     // A message of another operation into the status line (UTF-8); the link check leaves it
     // standing for its next three rounds (at least six seconds).
-    void setStatus(std::string utf8) override;
+    void setStatus(std::string utf8);
+    // ---- MainConsole ----
+    void setStatusText(const std::string& utf8) override { setStatus(utf8); }
+    // The schedule's area read again and its rows redrawn.
+    void refreshSchedule() override;
+    // The queues' areas read again and their grids redrawn.
+    void refreshQueues() override;
+    std::optional<ConsoleTruck> truckForLoadViewOf() const override;
 
     // Restore mode (ScheduleWork): the program-wide showing of delete-marked records, so the
     // totals count deleted entries exactly while every table shows them.
@@ -136,11 +123,11 @@ public:
     void setRestoreMode(bool on);
 
     // ---- the schedule grid's editing and the schedule work ----
-    ScheduleGrid& scheduleGrid() { return schedule_; }
+    ScheduleGrid& scheduleGrid() override { return schedule_; }
     ScheduleWork& scheduleWork() { return scheduleWork_; }
     // ScheduleConsole
     void initScheduleGrid() override;
-    void scheduleChanged(ConsoleChange change) override { notify(change); }
+    void scheduleWorkChanged() override { notify(ConsoleChange::ScheduleWork); }
     void scheduleToFirstRow() override { schedule_.toFirstRow(); }
     ui::Screen& consoleScreen() override { return *this; }
     // PickTarget: what a master form picked into the entry RECPOS shows in the grid.
@@ -202,7 +189,6 @@ private:
     // unreadable its failure shows nothing; any failure is noted in readFailed_.
     bool readStep(const char* module, int line, const std::string& statement, const std::function<void()>& action);
     void rebuildTrips();
-    void refreshQueues();
     bool quit(const char* question);
     void editSettingsRecord();
     void editChosenTable();

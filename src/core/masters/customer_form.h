@@ -4,10 +4,10 @@
 #pragma once
 
 #include "core/masters/master_form.h"
+#include "core/screens/screen_names.h"
 
 namespace core {
 
-inline constexpr const char* kCustomerFormName = "ger";
 MasterFormSpec customerFormSpec();
 
 class CustomerForm final : public MasterForm {

@@ -3,11 +3,13 @@
 // code column and a light-green cell under edit.
 #pragma once
 
-#include "core/console/shipping_link.h"
+#include "platform/ui/rgb.h"
 
 #include <optional>
 
 namespace core {
+
+using ui::Rgb;
 
 inline constexpr Rgb kSelectCell{240, 208, 48};     // the active cell, and the current row in select mode
 inline constexpr Rgb kEditCell{128, 255, 128};

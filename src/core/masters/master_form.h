@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/masters/pick_target.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/ui/screen.h"
 
 #include <cstdint>

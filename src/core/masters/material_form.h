@@ -4,13 +4,12 @@
 #pragma once
 
 #include "core/masters/master_form.h"
+#include "core/screens/screen_names.h"
 
 namespace core {
 
 enum class Material { Aggregate, Cement };
 
-inline constexpr const char* kAggregateFormName = "gol";
-inline constexpr const char* kCementFormName = "siment";
 MasterFormSpec materialFormSpec(Material material);
 
 class MaterialForm : public MasterForm {

@@ -1,7 +1,7 @@
 #include "core/masters/mix_choice.h"
 
 #include "core/masters/mix_spec.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 
 #include <stdexcept>
 #include <string>

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "core/masters/master_form.h"
+#include "core/screens/screen_names.h"
 
 namespace core {
 
-inline constexpr const char* kMixFormName = "bhap";
 // Grid columns (0-based) whose headers sort by the spec string besides the size header.
 inline constexpr int kMixStrengthColumn = 2;
 inline constexpr int kMixSlumpColumn = 3;

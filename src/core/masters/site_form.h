@@ -3,10 +3,10 @@
 #pragma once
 
 #include "core/masters/master_form.h"
+#include "core/screens/screen_names.h"
 
 namespace core {
 
-inline constexpr const char* kSiteFormName = "hyun";
 MasterFormSpec siteFormSpec();
 
 class SiteForm final : public MasterForm {

@@ -1,6 +1,6 @@
 #include "core/masters/truck_choice.h"
 
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 
 namespace core {
 

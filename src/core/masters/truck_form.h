@@ -5,10 +5,10 @@
 #pragma once
 
 #include "core/masters/master_form.h"
+#include "core/screens/screen_names.h"
 
 namespace core {
 
-inline constexpr const char* kTruckFormName = "car";
 inline constexpr const char* kTruckNumberRefused = "차량번호는 숫자 4자리로 입력 하십시오.";
 MasterFormSpec truckFormSpec();
 

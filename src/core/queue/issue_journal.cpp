@@ -3,7 +3,7 @@
 #include "core/records/load_booking.h"
 #include "core/records/number_check.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/error.h"
 #include "platform/dbf/table.h"
 #include "platform/files/flag_file.h"

@@ -1,7 +1,7 @@
 #include "core/queue/panel_schedule.h"
 
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/table_ops.h"
 #include "platform/dbf/work_areas.h"

@@ -1,7 +1,7 @@
 #include "core/queue/plant_link_block.h"
 
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/text/bytes.h"
 #include "platform/text/cp949.h"
 #include "platform/text/number_value.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/session/globals.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 
 #include <array>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "core/records/slip_status.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/error.h"
 #include "platform/dbf/work_area.h"
 #include "platform/text/bytes.h"

@@ -3,18 +3,17 @@
 // window implements it; tests record the calls.
 #pragma once
 
+#include "core/session/main_console.h"
+
 #include <string>
 #include <vector>
 
 namespace core {
 
-class ShippingConsole {
+// Its status line (setStatusText: text8) and its totals (tot_yejung, as the status console
+// computes them) are the main console's.
+class ShippingConsole : public MainConsole {
 public:
-    virtual ~ShippingConsole() = default;
-    // text8, the status line: shown at once (UTF-8).
-    virtual void setStatusText(const std::string& utf8) = 0;
-    // The totals, as the status console computes them.
-    virtual void tot_yejung() = 0;
     // refresh, the grids' refresh and grid2's double-click: redraw what the tables now hold.
     virtual void redraw() = 0;
     // command2 (unit 1) or command3 (unit 2) takes the focus after a slip of that unit.
@@ -39,6 +38,8 @@ public:
     void setStatusText(const std::string& utf8) override { calls.push_back("text8=" + utf8); status = utf8; }
     void tot_yejung() override { calls.push_back("tot_yejung"); }
     void redraw() override { calls.push_back("redraw"); }
+    void refreshSchedule() override { calls.push_back("refreshSchedule"); }
+    void refreshQueues() override { calls.push_back("refreshQueues"); }
     void focusUnitButton(int unit) override { calls.push_back("focus" + std::to_string(unit)); }
     void data_send() override { calls.push_back("data_send"); }
     void sendRowOneToPlant(int unit) override { calls.push_back("data_send" + std::to_string(unit)); }

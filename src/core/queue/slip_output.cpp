@@ -6,7 +6,7 @@
 #include "core/session/session.h"
 #include "core/startup/settings_record.h"
 #include "core/startup/share_connection.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 
 #include <array>
 #include <stdexcept>

@@ -2,6 +2,7 @@
 
 #include "core/sales/sales_files.h"
 #include "core/session/session.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/work_areas.h"
 #include "platform/files/errors.h"
 #include "platform/files/file_copy.h"
@@ -28,10 +29,10 @@ struct SalesShare {
 std::optional<SalesShare> salesShareOf(Session& session)
 {
     dbf::WorkArea& drives =
-        session.areas.openTable(kDriveTableArea, session.resolve(kSalesDriveTable), "DRIVE", dbf::OpenMode::ReadOnly);
+        session.areas.openTable(area::kSalesDrive.number, session.resolve(kSalesDriveTable), std::string(area::kSalesDrive.alias), dbf::OpenMode::ReadOnly);
     const std::string wanted = text::utf8ToCp949("영업");
     std::optional<SalesShare> found;
-    const dbf::ScopedArea closer(session.areas, kDriveTableArea);
+    const dbf::ScopedArea closer(session.areas, area::kSalesDrive.number);
     if (drives.locate(
             [&wanted](const dbf::Record& row) { return text::ltrim(row.trimmed("종류")).starts_with(wanted); })) {
         found = SalesShare{drives.trimmed("DRIVE") + ":", drives.trimmed("이름"), drives.trimmed("DRIVE1")};

@@ -24,11 +24,6 @@ inline constexpr const char* kAllocationTable = "K18A.DBF";
 // BELN<yyyy>.DBF: the carried-over balances of `year`.
 std::string carriedOverTable(int year);
 
-// Work areas of the procedures.
-inline constexpr int kReceivablesArea = 60;   // MISU_NUGE
-inline constexpr int kCarriedOverArea = 61;   // BELN<yyyy> as iwol
-inline constexpr int kDriveTableArea = 70;
-
 inline constexpr const char* kNoData = "해당 데이타가 없습니다!!";
 inline constexpr const char* kNoDataTitle = "확인";
 

@@ -5,6 +5,7 @@
 #include "core/sales/result_tables.h"
 #include "core/sales/sales_files.h"
 #include "core/session/session.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/table.h"
 
 namespace core::sales {
@@ -95,16 +96,16 @@ void SalesProcedures::거래미수()
     const auto sales = openCopy(session_, kSalesTable);
     const auto collections = openCopy(session_, kCollectionTable);
     dbf::WorkArea& carried =
-        session_.areas.openTable(kCarriedOverArea, session_.resolve(kStationSalesFolder + carriedOverTable(today.year())),
-                                 "iwol", dbf::OpenMode::ReadOnly);
+        session_.areas.openTable(area::kSalesCarriedOver.number, session_.resolve(kStationSalesFolder + carriedOverTable(today.year())),
+                                 std::string(area::kSalesCarriedOver.alias), dbf::OpenMode::ReadOnly);
     ReceivablesResult result;
     try {
         result = receivables(*sales, *collections, carried.source(), session_.g.S_11CODE, today.addDays(-1));
     } catch (...) {
-        session_.areas.close(kCarriedOverArea);
+        session_.areas.close(area::kSalesCarriedOver.number);
         throw;
     }
-    session_.areas.close(kCarriedOverArea);
+    session_.areas.close(area::kSalesCarriedOver.number);
     replaceResultTable(session_, *salesSumsTable(result.sums), kSalesSumsTable);
     replaceResultTable(session_, *collectionSumsTable(result.sums), kCollectionSumsTable);
     replaceResultTable(session_, *carriedOverSumsTable(result.sums), kCarriedOverSumsTable);

@@ -1,5 +1,8 @@
 #include "core/schedule/schedule_cells.h"
 
+#include "platform/dbf/record.h"
+#include "platform/text/decimal.h"
+
 namespace core {
 
 std::optional<ScheduleCell> scheduleCellAt(int column)
@@ -72,6 +75,20 @@ bool addsOnInsert(ScheduleCell cell)
     case ScheduleCell::SlipForm: return true;
     default: return false;
     }
+}
+
+
+RowColours scheduleRowColours(const dbf::Record& entry, bool current)
+{
+    const bool government = entry.text("SCODE").starts_with('2');
+    const bool open = entry.number("JAN") > text::Decimal(0);
+    RowColours colours;
+    colours.back = current ? Rgb{0, 0, 128} : Rgb{128, 128, 128};
+    if (government)
+        colours.text = open ? Rgb{255, 255, 0} : Rgb{0, 255, 0};
+    else
+        colours.text = open ? Rgb{255, 255, 255} : Rgb{0, 255, 255};
+    return colours;
 }
 
 } // namespace core

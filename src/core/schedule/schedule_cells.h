@@ -3,11 +3,17 @@
 // input method is switched off, where Ins adds an entry.
 #pragma once
 
-#include "core/console/shipping_link.h"   // Rgb
+#include "platform/ui/rgb.h"
 
 #include <optional>
 
+namespace dbf {
+class Record;
+} // namespace dbf
+
 namespace core {
+
+using ui::Rgb;
 
 // Display positions, from 1, as the grid shows them.
 enum class ScheduleCell {
@@ -58,5 +64,14 @@ bool hasEnterHandler(ScheduleCell cell);
 // Ins in the cell adds an entry (all but the customer-code, site-code, interval and remark
 // cells, and the shipped, remaining and loads cells that take no input).
 bool addsOnInsert(ScheduleCell cell);
+
+// A schedule row's colours: navy behind the current row and grey behind the others; the text
+// yellow or green for a government-supply customer (code beginning with "2"), white or cyan for
+// the others, by whether the stored remaining volume JAN is still above 0.
+struct RowColours {
+    Rgb text, back;
+    friend bool operator==(const RowColours&, const RowColours&) = default;
+};
+RowColours scheduleRowColours(const dbf::Record& entry, bool current);
 
 } // namespace core

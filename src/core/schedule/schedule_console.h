@@ -2,7 +2,7 @@
 // its status line, its totals, the grid's initialization and the view's redraws.
 #pragma once
 
-#include "core/console/console_change.h"
+#include "core/session/main_console.h"
 
 #include <string>
 
@@ -12,20 +12,22 @@ class Screen;
 
 namespace core {
 
-class ScheduleConsole {
+class ScheduleGrid;
+
+// Its status line (setStatusText: held for the next link checks) and its totals (tot_yejung)
+// are the main console's.
+class ScheduleConsole : public MainConsole {
 public:
-    virtual ~ScheduleConsole() = default;
-    // A message into the status line (UTF-8), held for the next link checks.
-    virtual void setStatus(std::string utf8) = 0;
-    // tot_yejung: the totals of the schedule in area 10, shown at once.
-    virtual void tot_yejung() = 0;
     // The grid's initialization: area 10 in record order, the code columns by `work`, the
     // cursor in the remark cell.
     virtual void initScheduleGrid() = 0;
     // The grid's cursor to its first row (RECPOS follows it with the row change).
     virtual void scheduleToFirstRow() = 0;
-    // Tells the console's view what to redraw.
-    virtual void scheduleChanged(ConsoleChange change) = 0;
+    // The grid, whose own listener redraws it.
+    virtual ScheduleGrid& scheduleGrid() = 0;
+    // The schedule work's controls changed (day label, panel and arrows, the two boxes; the
+    // grid's delete-mark column with them).
+    virtual void scheduleWorkChanged() = 0;
     // The console as a screen: what form_chk names when it opens a master form, and its host.
     virtual ui::Screen& consoleScreen() = 0;
 };

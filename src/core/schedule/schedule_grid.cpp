@@ -2,10 +2,11 @@
 // click and move on to the routine of its cell.
 #include "core/schedule/schedule_grid.h"
 
-#include "core/schedule/schedule_console.h"
 #include "core/records/schedule_entry.h"
+#include "core/schedule/schedule_console.h"
+#include "core/screens/screen_names.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/work_area.h"
 #include "platform/text/bytes.h"
@@ -36,7 +37,7 @@ void ScheduleGrid::initializeGrid(bool recordOrder)
     codeColumns_ = session_.g.work == 1;
     cursor_ = {0, ScheduleCell::Remark};
     noteCursorRow(0);
-    console_.scheduleChanged(ConsoleChange::ScheduleGrid);
+    notify(ScheduleChange::Grid);
 }
 
 dbf::WorkArea* ScheduleGrid::scheduleArea() const
@@ -78,7 +79,7 @@ void ScheduleGrid::moveCursor(std::uint32_t recno, ScheduleCell cell)
 {
     cursor_ = {recno, cell};
     noteCursorRow(recno);
-    console_.scheduleChanged(ConsoleChange::ScheduleCursor);
+    notify(ScheduleChange::Cursor);
 }
 
 void ScheduleGrid::noteCursorRow(std::uint32_t recno)
@@ -137,7 +138,7 @@ void ScheduleGrid::rowOrCellChanged(std::uint32_t recno)
     session_.g.GRID3_REC = recno;
     // The view repaints the current row's colours itself; the rows are re-read only for a new JAN.
     if (janStale)
-        console_.scheduleChanged(ConsoleChange::ScheduleRows);
+        notify(ScheduleChange::Rows);
 }
 
 void ScheduleGrid::cellEntered(ScheduleCell cell, std::uint32_t recno, Arrival arrival)
@@ -162,7 +163,7 @@ void ScheduleGrid::cellEntered(ScheduleCell cell, std::uint32_t recno, Arrival a
                 if (r.isBlank("YE"))
                     r.setNumber("YE", text::Decimal(0));
             });
-            console_.scheduleChanged(ConsoleChange::ScheduleRows);
+            notify(ScheduleChange::Rows);
         }
         break;
     case ScheduleCell::SlipForm:
@@ -171,7 +172,7 @@ void ScheduleGrid::cellEntered(ScheduleCell cell, std::uint32_t recno, Arrival a
                 if (r.isBlank("PRT"))
                     r.setNumber("PRT", text::Decimal(0));
             });
-            console_.scheduleChanged(ConsoleChange::ScheduleRows);
+            notify(ScheduleChange::Rows);
         }
         break;
     default: break;
@@ -185,7 +186,7 @@ void ScheduleGrid::cellLeft(ScheduleCell cell, std::uint32_t recno, const std::s
     case ScheduleCell::SiteCode: lookUpSite(recno, typed); break;
     case ScheduleCell::MixCode:
     case ScheduleCell::MixSpec:
-        console_.scheduleChanged(ConsoleChange::ScheduleRows);   // the stored mix shows again
+        notify(ScheduleChange::Rows);   // the stored mix shows again
         break;
     case ScheduleCell::Planned: console_.tot_yejung(); break;
     case ScheduleCell::Interval:
@@ -219,16 +220,16 @@ void ScheduleGrid::doubleClicked(ScheduleCell cell, std::uint32_t recno)
     switch (cell) {
     case ScheduleCell::Customer:
         if (!refusedForShipped(*schedule))
-            openPicker("ger", 0, text::trim(schedule->text("SCODE")), recno);
+            openPicker(kCustomerFormName, 0, text::trim(schedule->text("SCODE")), recno);
         break;
     case ScheduleCell::Site:
         if (!refusedForShipped(*schedule)) {
             const std::string look = text::trim(schedule->text("HCODE"));
             if (!siteNameEditable_) {
                 siteNameEditable_ = true;
-                console_.scheduleChanged(ConsoleChange::ScheduleLook);
+                notify(ScheduleChange::Look);
             }
-            openPicker("hyun", 0, look, recno);
+            openPicker(kSiteFormName, 0, look, recno);
         }
         break;
     case ScheduleCell::Aggregate: {
@@ -244,9 +245,9 @@ void ScheduleGrid::doubleClicked(ScheduleCell cell, std::uint32_t recno)
     case ScheduleCell::MixCode:
     case ScheduleCell::MixSpec:
         if (!refusedForShipped(*schedule))
-            openPicker("bhap", 0, text::trim(schedule->text("BCODE")), recno);
+            openPicker(kMixFormName, 0, text::trim(schedule->text("BCODE")), recno);
         break;
-    case ScheduleCell::Remark: console_.setStatus(text::cp949ToUtf8(text::trim(schedule->text("REMK")))); break;
+    case ScheduleCell::Remark: console_.setStatusText(text::cp949ToUtf8(text::trim(schedule->text("REMK")))); break;
     default: break;
     }
 }
@@ -260,16 +261,16 @@ void ScheduleGrid::enterPressed(ScheduleCell cell, std::uint32_t recno, const st
     if (cell == ScheduleCell::Site && schedule->current().isBlank("HCODE")) {
         if (!siteNameEditable_) {
             siteNameEditable_ = true;
-            console_.scheduleChanged(ConsoleChange::ScheduleLook);
+            notify(ScheduleChange::Look);
         }
-        openPicker("hyun", 0, "", recno);
+        openPicker(kSiteFormName, 0, "", recno);
         return;
     }
     if (issuing())
         return;
     switch (cell) {
-    case ScheduleCell::Customer: console_.setStatus(nameWithCode(*schedule, "SAHO", "SCODE")); break;
-    case ScheduleCell::Site: console_.setStatus(nameWithCode(*schedule, "HYUN", "HCODE")); break;
+    case ScheduleCell::Customer: console_.setStatusText(nameWithCode(*schedule, "SAHO", "SCODE")); break;
+    case ScheduleCell::Site: console_.setStatusText(nameWithCode(*schedule, "HYUN", "HCODE")); break;
     case ScheduleCell::Aggregate:
         if (!refusedForShipped(*schedule))
             openPicker("gol", 0, text::trim(text::utf8ToCp949(typed)), recno);
@@ -284,7 +285,7 @@ void ScheduleGrid::enterPressed(ScheduleCell cell, std::uint32_t recno, const st
         break;
     case ScheduleCell::MixSpec:
         if (!refusedForShipped(*schedule))
-            openPicker("bhap", 0, text::trim(schedule->text("BCODE")), recno);
+            openPicker(kMixFormName, 0, text::trim(schedule->text("BCODE")), recno);
         break;
     default: break;
     }

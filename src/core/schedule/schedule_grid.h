@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/schedule/schedule_cells.h"
+#include "core/schedule/schedule_change.h"
 
 #include <cstdint>
 #include <string>
@@ -51,18 +52,28 @@ class ScheduleGrid {
 public:
     ScheduleGrid(Session& session, ScheduleConsole& console);
 
+    // The grid's view hears of its changes here.
+    void setListener(ScheduleListener* listener) { listener_ = listener; }
+    void notify(ScheduleChange change)
+    {
+        if (listener_)
+            listener_->changed(change);
+    }
+
     // ---- initialization and what the view shows ----
     // The grid's initialization: area 10 selected in record order, the code columns shown
     // while work is 1, the cursor to the remark cell. The view binds area 10 (none on a share
-    // drive "C:") on ConsoleChange::ScheduleGrid and keeps the area's order.
+    // drive "C:") on ScheduleChange::Grid and keeps the area's order.
     void initialize();
     bool showsCodeColumns() const { return codeColumns_; }
+    // Area 10 as the grid shows it: nothing on a share drive "C:" or when none is open.
+    dbf::WorkArea* scheduleArea() const;
     // The site-name column is editable from the first site pick started from it to the end of the run.
     bool siteNameEditable() const { return siteNameEditable_; }
     // Whether typing into the cell of the entry `recno` can change it (CellInput Stored, or
     // SiteName once editable; the code cells of an entry with shipped volume cannot be entered).
     bool acceptsTyping(ScheduleCell cell, std::uint32_t recno) const;
-    // Where the cursor is to go (after ConsoleChange::ScheduleCursor).
+    // Where the cursor is to go (after ScheduleChange::Cursor).
     const ScheduleCursor& cursor() const { return cursor_; }
 
     // ---- the view's events, each with the record of the row it happened on ----
@@ -110,8 +121,6 @@ public:
 private:
     // The initialization; `recordOrder` false keeps the order a header click chose.
     void initializeGrid(bool recordOrder);
-    // Area 10 as the grid shows it: nothing on a share drive "C:" or when none is open.
-    dbf::WorkArea* scheduleArea() const;
     // Area 10 re-read and standing on the entry `recno`, or nothing when there is none.
     dbf::WorkArea* entry(std::uint32_t recno) const;
     bool issuing() const;
@@ -136,6 +145,7 @@ private:
 
     Session& session_;
     ScheduleConsole& console_;
+    ScheduleListener* listener_ = nullptr;
     ScheduleCursor cursor_;
     bool codeColumns_ = false;
     bool siteNameEditable_ = false;

@@ -4,8 +4,9 @@
 
 #include "core/records/numbering.h"
 #include "core/schedule/schedule_console.h"
+#include "core/screens/screen_names.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/work_area.h"
 #include "platform/ui/grid_width.h"
@@ -66,9 +67,9 @@ void ScheduleGrid::yun_input()
     schedule->setOrder(0);
     schedule->go(added.recno);
     addedEntry_ = added.recno;
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    notify(ScheduleChange::Rows);
     moveCursor(added.recno, ScheduleCell::Customer);
-    if (!openPicker("ger", 0, "", added.recno))
+    if (!openPicker(kCustomerFormName, 0, "", added.recno))
         pickEnded(false);   // no picker will fill it
 }
 
@@ -76,7 +77,7 @@ void ScheduleGrid::pickEnded(bool chosen)
 {
     const std::uint32_t added = std::exchange(addedEntry_, 0);
     if (chosen) {
-        console_.scheduleChanged(ConsoleChange::ScheduleRows);   // the entry holds the pick
+        notify(ScheduleChange::Rows);   // the entry holds the pick
         return;
     }
     if (added == 0)
@@ -130,7 +131,7 @@ void ScheduleGrid::deleteEntry(dbf::WorkArea& schedule)
     });
     if (refused) {
         session_.dialogs.inform(kShippedNoDelete);
-        console_.scheduleChanged(ConsoleChange::ScheduleRows);
+        notify(ScheduleChange::Rows);
         return;
     }
     afterDeletion();
@@ -142,7 +143,7 @@ void ScheduleGrid::afterDeletion()
     console_.tot_yejung();
     if (dbf::WorkArea* schedule = scheduleArea())
         schedule->goTop();
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    notify(ScheduleChange::Rows);
     moveCursor(0, ScheduleCell::No);
 }
 
@@ -152,7 +153,7 @@ void ScheduleGrid::widthsAsked(ScheduleCell cell, const std::vector<int>& widths
         return;
     const std::vector<int> listed(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(
                                                                          std::min(widths.size(), kListedWidths)));
-    session_.dialogs.inform(ui::gridWidthRecord(listed, "3", "mave").message);
+    session_.dialogs.inform(ui::gridWidthRecord(listed, "3", kStatusConsoleScreen).message);
 }
 
 } // namespace core

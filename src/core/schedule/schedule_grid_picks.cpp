@@ -2,12 +2,12 @@
 // site and mix codes looked up in their masters, the header clicks and the remark's truck view.
 #include "core/schedule/schedule_grid.h"
 
-#include "core/console/status_console.h"
-#include "core/masters/mix_spec.h"
 #include "core/masters/master_form_opener.h"
+#include "core/masters/mix_spec.h"
 #include "core/schedule/schedule_console.h"
+#include "core/screens/screen_names.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/work_area.h"
 #include "platform/text/bytes.h"
@@ -29,13 +29,13 @@ bool findByPrefix(dbf::WorkArea& master, const char* field, const std::string& p
 
 bool ScheduleGrid::openPicker(const char* form, int head, std::string lookCode, std::uint32_t recpos)
 {
-    return openMasterForm(session_.g, console_.consoleScreen(), form, kConsoleReferenceName,
+    return openMasterForm(session_.g, console_.consoleScreen(), form, kMainScreenReferenceName,
                           {head, std::move(lookCode), false, recpos, {}});
 }
 
 void ScheduleGrid::openMaintenance(const char* form)
 {
-    openMasterForm(session_.g, console_.consoleScreen(), form, kConsoleReferenceName, MasterFormCall::maintenance());
+    openMasterForm(session_.g, console_.consoleScreen(), form, kMainScreenReferenceName, MasterFormCall::maintenance());
 }
 
 void ScheduleGrid::lookUpCustomer(std::uint32_t recno, const std::string& typed)
@@ -45,13 +45,13 @@ void ScheduleGrid::lookUpCustomer(std::uint32_t recno, const std::string& typed)
     if (!schedule || !customers)
         return;
     if (schedule->number("CH") > text::Decimal(0)) {
-        console_.scheduleChanged(ConsoleChange::ScheduleRows);   // the stored code shows again
+        notify(ScheduleChange::Rows);   // the stored code shows again
         return;
     }
     const std::string look = text::trim(text::utf8ToCp949(typed));
     if (look.empty() || !findByPrefix(*customers, "GCODE", look)) {
         customers->goTop();
-        openPicker("ger", 1, look, recno);
+        openPicker(kCustomerFormName, 1, look, recno);
         return;
     }
     const std::string code = customers->text("GCODE"), name = customers->text("GERAE");
@@ -59,7 +59,7 @@ void ScheduleGrid::lookUpCustomer(std::uint32_t recno, const std::string& typed)
         r.setText("SCODE", code);
         r.setText("SAHO", name);
     });
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    notify(ScheduleChange::Rows);
 }
 
 void ScheduleGrid::lookUpSite(std::uint32_t recno, const std::string& typed)
@@ -69,13 +69,13 @@ void ScheduleGrid::lookUpSite(std::uint32_t recno, const std::string& typed)
     if (!schedule || !sites)
         return;
     if (schedule->number("CH") > text::Decimal(0)) {
-        console_.scheduleChanged(ConsoleChange::ScheduleRows);
+        notify(ScheduleChange::Rows);
         return;
     }
     const std::string look = text::trim(text::utf8ToCp949(typed));
     if (look.empty() || !findByPrefix(*sites, "HCODE", look)) {
         sites->goTop();
-        openPicker("hyun", 1, look, recno);
+        openPicker(kSiteFormName, 1, look, recno);
         return;
     }
     const std::string code = sites->text("HCODE"), name = sites->text("HYUNJANG");
@@ -83,7 +83,7 @@ void ScheduleGrid::lookUpSite(std::uint32_t recno, const std::string& typed)
         r.setText("HCODE", code);
         r.setText("HYUN", name);
     });
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    notify(ScheduleChange::Rows);
 }
 
 // A blank mix code opens the picker, as a code no mix begins with does.
@@ -96,7 +96,7 @@ void ScheduleGrid::lookUpMix(std::uint32_t recno, const std::string& typed)
     const std::string look = text::utf8ToCp949(typed);
     const std::string prefix = text::trim(look);
     if (prefix.empty() || !findByPrefix(*mixes, "BCODE", prefix)) {
-        openPicker("bhap", 0, look, recno);
+        openPicker(kMixFormName, 0, look, recno);
         return;
     }
     // The spec string without the class bytes the mix picker appends: the master's TYPE
@@ -109,18 +109,18 @@ void ScheduleGrid::lookUpMix(std::uint32_t recno, const std::string& typed)
         r.setText("BHAP", spec);
         r.setText("HONHWA", admixture);
     });
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    notify(ScheduleChange::Rows);
 }
 
 void ScheduleGrid::headerClicked(ScheduleCell cell)
 {
     switch (cell) {
-    case ScheduleCell::Customer: openMaintenance("ger"); break;
-    case ScheduleCell::Site: openMaintenance("hyun"); break;
+    case ScheduleCell::Customer: openMaintenance(kCustomerFormName); break;
+    case ScheduleCell::Site: openMaintenance(kSiteFormName); break;
     case ScheduleCell::Aggregate: openMaintenance("gol"); break;
     case ScheduleCell::Cement: openMaintenance("siment"); break;
     case ScheduleCell::MixCode:
-    case ScheduleCell::MixSpec: openMaintenance("bhap"); break;
+    case ScheduleCell::MixSpec: openMaintenance(kMixFormName); break;
     case ScheduleCell::No:
     case ScheduleCell::Remaining:
         if (dbf::WorkArea* schedule = scheduleArea()) {
@@ -141,12 +141,12 @@ void ScheduleGrid::rightClicked(ScheduleCell cell, std::uint32_t recno)
     dbf::WorkArea* schedule = entry(recno);
     if (!schedule || !(schedule->number("CH") > text::Decimal(0)))
         return;
-    console_.consoleScreen().screens().open(kScheduleTruckViewScreen, kConsoleReferenceName);
+    console_.consoleScreen().screens().open(kScheduleTruckViewForm, kMainScreenReferenceName);
 }
 
 void ScheduleGrid::picked()
 {
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    notify(ScheduleChange::Rows);
 }
 
 } // namespace core

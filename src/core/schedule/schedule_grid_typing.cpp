@@ -76,7 +76,7 @@ void ScheduleGrid::storeTyped(ScheduleCell cell, std::uint32_t recno, const std:
         return;
     auto refuse = [this](const char* message) {
         session_.dialogs.inform(message);
-        console_.scheduleChanged(ConsoleChange::ScheduleRows);   // the stored value shows again
+        notify(ScheduleChange::Rows);   // the stored value shows again
     };
     switch (cell) {
     case ScheduleCell::Planned: {
@@ -123,7 +123,7 @@ void ScheduleGrid::storeTyped(ScheduleCell cell, std::uint32_t recno, const std:
         break;
     }
     }
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    notify(ScheduleChange::Rows);
 }
 
 } // namespace core

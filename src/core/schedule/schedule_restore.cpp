@@ -3,8 +3,9 @@
 #include "core/schedule/schedule_work.h"
 
 #include "core/schedule/schedule_console.h"
+#include "core/schedule/schedule_grid.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/work_area.h"
 
 namespace core {
@@ -15,12 +16,12 @@ void ScheduleWork::setRestoreBox(bool ticked)
         return;
     restoreBox_ = ticked;
     session_.areas.setHideDeleted(!ticked);
-    console_.setStatus(ticked ? kRestoreOnStatus : kRestoreOffStatus);
-    console_.scheduleChanged(ConsoleChange::ScheduleLook);
+    console_.setStatusText(ticked ? kRestoreOnStatus : kRestoreOffStatus);
+    console_.scheduleGrid().notify(ScheduleChange::Look);
     // The totals count the entries the grid shows, on ticking as well as on unticking.
     console_.tot_yejung();
     toFirstRow();
-    console_.scheduleChanged(ConsoleChange::ScheduleWork);
+    console_.scheduleWorkChanged();
 }
 
 bool ScheduleWork::restoreMode() const
@@ -41,7 +42,7 @@ void ScheduleWork::toggleDeleteMark(std::uint32_t recno)
     const bool recall = schedule.current().deleted();
     schedule.update([recall](dbf::Record& r) { r.setDeleted(!recall); });
     console_.tot_yejung();
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    console_.scheduleGrid().notify(ScheduleChange::Rows);
 }
 
 } // namespace core

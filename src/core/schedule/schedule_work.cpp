@@ -3,9 +3,10 @@
 #include "core/records/schedule_entry.h"
 #include "core/schedule/schedule_console.h"
 #include "core/schedule/schedule_day_switch.h"
+#include "core/schedule/schedule_grid.h"
 #include "core/session/session.h"
+#include "core/session/work_area_map.h"
 #include "core/startup/settings_record.h"
-#include "core/startup/work_area_map.h"
 #include "platform/dbf/work_area.h"
 #include "platform/ui/dialogs.h"
 
@@ -49,7 +50,7 @@ void ScheduleWork::tomorrow()
     openDay_ = day;
     dayLabel_ = day.dotted() + kDayLabelSuffix;
     showsDayPanel_ = true;
-    console_.setStatus(kTomorrowWorkStatus);
+    console_.setStatusText(kTomorrowWorkStatus);
     switched();
 }
 
@@ -61,7 +62,7 @@ void ScheduleWork::today()
     session_.g.work = 1;
     openDay_ = startUpDay_;
     dayLabel_ = kTodayLabel;   // the panel keeps its visibility
-    console_.setStatus(kTodayWorkStatus);
+    console_.setStatusText(kTodayWorkStatus);
     switched();
 }
 
@@ -73,7 +74,7 @@ void ScheduleWork::endWork()
     session_.g.work = 0;
     openDay_ = startUpDay_;
     showsDayPanel_ = false;
-    console_.setStatus(kWorkEndedStatus);
+    console_.setStatusText(kWorkEndedStatus);
     switched();
 }
 
@@ -103,7 +104,7 @@ void ScheduleWork::switched()
 {
     console_.initScheduleGrid();
     toFirstRow();   // a pick or delete never reaches a record number of the day before
-    console_.scheduleChanged(ConsoleChange::ScheduleWork);
+    console_.scheduleWorkChanged();
 }
 
 void ScheduleWork::toFirstRow()
@@ -111,7 +112,7 @@ void ScheduleWork::toFirstRow()
     dbf::WorkArea& schedule = session_.areas.at(area::kSchedule.number);
     schedule.goTop();
     session_.g.RECPOS = schedule.eof() ? 0 : schedule.recno();
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    console_.scheduleGrid().notify(ScheduleChange::Rows);
     console_.scheduleToFirstRow();
 }
 
@@ -128,7 +129,7 @@ void ScheduleWork::deleteTicked()
         ~Untick()
         {
             work.deleteBox_ = false;
-            work.console_.scheduleChanged(ConsoleChange::ScheduleWork);
+            work.console_.scheduleWorkChanged();
         }
     } untick{*this};
 
@@ -136,7 +137,7 @@ void ScheduleWork::deleteTicked()
     dbf::WorkArea& schedule = session_.areas.at(area::kSchedule.number);
     const std::uint32_t recpos = session_.g.RECPOS;
     schedule.go(recpos);
-    console_.scheduleChanged(ConsoleChange::ScheduleRows);
+    console_.scheduleGrid().notify(ScheduleChange::Rows);
     if (schedule.eof() || (schedule.current().deleted() && session_.areas.hideDeleted()))
         return;   // no entry the grid shows under the cursor
     const ScheduleEntryView entry(schedule.current());
@@ -161,7 +162,7 @@ void ScheduleWork::deleteTicked()
     } catch (const ShippedMeanwhile&) {
         schedule.refresh();   // the grid shows the booking that refused it
         schedule.go(recpos);
-        console_.scheduleChanged(ConsoleChange::ScheduleRows);
+        console_.scheduleGrid().notify(ScheduleChange::Rows);
         dialogs.inform(kShippedNoDeleteByBox);
         return;
     }
@@ -169,7 +170,7 @@ void ScheduleWork::deleteTicked()
     session_.areas.setHideDeleted(true);
     console_.tot_yejung();
     toFirstRow();
-    console_.setStatus("예정(" + number + ")을 삭제 했습니다.");
+    console_.setStatusText("예정(" + number + ")을 삭제 했습니다.");
 }
 
 } // namespace core

@@ -56,7 +56,7 @@ public:
     void previousDay();
 
     // "예정삭제" (Check4) ticked: the entry RECPOS deleted after the question, its number kept.
-    // The box is unticked again in every case (ConsoleChange::ScheduleWork). Afterwards the
+    // The box is unticked again in every case (scheduleWorkChanged). Afterwards the
     // grid's current row is the first row, RECPOS (0 when the schedule shows no entry).
     void deleteTicked();
     // The box's state: ticked only while deleteTicked runs.

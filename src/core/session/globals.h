@@ -4,7 +4,8 @@
 // starts "unset": empty text, 0, false.
 #pragma once
 
-#include "core/queue/plant_link_flags.h"
+#include "core/session/main_console.h"
+#include "core/session/plant_link_flags.h"
 #include "core/session/screen.h"
 #include "platform/text/decimal.h"
 
@@ -66,7 +67,7 @@ struct Globals {
     // The current schedule entry's customer, site and mix codes (the mix as the series digit
     // and the last three digits of BCODE)
     std::string S_11CODE, H_16CODE, B_14CODE;
-    ScreenRef mave;
+    MainConsoleRef mave;   // the open main console
 
     // Picker protocol
     int HEAD = 0;

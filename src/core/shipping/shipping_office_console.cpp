@@ -1,7 +1,5 @@
 #include "core/shipping/shipping_office_console.h"
 
-#include "core/console/shipping_link.h"
-#include "core/console/status_console.h"
 #include "core/queue/issue_journal.h"
 #include "core/queue/plant_events.h"
 #include "core/queue/plant_unit.h"
@@ -9,8 +7,10 @@
 #include "core/queue/slip_issue.h"
 #include "core/records/day_file_layouts.h"
 #include "core/records/slip_status.h"
+#include "core/screens/quit_texts.h"
+#include "core/session/running_flag.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/error.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/work_area.h"
@@ -163,6 +163,22 @@ void ShippingOfficeConsole::redraw()
     notify(ShippingChange::Queues);
     notify(ShippingChange::Schedule);
     notify(ShippingChange::Link);
+}
+
+void ShippingOfficeConsole::refreshSchedule()
+{
+    notify(ShippingChange::Schedule);
+}
+
+void ShippingOfficeConsole::refreshQueues()
+{
+    notify(ShippingChange::Queues);
+}
+
+void ShippingOfficeConsole::programEnds()
+{
+    if (isOpen())
+        close();
 }
 
 void ShippingOfficeConsole::focusUnitButton(int unit)

@@ -6,9 +6,9 @@
 // mode drives it without a view.
 #pragma once
 
-#include "core/console/console_totals.h"
 #include "core/masters/pick_target.h"
 #include "core/queue/shipping_console.h"
+#include "core/records/console_totals.h"
 #include "core/screens/main_screen.h"
 #include "core/session/screen.h"
 
@@ -32,7 +32,6 @@ namespace core {
 
 class Session;
 
-inline constexpr const char* kShippingFormName = kShippingConsoleScreen;   // "chul", known as "vonta"
 inline constexpr const char* kShippingCaption = "레미콘 출하 관리";
 // The plain-text log of data_send in the station folder, one line per load handed over.
 inline constexpr const char* kDataSendLog = "data_send.log";
@@ -70,7 +69,7 @@ class ShippingOfficeConsole final : public ui::ScreenController<ShippingChange>,
 public:
     ShippingOfficeConsole(Session& session, ui::ScreenHost& screens);
     ~ShippingOfficeConsole() override;
-    std::string_view formName() const override { return kShippingFormName; }
+    std::string_view formName() const override { return kShippingConsoleScreen; }
 
     // Opening: the print buffers SONG_PRT (area 14) and SONG2_PRT (17) from the station's
     // SODBF (made with one blank record where missing or empty), rows 1 to 5 of both queues,
@@ -94,6 +93,9 @@ public:
     void setStatusText(const std::string& utf8) override;
     void tot_yejung() override;
     void redraw() override;
+    void refreshSchedule() override;
+    void refreshQueues() override;
+    void programEnds() override;   // closes the console if open
     void focusUnitButton(int unit) override;
     void data_send() override;                   // the queue whose handler runs, else PANNO's
     void sendRowOneToPlant(int unit) override;   // one line of the data_send log

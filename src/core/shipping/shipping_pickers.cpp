@@ -8,17 +8,11 @@
 #include "core/masters/site_form.h"
 #include "core/queue/plant_unit.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/work_area.h"
 #include "platform/text/bytes.h"
 
 namespace core {
-namespace {
-
-constexpr const char* kMixForm = "bhap";
-constexpr const char* kTruckForm = "car";
-
-} // namespace
 
 void ShippingOfficeConsole::pickForEntry(std::uint32_t entry, int column)
 {
@@ -33,7 +27,7 @@ void ShippingOfficeConsole::pickForEntry(std::uint32_t entry, int column)
     case static_cast<int>(ScheduleColumn::SiteCode):
     case static_cast<int>(ScheduleColumn::SiteName): form = kSiteFormName; codeField = "HCODE"; break;
     case static_cast<int>(ScheduleColumn::MixCode):
-    case static_cast<int>(ScheduleColumn::MixSpec): form = kMixForm; codeField = "BCODE"; break;
+    case static_cast<int>(ScheduleColumn::MixSpec): form = kMixFormName; codeField = "BCODE"; break;
     default: return;
     }
     dbf::WorkArea* schedule = scheduleArea();
@@ -51,7 +45,7 @@ void ShippingOfficeConsole::pickTruck(int unit, int row)
     if (!queue || row < 1 || static_cast<std::uint32_t>(row) > queue->recordCount())
         return;
     queue->go(static_cast<std::uint32_t>(row));
-    openMasterForm(g, *this, kTruckForm, kMainScreenReferenceName,
+    openMasterForm(g, *this, kTruckFormName, kMainScreenReferenceName,
                    {1, text::trim(queue->text("CNO")), false, std::nullopt, [unit, row](Globals& v) {
                         plantUnitState(v, unit).currentRow = row;
                         v.plant.BP1_SELE = unit == 1 ? 1 : 0;

@@ -1,6 +1,6 @@
 #include "core/startup/day_files.h"
 
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/error.h"
 #include "platform/dbf/table.h"
 #include "platform/files/errors.h"

@@ -1,7 +1,7 @@
 #include "core/startup/dbf_file.h"
 
+#include "core/session/work_area_map.h"
 #include "core/startup/day_files.h"
-#include "core/startup/work_area_map.h"
 #include "platform/dbf/work_areas.h"
 #include "platform/text/bytes.h"
 

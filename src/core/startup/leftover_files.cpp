@@ -1,6 +1,6 @@
 #include "core/startup/leftover_files.h"
 
-#include "core/console/shipping_link.h"
+#include "core/session/running_flag.h"
 #include "core/session/session.h"
 #include "platform/files/durable_file.h"
 

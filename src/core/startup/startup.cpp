@@ -5,7 +5,6 @@
 #include "core/startup/leftover_files.h"
 #include "core/screens/main_screen.h"
 #include "core/session/session.h"
-#include "core/shipping/shipping_office_console.h"
 #include "platform/ui/error_report.h"
 
 namespace core {
@@ -66,8 +65,8 @@ void Startup::shutDown()
 {
     // The shipping office's running flag goes while the share is still there to hold it (an
     // ending by a signal comes here with the console still open).
-    if (auto* shipping = dynamic_cast<ShippingOfficeConsole*>(session_.g.mave.get()); shipping && shipping->isOpen())
-        shipping->close();
+    if (MainConsole* console = session_.g.mave.get())
+        console->programEnds();
     session_.areas.closeAll();
     unmapAtShutdown(session_, connection_);
 }

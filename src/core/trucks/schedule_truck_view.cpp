@@ -2,7 +2,7 @@
 
 #include "core/records/schedule_entry.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "core/trucks/truck_loads.h"
 #include "platform/dbf/error.h"
 #include "platform/dbf/table.h"

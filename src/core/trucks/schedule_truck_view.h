@@ -4,6 +4,7 @@
 // while it is open (its opener), and the flag file CARDISP.$$$ is kept in the station folder.
 #pragma once
 
+#include "core/screens/screen_names.h"
 #include "platform/dbf/mem_table.h"
 #include "platform/files/flag_file.h"
 #include "platform/text/decimal.h"
@@ -18,7 +19,6 @@ namespace core {
 
 class Session;
 
-inline constexpr const char* kScheduleTruckViewForm = "car_disp";
 inline constexpr const char* kTruckViewCaption = "차량관리";
 inline constexpr const char* kScheduleTruckViewTitle = "현장별 차량 현황";
 // The form-open flag: 4 bytes, no line end; nothing in the system reads it.

@@ -1,8 +1,8 @@
 #include "core/trucks/truck_load_view.h"
 
-#include "core/console/status_console.h"
+#include "core/session/main_console.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "core/trucks/truck_loads.h"
 #include "platform/dbf/table.h"
 #include "platform/text/cp949.h"
@@ -33,11 +33,12 @@ bool TruckLoadView::open()
 // The truck and driver the console's trip grid stood on when it opened this view.
 void TruckLoadView::takeTruck()
 {
-    const auto* console = dynamic_cast<const StatusConsole*>(session_.g.mave.get());
-    if (!console || !console->truckForLoadView())
+    const MainConsole* console = session_.g.mave.get();
+    const auto truck = console ? console->truckForLoadViewOf() : std::nullopt;
+    if (!truck)
         throw std::runtime_error("차량별 현황에서 차량을 고르지 않았습니다.");
-    truck_ = console->truckForLoadView()->truck;
-    driver_ = console->truckForLoadView()->driver;
+    truck_ = truck->truck;
+    driver_ = truck->driver;
 }
 
 void TruckLoadView::listLoads()

@@ -4,6 +4,7 @@
 // the trip count and the valid volume. Read only; the console stays disabled while it is open.
 #pragma once
 
+#include "core/screens/screen_names.h"
 #include "core/trucks/schedule_truck_view.h"
 #include "platform/dbf/mem_table.h"
 #include "platform/ui/screen.h"
@@ -16,7 +17,6 @@ namespace core {
 
 class Session;
 
-inline constexpr const char* kTruckLoadViewForm = "car_disp1";
 inline constexpr const char* kTruckLoadViewTitle = "차량별 현장 현황";
 
 class TruckLoadView final : public ui::ScreenController<TruckViewChange> {

@@ -3,10 +3,10 @@
 // that a station on "C:" finds the same files. The view's side is recorded.
 #pragma once
 
-#include "core/records/master_layouts.h"
 #include "core/console/status_console.h"
-#include "core/startup/work_area_map.h"
 #include "core/installation_fixture.h"
+#include "core/records/master_layouts.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/work_area.h"
 #include "platform/ui/screen_host.h"
 
@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace core::testing {
@@ -50,15 +51,18 @@ public:
     int ended = 0;
 };
 
-class RecordingListener final : public ConsoleListener {
+// Hears the console and its schedule grid.
+class RecordingListener final : public ConsoleListener, public ScheduleListener {
 public:
+    using Change = std::variant<ConsoleChange, ScheduleChange>;
     void changed(ConsoleChange change) override { ++count[change]; }
-    int of(ConsoleChange change) const
+    void changed(ScheduleChange change) override { ++count[change]; }
+    int of(Change change) const
     {
         const auto it = count.find(change);
         return it == count.end() ? 0 : it->second;
     }
-    std::map<ConsoleChange, int> count;
+    std::map<Change, int> count;
 };
 
 // A screen host that has none of the screens yet.
@@ -93,6 +97,7 @@ protected:
     {
         opened = std::make_unique<StatusConsole>(*session, host ? *host : screens, tools);
         opened->setListener(&listener);
+        opened->scheduleGrid().setListener(&listener);
         EXPECT_TRUE(opened->open());
         listener.count.clear();
         return *opened;

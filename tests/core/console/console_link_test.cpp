@@ -48,7 +48,7 @@ TEST_P(LinkTable, OneCheck)
     EXPECT_EQ(session->g.EXT_CNT, c.extAfter);
     EXPECT_EQ(listener.of(core::ConsoleChange::Queues), c.refreshed ? 1 : 0);
     // The schedule grid is initialized again only by a refresh that finds work 0.
-    EXPECT_EQ(listener.of(core::ConsoleChange::ScheduleGrid), c.refreshed && c.work == 0 ? 1 : 0);
+    EXPECT_EQ(listener.of(core::ScheduleChange::Grid), c.refreshed && c.work == 0 ? 1 : 0);
 
     // The pure step agrees on what the check itself decides.
     const core::LinkStep step = core::shippingLinkStep({c.flag, c.marker, c.shaD, c.extBefore});
@@ -152,14 +152,14 @@ TEST_F(ShippingLink, ComingOnDuringWorkReinitializesTheGridAfterWork)
     EXPECT_EQ(session->g.EXT_CNT, 1);
     console.refresh();
     EXPECT_EQ(session->g.EXT_CNT, 1);
-    EXPECT_EQ(listener.of(core::ConsoleChange::ScheduleGrid), 0);
+    EXPECT_EQ(listener.of(core::ScheduleChange::Grid), 0);
 
     session->g.work = 0;
     console.refresh();
     EXPECT_EQ(session->g.EXT_CNT, 0);
-    EXPECT_EQ(listener.of(core::ConsoleChange::ScheduleGrid), 1);
+    EXPECT_EQ(listener.of(core::ScheduleChange::Grid), 1);
     console.refresh();
-    EXPECT_EQ(listener.of(core::ConsoleChange::ScheduleGrid), 1);
+    EXPECT_EQ(listener.of(core::ScheduleChange::Grid), 1);
     EXPECT_EQ(listener.of(core::ConsoleChange::Everything), 1);
 }
 
@@ -213,7 +213,7 @@ TEST_F(ShippingLink, WhileABoxIsOpenTheRefreshOfALinkComingOnWaits)
     ASSERT_TRUE(console.runWaitingRefresh());
     EXPECT_FALSE(console.refreshWaits());
     EXPECT_EQ(listener.of(core::ConsoleChange::Queues), 1);
-    EXPECT_EQ(listener.of(core::ConsoleChange::ScheduleGrid), 1);   // the link came on: grid again
+    EXPECT_EQ(listener.of(core::ScheduleChange::Grid), 1);   // the link came on: grid again
     EXPECT_EQ(session->g.EXT_CNT, 0);
     ASSERT_TRUE(console.runWaitingRefresh());   // nothing waits any more
     EXPECT_EQ(listener.of(core::ConsoleChange::Queues), 1);

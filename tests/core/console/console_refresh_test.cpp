@@ -47,7 +47,7 @@ TEST_F(ConsoleRefresh, DuringScheduleWorkOnlyTheQueuesAreRefreshed)
     EXPECT_EQ(listener.of(ConsoleChange::Queues), 1);
     EXPECT_EQ(listener.of(ConsoleChange::Totals), 0);
     EXPECT_EQ(listener.of(ConsoleChange::Trips), 0);
-    EXPECT_EQ(listener.of(ConsoleChange::ScheduleGrid), 0);
+    EXPECT_EQ(listener.of(core::ScheduleChange::Grid), 0);
     EXPECT_EQ(listener.of(ConsoleChange::Everything), 0);
     EXPECT_EQ(console.totals().text(TotalBox::Ordered), "  12.00");
     EXPECT_TRUE(console.trips().rows().empty());
@@ -74,7 +74,7 @@ TEST_F(ConsoleRefresh, RecomputesTotalsAndTripsFromWhatOtherStationsWrote)
     // Unbound before the new result, bound after it; the whole console redrawn at the end.
     EXPECT_EQ(listener.of(ConsoleChange::TripsUnbound), 1);
     EXPECT_EQ(listener.of(ConsoleChange::Trips), 1);
-    EXPECT_EQ(listener.of(ConsoleChange::ScheduleGrid), 0);
+    EXPECT_EQ(listener.of(core::ScheduleChange::Grid), 0);
     EXPECT_EQ(listener.of(ConsoleChange::Everything), 1);
 }
 
@@ -85,7 +85,7 @@ TEST_F(ConsoleRefresh, TheFirstRefreshAfterTheLinkCameOnInitializesTheScheduleGr
     session->g.EXT_CNT = 1;
     ASSERT_TRUE(console.refresh());
     EXPECT_EQ(session->g.EXT_CNT, 0);
-    EXPECT_EQ(listener.of(ConsoleChange::ScheduleGrid), 1);
+    EXPECT_EQ(listener.of(core::ScheduleChange::Grid), 1);
     EXPECT_EQ(listener.of(ConsoleChange::Everything), 0);
     EXPECT_EQ(area(core::area::kSchedule).activeOrderNumber(), 0);   // record order again
     EXPECT_FALSE(console.scheduleShowsCodeColumns());
@@ -250,3 +250,32 @@ TEST_F(ConsoleRefresh, ARefreshInScheduleWorkLeavesTheUnreadableStateAsItIs)
 }
 
 } // namespace
+
+// What the routines the console hosts reach through g.mave: each call redraws what it names,
+// from what the tables now hold.
+TEST_F(ConsoleRefresh, AsTheMainConsoleItRedrawsWhatEachCallNamesFromTheTables)
+{
+    addEntry("12.00", "6.00", 1);
+    auto& console = openConsole();
+    session->g.mave = &console;   // as the console sets it before it opens another screen
+    core::MainConsole& main = *session->g.mave.get();
+    const auto entries = area(core::area::kSchedule).recordCount();
+    anotherStationShips();
+
+    main.refreshSchedule();
+    EXPECT_EQ(area(core::area::kSchedule).recordCount(), entries + 1);
+    EXPECT_EQ(listener.of(core::ScheduleChange::Rows), 1);
+    EXPECT_EQ(listener.of(ConsoleChange::Queues), 0);
+
+    main.refreshQueues();
+    EXPECT_EQ(listener.of(ConsoleChange::Queues), 1);
+
+    main.tot_yejung();
+    EXPECT_EQ(console.totals().text(TotalBox::Ordered), "  42.00");
+    EXPECT_EQ(listener.of(ConsoleChange::Totals), 1);
+
+    main.setStatusText("송장 발행");
+    EXPECT_EQ(console.statusLine().text(), "송장 발행");
+    EXPECT_TRUE(console.statusLine().holdsMessage());
+    EXPECT_FALSE(main.truckForLoadViewOf());
+}

@@ -6,7 +6,7 @@
 #include "core/console/console_fixture.h"
 #include "core/masters/master_form.h"
 #include "core/queue/shipping_console.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/dbf/work_area.h"
 #include "platform/text/cp949.h"
@@ -37,6 +37,8 @@ public:
     void setStatusText(const std::string& utf8) override { calls.push_back("text8=" + utf8); }
     void tot_yejung() override { calls.push_back("tot_yejung"); }
     void redraw() override { calls.push_back("redraw"); }
+    void refreshSchedule() override { calls.push_back("refreshSchedule"); }
+    void refreshQueues() override { calls.push_back("refreshQueues"); }
     void focusUnitButton(int unit) override { calls.push_back("focus" + std::to_string(unit)); }
     void data_send() override { calls.push_back("data_send"); }
     void key_chk(int key) override { calls.push_back("key_chk" + std::to_string(key)); }

@@ -3,7 +3,7 @@
 
 #include "core/records/day_file_layouts.h"
 #include "core/records/master_layouts.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/mem_table.h"
 #include "platform/text/cp949.h"
 

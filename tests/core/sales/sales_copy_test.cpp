@@ -1,6 +1,7 @@
 #include "sales_fixture.h"
 
 #include "core/sales/sales_copy.h"
+#include "core/session/work_area_map.h"
 #include "platform/files/errors.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST_F(SalesCopyTest, TheSalesRowOfTheDriveTableIsMappedCopiedAndUnmapped)
     EXPECT_EQ(session->g.ccom_name, "SALESPC");
     EXPECT_EQ(session->g.ssha_name, "DATA");
     EXPECT_EQ(copyMark("NUGE.DBF", "D31_AMT"), 22);
-    EXPECT_FALSE(session->areas.isOpen(sales::kDriveTableArea));
+    EXPECT_FALSE(session->areas.isOpen(core::area::kSalesDrive.number));
 }
 
 TEST_F(SalesCopyTest, WithoutASalesRowTheConfiguredDriveIsUsedAndNothingMapped)

@@ -3,6 +3,7 @@
 #include "core/sales/allocation.h"
 #include "core/sales/receivables.h"
 #include "core/sales/result_tables.h"
+#include "core/session/work_area_map.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,7 @@ TEST_F(SalesQueriesTest, ReceivablesUpToYesterday)
     EXPECT_EQ(r.number("합계1"), Decimal(115000));
     EXPECT_EQ(r.number("당월미수"), Decimal(875000));
     EXPECT_EQ(r.number("누계미수"), Decimal(1075000));
-    EXPECT_FALSE(session->areas.isOpen(sales::kCarriedOverArea));
+    EXPECT_FALSE(session->areas.isOpen(core::area::kSalesCarriedOver.number));
 }
 
 TEST_F(SalesQueriesTest, ReceivablesWriteTheQueriesAndTheWorkTableAndReplaceThemWholeNextTime)
@@ -313,7 +314,7 @@ TEST_F(SalesQueriesTest, AMissingCopyThrowsForTheErrorDialog)
     std::filesystem::remove(stationCopies() / "K32_NUGE.DBF");
     current("2001");
     EXPECT_THROW(procedures().거래미수(), std::exception);
-    EXPECT_FALSE(session->areas.isOpen(sales::kCarriedOverArea));
+    EXPECT_FALSE(session->areas.isOpen(core::area::kSalesCarriedOver.number));
 }
 
 } // namespace

@@ -136,9 +136,9 @@ TEST_F(ScheduleGridTest, TheCodeCellsOfAShippedEntryPassTheCursorOn)
                          Case{ScheduleCell::SiteCode, Arrival::Other, ScheduleCell::Site}}) {
         listener.count.clear();
         grid().cellEntered(c.cell, open, c.arrival);
-        EXPECT_EQ(listener.of(ConsoleChange::ScheduleCursor), 0);
+        EXPECT_EQ(listener.of(core::ScheduleChange::Cursor), 0);
         grid().cellEntered(c.cell, shipped, c.arrival);
-        EXPECT_EQ(listener.of(ConsoleChange::ScheduleCursor), 1);
+        EXPECT_EQ(listener.of(core::ScheduleChange::Cursor), 1);
         EXPECT_EQ(grid().cursor(), (ScheduleCursor{shipped, c.next}));
     }
 }

@@ -62,7 +62,7 @@ TEST_P(GridHandlers, OpensRefusesOrDoesNothing)
     EXPECT_EQ(messages(), c.refused ? std::vector<std::string>{kShippedNoChange} : std::vector<std::string>{});
     if (c.form) {
         EXPECT_EQ(openedForms(), std::vector<std::string>{c.form});
-        EXPECT_EQ(screens.opened.front().opener, kConsoleReferenceName);
+        EXPECT_EQ(screens.opened.front().opener, kMainScreenReferenceName);
         EXPECT_EQ(session->g.HEAD, 0);
         EXPECT_EQ(text::cp949ToUtf8(session->g.LOOK_CODE), c.look);
         EXPECT_EQ(session->g.form_chk.screen.get(), console);
@@ -115,7 +115,7 @@ TEST_F(ScheduleGridTest, ThePicksOfTheSiteNameMakeItEditableForTheRun)
     const std::uint32_t other = addScheduleEntry({});
     grid().doubleClicked(ScheduleCell::Site, other);
     EXPECT_TRUE(grid().siteNameEditable());
-    EXPECT_EQ(listener.of(ConsoleChange::ScheduleLook), 1);
+    EXPECT_EQ(listener.of(core::ScheduleChange::Look), 1);
     grid().cellEdited(ScheduleCell::Site, recno, "새터 2공구");
     EXPECT_EQ(field(recno, "HYUN"), "새터 2공구");
 }
@@ -178,7 +178,7 @@ TEST_F(ScheduleGridTest, NoAndRemainingHeadersChooseAnOrderThatTheInitialization
         ASSERT_NE(schedule().activeOrder(), nullptr);
         EXPECT_EQ(schedule().activeOrder()->name(), c.order);
         EXPECT_EQ(schedule().recno(), c.first);
-        EXPECT_EQ(listener.of(ConsoleChange::ScheduleGrid), 1);
+        EXPECT_EQ(listener.of(core::ScheduleChange::Grid), 1);
         EXPECT_EQ(grid().cursor(), (ScheduleCursor{0, ScheduleCell::Remark}));
     }
     console->initScheduleGrid();   // the day buttons' and the console's own: record order again
@@ -291,7 +291,7 @@ TEST_F(ScheduleGridTest, TheRemarksRightClickOpensTheTruckViewOfAShippedEntry)
     grid().rightClicked(ScheduleCell::Planned, shipped);
     EXPECT_TRUE(screens.opened.empty());
     grid().rightClicked(ScheduleCell::Remark, shipped);
-    EXPECT_EQ(openedForms(), std::vector<std::string>{kScheduleTruckViewScreen});
+    EXPECT_EQ(openedForms(), std::vector<std::string>{kScheduleTruckViewForm});
     EXPECT_EQ(schedule().recno(), shipped);
 }
 

@@ -108,7 +108,7 @@ TEST_F(GridLookups, TypedCodesOfAShippedEntryChangeNothing)
     EXPECT_EQ(onDisk(recno).bytes(), before.bytes());
     EXPECT_TRUE(screens.opened.empty());
     EXPECT_EQ(messages(), std::vector<std::string>{kShippedNoChange});   // the mix code's Enter alone says so
-    EXPECT_GE(listener.of(ConsoleChange::ScheduleRows), 2);             // the stored codes show again
+    EXPECT_GE(listener.of(core::ScheduleChange::Rows), 2);             // the stored codes show again
 }
 
 class GridMixLookup : public GridLookups {
@@ -161,7 +161,7 @@ TEST_F(GridMixLookup, LeavingTheMixCellsShowsTheStoredMixAgain)
         listener.count.clear();
         grid().cellEdited(cell, recno, "2-010");   // typing alone changes nothing
         grid().cellLeft(cell, recno, "2-010");
-        EXPECT_EQ(listener.of(ConsoleChange::ScheduleRows), 1);
+        EXPECT_EQ(listener.of(core::ScheduleChange::Rows), 1);
     }
     EXPECT_EQ(onDisk(recno).bytes(), before.bytes());
 }

@@ -55,7 +55,7 @@ TEST_P(GridPicks, TheChosenRowFillsTheCurrentEntry)
         EXPECT_EQ(field(recno, name), value) << name;
     EXPECT_EQ(field(1, "SCODE"), "");
     EXPECT_EQ(field(recno, "REMK"), "둘째");
-    EXPECT_GE(listener.of(ConsoleChange::ScheduleRows), 1);
+    EXPECT_GE(listener.of(core::ScheduleChange::Rows), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -97,7 +97,7 @@ TEST_F(WorkDays, ButtonSequencesOpenTheirDays)
         }
         EXPECT_EQ(status(), c.status);
         EXPECT_EQ(console().scheduleShowsCodeColumns(), c.work == 1);   // the grid follows work
-        EXPECT_GE(listener.of(core::ConsoleChange::ScheduleGrid), 1);
+        EXPECT_GE(listener.of(core::ScheduleChange::Grid), 1);
         EXPECT_GE(listener.of(core::ConsoleChange::ScheduleWork), 1);
     }
 }

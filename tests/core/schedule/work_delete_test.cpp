@@ -97,7 +97,7 @@ TEST_F(WorkDelete, YesDeletesAndKeepsTheNumber)
     // The number is not given again.
     EXPECT_EQ(core::nextEntryCode(*area(kSchedule).table()), 6);
     expectUnticked();
-    EXPECT_GE(listener.of(core::ConsoleChange::ScheduleRows), 1);
+    EXPECT_GE(listener.of(core::ScheduleChange::Rows), 1);
 }
 
 TEST_F(WorkDelete, YesInRestoreModeHidesTheDeletedAgainAndTheBoxStaysTicked)

@@ -36,8 +36,8 @@ TEST_F(WorkRestore, OnShowsAndCountsTheDeletedOffHidesThem)
     EXPECT_TRUE(work().showsDeleteMarks());
     EXPECT_EQ(console().totals().ordered, text::Decimal(60));
     EXPECT_EQ(session->g.RECPOS, 1u);
-    EXPECT_GE(listener.of(ConsoleChange::ScheduleLook), 1);
-    EXPECT_GE(listener.of(ConsoleChange::ScheduleRows), 1);
+    EXPECT_GE(listener.of(core::ScheduleChange::Look), 1);
+    EXPECT_GE(listener.of(core::ScheduleChange::Rows), 1);
     dbf::WorkArea& schedule = area(core::area::kSchedule);
     int shown = 0;
     schedule.scan([&](const dbf::Record&) { ++shown; });

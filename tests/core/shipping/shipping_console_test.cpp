@@ -52,6 +52,29 @@ TEST_F(ShippingOffice, TotalsFollowTheSchedule)
     EXPECT_EQ(console->totals().text(TotalBox::Ordered), " 170.00");
 }
 
+// What the routines the console hosts reach through g.mave: each call redraws what it names;
+// the program's end takes the running flag away while the share is still there.
+TEST_F(ShippingOffice, AsTheMainConsoleItRedrawsWhatEachCallNamesAndEndsWithTheProgram)
+{
+    ASSERT_EQ(session->g.mave, console.get());
+    MainConsole& main = *session->g.mave.get();
+    changes.count.clear();
+    main.refreshSchedule();
+    EXPECT_EQ(changes.of(ShippingChange::Schedule), 1);
+    EXPECT_EQ(changes.of(ShippingChange::Queues), 0);
+    main.refreshQueues();
+    EXPECT_EQ(changes.of(ShippingChange::Queues), 1);
+    main.setStatusText("송장 발행");
+    EXPECT_EQ(console->statusText(), "송장 발행");
+    EXPECT_FALSE(main.truckForLoadViewOf());
+
+    main.programEnds();
+    EXPECT_FALSE(files::flagExists(runningFlag()));
+    EXPECT_FALSE(console->isOpen());
+    main.programEnds();   // once closed, nothing more
+    EXPECT_FALSE(console->isOpen());
+}
+
 struct FieldCase {
     const char* field;
     const char* typed;

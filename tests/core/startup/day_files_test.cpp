@@ -2,7 +2,7 @@
 
 #include "core/installation_fixture.h"
 #include "core/records/day_file_layouts.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/error.h"
 #include "platform/files/errors.h"
 

@@ -1,7 +1,7 @@
 #include "core/startup/dbf_file.h"
 
 #include "core/installation_fixture.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/error.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 
 #include "../../platform/files/temp_folder.h"
 #include "core/records/installation_tables.h"
+#include "core/records/slip_status.h"
+#include "core/sales/sales_procedures.h"
+#include "core/session/session.h"
+#include "core/session/work_area_map.h"
 #include "installation_parts.h"
 #include "core/startup/config_lis.h"
 #include "core/startup/dbf_file.h"
-#include "core/session/session.h"
-#include "core/sales/sales_procedures.h"
-#include "core/records/slip_status.h"
-#include "core/startup/work_area_map.h"
 #include "platform/dbf/table.h"
 #include "platform/text/cp949.h"
 

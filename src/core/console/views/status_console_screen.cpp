@@ -7,7 +7,7 @@ namespace core {
 
 ScreenDeclaration statusConsoleScreen()
 {
-    return ui::declareScreen<StatusConsole, StatusConsoleView, Session>(kConsoleFormName, kConsoleReferenceName);
+    return ui::declareScreen<StatusConsole, StatusConsoleView, Session>(kStatusConsoleScreen, kMainScreenReferenceName);
 }
 
 } // namespace core

@@ -1,12 +1,12 @@
 #include "core/console/views/status_console_view.h"
 
-#include "core/console/views/console_grid_columns.h"
-#include "core/console/views/icon_folder_picture.h"
+#include "core/queue/views/queue_grid_columns.h"
 #include "core/sales/views/sales_menu.h"
 #include "core/schedule/views/schedule_grid_view.h"
 #include "core/schedule/views/schedule_work_controls.h"
+#include "core/screens/views/icon_folder_picture.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"
 #include "platform/ui/qt/table_browse_window.h"
@@ -107,7 +107,7 @@ void StatusConsoleView::build()
 
     // The schedule and its totals
     ui::placedLabel("레미콘 예정현황 ", this, kLeft, kScheduleWorkTop + 3, kScheduleTitleWidth);   // Label2
-    scheduleView_ = new ScheduleGridView(*console_, session_, *this, this);
+    scheduleView_ = new ScheduleGridView(console_->scheduleGrid(), console_->scheduleWork(), session_, *this, this);
     scheduleView_->grid()->setGeometry(kLeft, kScheduleGridTop, kLeftWidth, kScheduleGridHeight);
     const int workLeft = kLeft + kScheduleTitleWidth + 4;
     scheduleWorkControls_ = new ScheduleWorkControls(
@@ -372,12 +372,8 @@ void StatusConsoleView::changed(ConsoleChange change)
     case ConsoleChange::TripsUnbound: tripsModel_->setWorkArea(nullptr); break;
     case ConsoleChange::Trips: bindTrips(); break;
     case ConsoleChange::TripOrder: showTripOrder(); break;
-    case ConsoleChange::ScheduleGrid: scheduleView_->bind(); break;
-    case ConsoleChange::ScheduleRows: scheduleView_->reloadRows(); break;
     case ConsoleChange::Label: label12_->setText(q(console_->labelText())); break;
     case ConsoleChange::TripGridSize: placeTripGrid(); break;
-    case ConsoleChange::ScheduleCursor: scheduleView_->placeCursor(); break;
-    case ConsoleChange::ScheduleLook: scheduleView_->showLook(); break;
     case ConsoleChange::ScheduleWork:
         scheduleWorkControls_->show();
         scheduleView_->showLook();
@@ -549,7 +545,7 @@ bool StatusConsoleView::eventFilter(QObject* watched, QEvent* event)
         const sales::SalesMenu salesMenu(menu, session_);   // on a station with the sales program
         QAction* chosen = menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         if (chosen == phoneBook)
-            console_->screens().open("zgotel", {});   // the phone book disables nothing
+            console_->screens().open(kPhoneBookScreen, {});   // the phone book disables nothing
         else if (const auto procedure = salesMenu.procedureOf(chosen))
             run(sales::statementOf(*procedure), [this, procedure] {
                 sales::QtSalesTools tools(this);

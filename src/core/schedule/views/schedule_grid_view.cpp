@@ -1,12 +1,11 @@
 #include "core/schedule/views/schedule_grid_view.h"
 
-#include "core/console/status_console.h"
-#include "core/console/views/console_grid_columns.h"
 #include "core/schedule/schedule_grid.h"
 #include "core/schedule/schedule_work.h"
+#include "core/schedule/views/schedule_grid_columns.h"
 #include "core/schedule/views/schedule_view_host.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/record.h"
 #include "platform/ui/qt/record_grid.h"
 
@@ -68,10 +67,22 @@ private:
 
 } // namespace
 
-ScheduleGridView::ScheduleGridView(StatusConsole& console, Session& session, ScheduleViewHost& host, QWidget* parent)
-    : QObject(parent), console_(console), session_(session), host_(host)
+ScheduleGridView::ScheduleGridView(ScheduleGrid& grid, ScheduleWork& work, Session& session, ScheduleViewHost& host,
+                                   QWidget* parent)
+    : QObject(parent), schedule_(grid), work_(work), session_(session), host_(host)
 {
     build(parent);
+    schedule_.setListener(this);
+}
+
+void ScheduleGridView::changed(ScheduleChange change)
+{
+    switch (change) {
+    case ScheduleChange::Grid: bind(); break;
+    case ScheduleChange::Rows: reloadRows(); break;
+    case ScheduleChange::Cursor: placeCursor(); break;
+    case ScheduleChange::Look: showLook(); break;
+    }
 }
 
 QLineEdit* ScheduleGridView::editor() const
@@ -97,7 +108,7 @@ int ScheduleGridView::currentColumn() const
 
 void ScheduleGridView::build(QWidget* parent)
 {
-    ScheduleGrid& schedule = console_.scheduleGrid();
+    ScheduleGrid& schedule = schedule_;
     model_ = new ScheduleModel(
         schedule, [this](int row, int column, const QString& typed) { commit(row, column, typed); }, this);
     model_->setRowStyle([](const dbf::Record& entry, int, bool current) {
@@ -151,28 +162,28 @@ void ScheduleGridView::build(QWidget* parent)
     connect(grid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         const std::uint32_t recno = recnoAt(index.row());
         if (index.column() == kDeleteMarkColumn) {
-            if (console_.scheduleWork().showsDeleteMarks())
-                dispatch("Grid3.DeleteMark", [this, recno] { console_.scheduleWork().toggleDeleteMark(recno); });
+            if (work_.showsDeleteMarks())
+                dispatch("Grid3.DeleteMark", [this, recno] { work_.toggleDeleteMark(recno); });
             return;
         }
         if (const auto cell = cellOf(index.column()))
-            dispatch("Grid3.Column.Click", [this, cell, recno] { console_.scheduleGrid().cellClicked(*cell, recno); });
+            dispatch("Grid3.Column.Click", [this, cell, recno] { schedule_.cellClicked(*cell, recno); });
     });
     connect(grid_, &ui::RecordGrid::cellDoubleClicked, this, [this](int row, int column) {
         const std::uint32_t recno = recnoAt(row);
         if (const auto cell = cellOf(column))
             dispatch("Grid3.Column.DblClick",
-                     [this, cell, recno] { console_.scheduleGrid().doubleClicked(*cell, recno); });
+                     [this, cell, recno] { schedule_.doubleClicked(*cell, recno); });
     });
     connect(grid_, &ui::RecordGrid::cellRightClicked, this, [this](int row, int column) {
         const std::uint32_t recno = recnoAt(row);
         if (const auto cell = cellOf(column))
             dispatch("Grid3.Column.RightClick",
-                     [this, cell, recno] { console_.scheduleGrid().rightClicked(*cell, recno); });
+                     [this, cell, recno] { schedule_.rightClicked(*cell, recno); });
     });
     connect(grid_, &ui::RecordGrid::headerClicked, this, [this](int column) {
         if (const auto cell = cellOf(column))
-            dispatch("Grid3.Column.Header.Click", [this, cell] { console_.scheduleGrid().headerClicked(*cell); });
+            dispatch("Grid3.Column.Header.Click", [this, cell] { schedule_.headerClicked(*cell); });
     });
 }
 
@@ -203,20 +214,20 @@ void ScheduleGridView::cellChanged(int row, int column)
         const std::string typed = typedIn(before);
         const std::uint32_t recno = before.recno;
         dispatch("Grid3.Column.LostFocus",
-                 [this, left, recno, typed] { console_.scheduleGrid().cellLeft(*left, recno, typed); });
+                 [this, left, recno, typed] { schedule_.cellLeft(*left, recno, typed); });
     }
     committed_.reset();
     // A handler that put the cursor elsewhere has ended this move.
     if (!(at_ == now))
         return;
     if (now.recno != 0)
-        dispatch("Grid3.AfterRowColChange", [this, recno = now.recno] { console_.scheduleRowChanged(recno); });
+        dispatch("Grid3.AfterRowColChange", [this, recno = now.recno] { schedule_.rowOrCellChanged(recno); });
     if (!(at_ == now))
         return;
     if (const auto entered = cellOf(now.column); entered && now.recno != 0) {
         const Arrival arrival = byLeftArrow ? Arrival::LeftArrow : Arrival::Other;
         dispatch("Grid3.Column.GotFocus", [this, entered, recno = now.recno, arrival] {
-            console_.scheduleGrid().cellEntered(*entered, recno, arrival);
+            schedule_.cellEntered(*entered, recno, arrival);
         });
     }
     grid_->viewport()->update();
@@ -296,7 +307,7 @@ void ScheduleGridView::commit(int row, int column, const QString& typed)
     committed_ = Committed{{recno, column}, text};
     if (inputOf(*cell) == CellInput::Code)
         return;
-    const auto edited = [this, cell, recno, text] { console_.scheduleGrid().cellEdited(*cell, recno, text); };
+    const auto edited = [this, cell, recno, text] { schedule_.cellEdited(*cell, recno, text); };
     if (host_.handlerRunning())
         edited();   // part of the handler that moved the cursor away from the edit
     else
@@ -335,7 +346,7 @@ bool ScheduleGridView::cellKey(QKeyEvent* event, bool inEditor)
     if (!cell)
         return false;
     const std::uint32_t recno = recnoAt(at.row());
-    ScheduleGrid& schedule = console_.scheduleGrid();
+    ScheduleGrid& schedule = schedule_;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
@@ -376,7 +387,7 @@ void ScheduleGridView::blankAreaDoubleClicked(const QPoint& at)
     const int bottom = rows == 0 ? 0 : grid_->rowViewportPosition(rows - 1) + grid_->rowHeight(rows - 1);
     if (at.y() < bottom)
         return;
-    dispatch("Grid3.DblClick", [this] { console_.scheduleGrid().blankAreaDoubleClicked(); });
+    dispatch("Grid3.DblClick", [this] { schedule_.blankAreaDoubleClicked(); });
     reloadRows();
 }
 
@@ -421,11 +432,11 @@ void ScheduleGridView::bind()
     reloadWaits_ = false;
     {
         const QScopedValueRollback placing(placing_, true);
-        if (console_.scheduleArea())
+        if (schedule_.scheduleArea())
             model_->showArea(session_.areas, area::kSchedule.number);
         else
             model_->setWorkArea(nullptr);
-        const bool codes = console_.scheduleGrid().showsCodeColumns();
+        const bool codes = schedule_.showsCodeColumns();
         const auto widthOf = [this](ScheduleCell c) { return codeWidths_[static_cast<std::size_t>(gridColumnOf(c))]; };
         // The name columns take the room of the hidden code columns.
         for (const auto& [code, name] : {std::pair{ScheduleCell::CustomerCode, ScheduleCell::Customer},
@@ -439,7 +450,7 @@ void ScheduleGridView::bind()
     showLook();
     const int row = model_->currentRow() >= 0 ? model_->currentRow() : (model_->rowCount() > 0 ? 0 : -1);
     if (row >= 0)
-        putCursor(row, gridColumnOf(console_.scheduleGrid().cursor().cell));
+        putCursor(row, gridColumnOf(schedule_.cursor().cell));
     else
         at_ = {};
     showLeftEdge();
@@ -476,12 +487,12 @@ void ScheduleGridView::reloadRows()
     at_ = {at.isValid() ? recnoAt(at.row()) : 0, at.isValid() ? at.column() : -1};
     // The entry under the cursor went: the row that took its place is the current entry.
     if (before != 0 && at_.recno != 0 && at_.recno != before)
-        console_.scheduleGrid().cursorRowReplaced(at_.recno);
+        schedule_.cursorRowReplaced(at_.recno);
 }
 
 void ScheduleGridView::placeCursor()
 {
-    const ScheduleCursor& cursor = console_.scheduleGrid().cursor();
+    const ScheduleCursor& cursor = schedule_.cursor();
     int row = cursor.recno == 0 ? 0 : model_->rowOf(cursor.recno);
     if (cursor.recno != 0 && row < 0 && !editing()) {   // a new entry: read the rows first
         reloadRows();
@@ -495,7 +506,7 @@ void ScheduleGridView::placeCursor()
 
 void ScheduleGridView::showLook()
 {
-    grid_->setColumnHidden(kDeleteMarkColumn, !console_.scheduleWork().showsDeleteMarks());
+    grid_->setColumnHidden(kDeleteMarkColumn, !work_.showsDeleteMarks());
     grid_->viewport()->update();
 }
 

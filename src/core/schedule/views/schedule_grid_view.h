@@ -1,10 +1,12 @@
 // The schedule grid Grid3 of the status console as the schedule editor: every cell event, key,
-// click and header click goes to the console's ScheduleGrid with the record of its row, and
-// the grid redraws from it (rows, cursor, code columns, site-name editability, delete marks).
+// click and header click goes to the ScheduleGrid with the record of its row, and the grid
+// redraws from it as it tells its listener, this view (rows, cursor, code columns, site-name
+// editability, delete marks).
 // The grid never writes a typed value itself: the controller does, by its rules.
 #pragma once
 
 #include "core/schedule/schedule_cells.h"
+#include "core/schedule/schedule_change.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,13 +29,19 @@ class RecordTableModel;
 namespace core {
 
 class Session;
-class StatusConsole;
+class ScheduleGrid;
 class ScheduleViewHost;
+class ScheduleWork;
 
-class ScheduleGridView final : public QObject {
+// The view listens to `grid` from its making, for as long as the grid lives (the window that
+// holds both lets go of them together).
+class ScheduleGridView final : public QObject, public ScheduleListener {
     Q_OBJECT
 public:
-    ScheduleGridView(StatusConsole& console, Session& session, ScheduleViewHost& host, QWidget* parent);
+    ScheduleGridView(ScheduleGrid& grid, ScheduleWork& work, Session& session, ScheduleViewHost& host, QWidget* parent);
+
+    // ScheduleListener
+    void changed(ScheduleChange change) override;
 
     ui::RecordGrid* grid() const { return grid_; }
     ui::RecordTableModel* model() const { return model_; }
@@ -96,7 +104,8 @@ private:
     std::uint32_t recnoAt(int row) const;
     int currentColumn() const;
 
-    StatusConsole& console_;
+    ScheduleGrid& schedule_;
+    ScheduleWork& work_;
     Session& session_;
     ScheduleViewHost& host_;
     ui::RecordTableModel* model_ = nullptr;

@@ -1,8 +1,8 @@
 #include "core/schedule/views/schedule_work_controls.h"
 
-#include "core/console/views/icon_folder_picture.h"
 #include "core/schedule/schedule_work.h"
 #include "core/schedule/views/schedule_view_host.h"
+#include "core/screens/views/icon_folder_picture.h"
 #include "core/session/session.h"
 
 #include <QCheckBox>

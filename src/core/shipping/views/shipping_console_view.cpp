@@ -1,8 +1,9 @@
 #include "core/shipping/views/shipping_console_view.h"
 
-#include "core/console/views/console_grid_columns.h"
+#include "core/queue/views/queue_grid_columns.h"
+#include "core/schedule/views/schedule_grid_columns.h"
 #include "core/session/session.h"
-#include "core/startup/work_area_map.h"
+#include "core/session/work_area_map.h"
 #include "platform/dbf/work_area.h"
 #include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"

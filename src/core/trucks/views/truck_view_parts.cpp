@@ -1,6 +1,6 @@
 #include "core/trucks/views/truck_view_parts.h"
 
-#include "core/console/views/icon_folder_picture.h"
+#include "core/screens/views/icon_folder_picture.h"
 #include "core/session/session.h"
 #include "core/trucks/schedule_truck_view.h"
 #include "platform/ui/qt/form_parts.h"

@@ -2,12 +2,13 @@
 // it builds, shows the day, colours the status line and the sorted column, and quits.
 #include "core/started_station_fixture.h"
 
-#include "core/console/console_totals.h"
-#include "core/session/session.h"
-#include "core/startup/startup.h"
 #include "core/console/views/status_console_view.h"
-#include "core/startup/work_area_map.h"
+#include "core/records/console_totals.h"
+#include "core/session/session.h"
+#include "core/session/work_area_map.h"
+#include "core/startup/startup.h"
 #include "platform/dbf/table.h"
+#include "platform/files/temp_folder.h"
 #include "platform/text/cp949.h"
 #include "platform/ui/error_report.h"
 #include "platform/ui/qt/record_grid.h"

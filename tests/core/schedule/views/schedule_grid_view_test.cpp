@@ -110,7 +110,7 @@ TEST_F(ScheduleGridViewTest, TheRowChangeCarriesTheRecordAndThePlacedCursorIsSil
     // The console tells the view where the cursor goes: the first row's remark cell after
     // the grid's initialization; no cell is left or entered for it.
     g.RECPOS = 99;
-    view->changed(ConsoleChange::ScheduleCursor);
+    scheduleView().changed(core::ScheduleChange::Cursor);
     EXPECT_EQ(grid3()->currentIndex().row(), 0);
     EXPECT_EQ(grid3()->currentIndex().column(), column(ScheduleCell::Remark));
     EXPECT_EQ(g.RECPOS, 99u);

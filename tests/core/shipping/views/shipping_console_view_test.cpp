@@ -3,11 +3,11 @@
 // events from its simulator and quits.
 #include "core/started_station_fixture.h"
 
-#include "core/console/views/console_grid_columns.h"
+#include "core/queue/views/queue_grid_columns.h"
 #include "core/session/session.h"
+#include "core/session/work_area_map.h"
 #include "core/shipping/views/shipping_console_view.h"
 #include "core/startup/startup.h"
-#include "core/startup/work_area_map.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/work_area.h"
 #include "platform/files/flag_file.h"

@@ -69,7 +69,7 @@ protected:
     StatusConsoleView& showConsole()
     {
         console = std::make_unique<StatusConsoleView>(*session, *host);
-        host->registerOpener(kConsoleReferenceName, console.get());
+        host->registerOpener(kMainScreenReferenceName, console.get());
         EXPECT_TRUE(console->open());
         console->show();
         return *console;

@@ -1,6 +1,6 @@
 // tot_yejung's sums over a schedule: exact decimals, the rate rounded half away from zero,
 // deleted entries, and the record pointer put back.
-#include "core/console/console_totals.h"
+#include "core/records/console_totals.h"
 #include "core/records/day_file_layouts.h"
 #include "platform/dbf/mem_table.h"
 #include "platform/dbf/work_area.h"

@@ -1,4 +1,4 @@
-#include "core/console/views/icon_folder_picture.h"
+#include "core/screens/views/icon_folder_picture.h"
 
 #include "core/session/session.h"
 #include "platform/files/errors.h"

@@ -1,5 +1,5 @@
-// The columns of the grids both consoles show: the day's schedule and the load queues, with
-// their captions, widths and display masks.
+// The columns of the load queue grids both consoles show, with their captions, widths and
+// display masks, and the grids' options.
 #pragma once
 
 #include "platform/ui/qt/record_grid.h"
@@ -7,9 +7,6 @@
 #include <vector>
 
 namespace core {
-
-// The schedule grid's seventeen columns, all read only, in the order of core::ScheduleCell.
-std::vector<ui::Column> scheduleGridColumns();
 
 // A load queue grid's eleven columns, all read only.
 std::vector<ui::Column> queueGridColumns();

@@ -3,6 +3,7 @@
 // Areas this map does not name are free; a screen's own tables take the lowest free ones.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace core::area {
@@ -42,7 +43,11 @@ inline constexpr Slot kSignOff{40, "CHUL_SEO"};              // station TDBF\SEO
 inline constexpr Slot kMonthSlips{60, ""};                   // SODBF\O_SONGJANG (daily report screen)
 inline constexpr Slot kSlipCopy{61, ""};                     // a plant-unit slip copy
 inline constexpr Slot kMaintenance{62, ""};                  // the maintenance access's table
-inline constexpr Slot kSalesWork{70, ""};                    // a console procedure nothing calls
+
+// The sales procedures (each closes its area again before it returns)
+inline constexpr Slot kSalesReceivables{60, "MISU_NUGE"};    // the receivables result
+inline constexpr Slot kSalesCarriedOver{61, "iwol"};         // station DAT\BELN<yyyy>
+inline constexpr Slot kSalesDrive{70, "DRIVE"};              // the sales program's drive table
 
 // Plant-unit batch records (SUPER<n>\SDBF and friends)
 inline constexpr Slot kPlantRev{33, "REV"};
@@ -57,5 +62,56 @@ inline constexpr Slot kPlantMixDesign{53, "MDESIGN"};
 inline constexpr Slot kPlantDaySlips{54, "SONG_DATA"};
 inline constexpr Slot kPlantStaging{60, "SUPPAN"};
 inline constexpr Slot kPlantPanelDay{90, ""};
+
+// Every slot above by its name, for the check that two slots share an area only where the
+// screens that use them are never open together.
+struct NamedSlot {
+    std::string_view name;
+    Slot slot;
+};
+inline constexpr std::array kAllSlots{
+    NamedSlot{"kQueue1", kQueue1},
+    NamedSlot{"kQueue2", kQueue2},
+    NamedSlot{"kSlips", kSlips},
+    NamedSlot{"kTrucks", kTrucks},
+    NamedSlot{"kMixes", kMixes},
+    NamedSlot{"kCustomers", kCustomers},
+    NamedSlot{"kSites", kSites},
+    NamedSlot{"kShipper", kShipper},
+    NamedSlot{"kSchedule", kSchedule},
+    NamedSlot{"kAggregates", kAggregates},
+    NamedSlot{"kCements", kCements},
+    NamedSlot{"kStationStatus", kStationStatus},
+    NamedSlot{"kPrintBuffer3", kPrintBuffer3},
+    NamedSlot{"kChart", kChart},
+    NamedSlot{"kChart1", kChart1},
+    NamedSlot{"kChart2", kChart2},
+    NamedSlot{"kSlipWorkCopy", kSlipWorkCopy},
+    NamedSlot{"kPrintBuffer1", kPrintBuffer1},
+    NamedSlot{"kScheduleWorkCopy", kScheduleWorkCopy},
+    NamedSlot{"kScheduleWorkCopy2", kScheduleWorkCopy2},
+    NamedSlot{"kPrintBuffer2", kPrintBuffer2},
+    NamedSlot{"kPanelSchedule", kPanelSchedule},
+    NamedSlot{"kPeriodSlips", kPeriodSlips},
+    NamedSlot{"kSignOff", kSignOff},
+    NamedSlot{"kMonthSlips", kMonthSlips},
+    NamedSlot{"kSlipCopy", kSlipCopy},
+    NamedSlot{"kMaintenance", kMaintenance},
+    NamedSlot{"kSalesReceivables", kSalesReceivables},
+    NamedSlot{"kSalesCarriedOver", kSalesCarriedOver},
+    NamedSlot{"kSalesDrive", kSalesDrive},
+    NamedSlot{"kPlantRev", kPlantRev},
+    NamedSlot{"kPlantHab", kPlantHab},
+    NamedSlot{"kPlantBatch", kPlantBatch},
+    NamedSlot{"kPlantEtc", kPlantEtc},
+    NamedSlot{"kPlantDayHab", kPlantDayHab},
+    NamedSlot{"kPlantMonHab", kPlantMonHab},
+    NamedSlot{"kPlantRand", kPlantRand},
+    NamedSlot{"kPlantSettings", kPlantSettings},
+    NamedSlot{"kPlantMixDesign", kPlantMixDesign},
+    NamedSlot{"kPlantDaySlips", kPlantDaySlips},
+    NamedSlot{"kPlantStaging", kPlantStaging},
+    NamedSlot{"kPlantPanelDay", kPlantPanelDay},
+};
 
 } // namespace core::area

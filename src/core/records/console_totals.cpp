@@ -1,4 +1,4 @@
-#include "core/console/console_totals.h"
+#include "core/records/console_totals.h"
 
 #include "platform/text/number_format.h"
 
