@@ -93,7 +93,9 @@ void BM_CustomerPickerOpen(benchmark::State& state)
     }
     state.SetLabel("goal: under 30 ms at 100,000");
 }
-BENCHMARK(BM_CustomerPickerOpen)->Arg(10000)->Arg(100000)
+BENCHMARK(BM_CustomerPickerOpen)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", least);
 
@@ -107,7 +109,7 @@ void BM_CustomerPickerOpenChanged(benchmark::State& state)
     auto when = fs::file_time_type::clock::now() - std::chrono::hours(2);
     for (auto _ : state) {
         state.PauseTiming();
-        when += std::chrono::seconds(1);   // another station's change, as far as the file tells
+        when += std::chrono::seconds(1); // another station's change, as far as the file tells
         fs::last_write_time(customers->path(), when);
         state.ResumeTiming();
         auto form = plant.openPicker(look);
@@ -115,7 +117,9 @@ void BM_CustomerPickerOpenChanged(benchmark::State& state)
     }
     state.SetLabel("goal: under 30 ms at 100,000");
 }
-BENCHMARK(BM_CustomerPickerOpenChanged)->Arg(10000)->Arg(100000)
+BENCHMARK(BM_CustomerPickerOpenChanged)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", least);
 
@@ -135,7 +139,9 @@ void BM_CustomerPrefixSearch(benchmark::State& state)
     }
     state.SetLabel("goal: under 30 ms");
 }
-BENCHMARK(BM_CustomerPrefixSearch)->Arg(10000)->Arg(100000)
+BENCHMARK(BM_CustomerPrefixSearch)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", least);
 

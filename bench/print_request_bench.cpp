@@ -99,8 +99,8 @@ public:
         const unsigned char count[4] = {kSlips & 0xff, (kSlips >> 8) & 0xff, 0, 0};
         const off_t end = headerLength + recordLength * kSlips;
         const char eof = 0x1A;
-        if (::pwrite(fd, count, sizeof count, 4) != static_cast<ssize_t>(sizeof count) || ::ftruncate(fd, end) != 0 ||
-            ::pwrite(fd, &eof, 1, end) != 1)
+        if (::pwrite(fd, count, sizeof count, 4) != static_cast<ssize_t>(sizeof count) || ::ftruncate(fd, end) != 0
+            || ::pwrite(fd, &eof, 1, end) != 1)
             std::abort();
         ::close(fd);
         slips.refresh();
@@ -148,12 +148,10 @@ void BM_PrintRequestToPort(benchmark::State& state)
         slipsSeen = day.session().areas.at(core::area::kSlips.number).recordCount();
         day.cutSlipsBack();
     }
-    state.counters["slips"] = static_cast<double>(slipsSeen);   // after the request's own
+    state.counters["slips"] = static_cast<double>(slipsSeen); // after the request's own
     state.SetLabel("goal: under 5 ms");
 }
-BENCHMARK(BM_PrintRequestToPort)->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", least);
+BENCHMARK(BM_PrintRequestToPort)->UseManualTime()->Unit(benchmark::kMillisecond)->ComputeStatistics("min", least);
 
 void BM_PrintRequestWholeHandler(benchmark::State& state)
 {
@@ -170,9 +168,7 @@ void BM_PrintRequestWholeHandler(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PrintRequestWholeHandler)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", least);
+BENCHMARK(BM_PrintRequestWholeHandler)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", least);
 
 } // namespace
 

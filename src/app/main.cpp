@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     const std::unique_ptr<QApplication> application = openApplication(argc, argv);
     if (!application)
         return app::kExitFailed;
-    const app::TerminationSignals endOnSignal(app::endEventLoops);   // SIGTERM, SIGHUP: the ordinary shut-down
+    const app::TerminationSignals endOnSignal(app::endEventLoops); // SIGTERM, SIGHUP: the ordinary shut-down
     if (line.action == app::Action::PhoneBook)
         return phonebook::runAlone(station);
     if (line.action == app::Action::Clock)

@@ -11,8 +11,7 @@
 namespace app {
 
 Program::Program(files::PathResolver paths, const core::Services& services, phonebook::PhoneBookContext& phoneBook)
-    : session_(std::move(paths), services),
-      screens_(services.dialogs, window_.screenArea()),
+    : session_(std::move(paths), services), screens_(services.dialogs, window_.screenArea()),
       startup_(session_, window_)
 {
     screens_.setGridWidthFolder(session_.stationFolder());
@@ -47,13 +46,9 @@ bool Program::start()
         FirstPaintProbe::watchIfAsked(mainScreen);
     };
     switch (startup_.run(openMainScreen)) {
-    case core::StartupOutcome::Ended:
-        return false;
-    case core::StartupOutcome::Abandoned:
-        abandoned_ = true;
-        return false;
-    case core::StartupOutcome::Running:
-        break;
+    case core::StartupOutcome::Ended: return false;
+    case core::StartupOutcome::Abandoned: abandoned_ = true; return false;
+    case core::StartupOutcome::Running: break;
     }
     if (abandoned_)
         return false;
@@ -83,9 +78,6 @@ void Program::shutDown()
     startup_.shutDown();
 }
 
-QWidget* Program::mainScreen() const
-{
-    return dynamic_cast<QWidget*>(screens_.mainScreen());
-}
+QWidget* Program::mainScreen() const { return dynamic_cast<QWidget*>(screens_.mainScreen()); }
 
 } // namespace app

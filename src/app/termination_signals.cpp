@@ -60,8 +60,7 @@ TerminationSignals::~TerminationSignals()
 void TerminationSignals::arrived()
 {
     char bytes[16];
-    while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {}
     if (ended_)
         return;
     ended_ = true;
@@ -79,9 +78,6 @@ void TerminationSignals::endWhenRunning()
         endProgram_();
 }
 
-void endEventLoops()
-{
-    QApplication::exit(0);
-}
+void endEventLoops() { QApplication::exit(0); }
 
 } // namespace app

@@ -25,7 +25,7 @@ int answersIn(std::string_view text)
     while (at < text.size()) {
         std::size_t end = text.find_first_of("\r\n", at);
         if (end == std::string_view::npos)
-            break;   // a line not ended yet
+            break; // a line not ended yet
         const std::string_view line = text.substr(at, end - at);
         if (line == "OK" || line == "ERROR")
             ++answers;
@@ -61,10 +61,7 @@ std::int64_t DialBox::steadyMilliseconds()
         .count();
 }
 
-std::int64_t DialBox::msNow() const
-{
-    return milliseconds_ ? milliseconds_() : steadyMilliseconds();
-}
+std::int64_t DialBox::msNow() const { return milliseconds_ ? milliseconds_() : steadyMilliseconds(); }
 
 void DialBox::changed()
 {

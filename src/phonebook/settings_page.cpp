@@ -127,10 +127,7 @@ void SettingsPage::chooseSound(SoundRow row, const std::string& path)
     store(soundField(row), text::utf8ToCp949(path));
 }
 
-void SettingsPage::play(SoundRow row)
-{
-    sounds_.play(fileOf_(soundFile(row)));
-}
+void SettingsPage::play(SoundRow row) { sounds_.play(fileOf_(soundFile(row))); }
 
 DialSettings SettingsPage::dialSettings() const
 {

@@ -57,7 +57,7 @@ public:
 
     std::string soundFile(SoundRow row) const;
     void chooseSound(SoundRow row, const std::string& path);
-    void play(SoundRow row);   // the row's file, resolved as the page sound is
+    void play(SoundRow row); // the row's file, resolved as the page sound is
 
     // What the dialler reads as the page stands.
     DialSettings dialSettings() const;

@@ -20,7 +20,7 @@ protected:
         dial();
         ASSERT_TRUE(book->dialBox().waiting());
         later(10);
-        passMs(1);   // more than ten seconds
+        passMs(1); // more than ten seconds
         book->dialBox().poll();
         ASSERT_EQ(book->dialBox().lastOutcome(), DialOutcome::Connected);
     }

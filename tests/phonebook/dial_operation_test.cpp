@@ -246,7 +246,7 @@ TEST_F(DialOperation, TheDialStringWaitsForBothAnswersAndGoesOutWithoutThemAfter
     book->entries().dialPhone();
     for (int i = 0; i < 200 && modem.sent().find(kEchoOff) == std::string::npos; ++i)
         pump(1);
-    modem.reply("AT&C1X3L2\r\r\nOK\r\n");   // one answer of two
+    modem.reply("AT&C1X3L2\r\r\nOK\r\n"); // one answer of two
     pump();
     EXPECT_EQ(modem.sent().find("ATDT"), std::string::npos);
     passMs(DialBox::kSetUpAnswerMs);
@@ -283,7 +283,8 @@ TEST_F(DialOperation, TheWaitOnTheRealClockLastsMoreThanTenSeconds)
         ::usleep(20'000);
         book->dialBox().poll();
     }
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     ASSERT_FALSE(book->dialBox().waiting()) << "the wait did not end";
     EXPECT_GT(elapsed.count(), DialBox::kWaitMs);
     EXPECT_EQ(book->dialBox().lastOutcome(), DialOutcome::Connected);

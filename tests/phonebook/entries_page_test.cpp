@@ -165,7 +165,7 @@ TEST_F(SearchTest, TheFilterKeepsTheFieldGroupOfItsSearch)
         book->entries().chooseSearchFields(other);
         EXPECT_EQ(hits(), found) << searchFieldsCaption(other);
     }
-    book->entries().search();   // now in the numbers: no hits, the filter goes
+    book->entries().search(); // now in the numbers: no hits, the filter goes
     EXPECT_FALSE(book->entries().filtered());
 }
 

@@ -21,27 +21,24 @@
 
 namespace {
 
-using core::ScheduleCell;
 using core::gridColumnOf;
+using core::ScheduleCell;
 
 enum class Append { Ins, RightClick };
 
 struct Form {
-    const char* name;   // the case's
+    const char* name; // the case's
     const char* form;
-    std::optional<ScheduleCell> header;   // the schedule header that opens it; none: the trip title
+    std::optional<ScheduleCell> header; // the schedule header that opens it; none: the trip title
     Append append;
     bool maximise;
     // What the clerk types for the name: the editor opens on the new row's name cell by
     // itself (Ins in the forms with automatic codes) or the clerk double-clicks that cell.
     bool editorOpensItself;
-    const char* typed;   // into the name cell (the mix form's: its size, two digits)
+    const char* typed; // into the name cell (the mix form's: its size, two digits)
 };
 
-void PrintTo(const Form& form, std::ostream* out)
-{
-    *out << form.name;
-}
+void PrintTo(const Form& form, std::ostream* out) { *out << form.name; }
 
 class MasterFormTyping : public scenarios::ScenarioTest, public ::testing::WithParamInterface<Form> {};
 
@@ -94,7 +91,7 @@ TEST_P(MasterFormTyping, TheNameTypedAfterAnAppendGoesIntoTheNewRow)
     if (name.front().unicode() < 0x80)
         type(name);
     else
-        compose(name);   // Korean, through the input method
+        compose(name); // Korean, through the input method
     press(Qt::Key_Return);
 
     const int nowRow = rows->rowOf(added);

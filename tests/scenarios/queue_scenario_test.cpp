@@ -21,7 +21,7 @@ namespace {
 
 using scenarios::Station;
 
-constexpr int kRereadWait = 2'300;   // past one tick of the 2-second re-read
+constexpr int kRereadWait = 2'300; // past one tick of the 2-second re-read
 
 // The queue grid's columns.
 constexpr int kNo = 0, kVolume = 5, kPrinted = 6, kTruck = 7, kDriver = 8, kTime = 9;
@@ -76,7 +76,7 @@ TEST_F(QueueScenario, ARowFilledSlowlyAcrossTheRereadWithRefusalsOnTheWayIssuesI
 
     fill(kNo, QString::number(code), Pace::Slow);
     EXPECT_EQ(row(1).number("CODE"), text::Decimal(code));
-    EXPECT_FALSE(cellText(0, 1).isEmpty());   // the entry's customer
+    EXPECT_FALSE(cellText(0, 1).isEmpty()); // the entry's customer
 
     fill(kVolume, "6", Pace::Slow);
     EXPECT_EQ(row(1).number("LUBE"), text::Decimal(6));
@@ -94,7 +94,7 @@ TEST_F(QueueScenario, ARowFilledSlowlyAcrossTheRereadWithRefusalsOnTheWayIssuesI
 
     fill(kPrinted, "6", Pace::Slow);
     EXPECT_EQ(row(1).number("S_LUBE"), text::Decimal(6));
-    EXPECT_TRUE(status().isEmpty());   // the refusal went with the value taken
+    EXPECT_TRUE(status().isEmpty()); // the refusal went with the value taken
 
     // A truck of the master brings its driver.
     const dbf::Record truck = session().areas.at(core::area::kTrucks.number).source().read(1);
@@ -125,9 +125,10 @@ TEST_F(QueueScenario, ARowFilledSlowlyAcrossTheRereadWithRefusalsOnTheWayIssuesI
 
     // The plant asks for the slip of row 1.
     const auto slips = slipCount();
-    click(console->linkBox(1), Qt::LeftButton, QPoint(8, console->linkBox(1)->height() / 2));   // on its box
+    click(console->linkBox(1), Qt::LeftButton, QPoint(8, console->linkBox(1)->height() / 2)); // on its box
     click(console->printRequestButton(1));
-    ASSERT_EQ(slipCount(), slips + 1) << status().toStdString() << " " << session().g.bInSong1 << " " << session().g.bp1_on;
+    ASSERT_EQ(slipCount(), slips + 1) << status().toStdString() << " " << session().g.bInSong1 << " "
+                                      << session().g.bp1_on;
     const dbf::Record slip = session().areas.at(core::area::kSlips.number).source().read(slips + 1);
     EXPECT_EQ(slip.number("CODE"), text::Decimal(code));
     EXPECT_EQ(slip.number("LUBE"), text::Decimal(6));

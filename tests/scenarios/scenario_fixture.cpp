@@ -60,15 +60,9 @@ void failOnWarning(QtMsgType type, const QMessageLogContext& context, const QStr
 }
 
 // A point inside `widget`: `at`, or its centre when `at` is the null point.
-QPoint inside(const QWidget* widget, QPoint at)
-{
-    return at.isNull() ? widget->rect().center() : at;
-}
+QPoint inside(const QWidget* widget, QPoint at) { return at.isNull() ? widget->rect().center() : at; }
 
-QWidget* target(QWidget* widget)
-{
-    return widget ? widget : QApplication::focusWidget();
-}
+QWidget* target(QWidget* widget) { return widget ? widget : QApplication::focusWidget(); }
 
 } // namespace
 
@@ -87,10 +81,7 @@ QtWarningsFail::~QtWarningsFail()
     earlier = nullptr;
 }
 
-const std::vector<std::string>& QtWarningsFail::written()
-{
-    return writtenMessages;
-}
+const std::vector<std::string>& QtWarningsFail::written() { return writtenMessages; }
 
 void ScenarioTest::SetUp()
 {
@@ -127,9 +118,9 @@ void ScenarioTest::start(Station station)
     }
     const std::filesystem::path folder = stationFolder(station);
     phoneBook_ = std::make_unique<phonebook::QtPhoneBookContext>(folder, dialogs, clock);
-    program_ = std::make_unique<app::Program>(files::PathResolver::fromStationIni(folder),
-                                              core::Services{dialogs, clock, mapper, port, reports},
-                                              phoneBook_->context());
+    program_ =
+        std::make_unique<app::Program>(files::PathResolver::fromStationIni(folder),
+                                       core::Services{dialogs, clock, mapper, port, reports}, phoneBook_->context());
     ASSERT_TRUE(program_->start()) << "start-up did not reach the main screen";
     ASSERT_NE(mainScreen(), nullptr);
     // The clerk's keys go to the active window; on an X server that takes a round trip.
@@ -138,10 +129,7 @@ void ScenarioTest::start(Station station)
     settle();
 }
 
-QMdiArea& ScenarioTest::screenArea()
-{
-    return *program_->window().screenArea();
-}
+QMdiArea& ScenarioTest::screenArea() { return *program_->window().screenArea(); }
 
 namespace {
 
@@ -155,20 +143,14 @@ QMdiSubWindow* frameAround(QWidget* widget)
 
 } // namespace
 
-QMdiSubWindow* ScenarioTest::frameOf(const std::string& formName)
-{
-    return frameAround(screens().widget(formName));
-}
+QMdiSubWindow* ScenarioTest::frameOf(const std::string& formName) { return frameAround(screens().widget(formName)); }
 
 std::filesystem::path ScenarioTest::stationFolder(Station station) const
 {
     return sample_.dir / (station == Station::Status ? "station" : "chul");
 }
 
-std::filesystem::path ScenarioTest::shareFolder() const
-{
-    return sample_.dir / "share";
-}
+std::filesystem::path ScenarioTest::shareFolder() const { return sample_.dir / "share"; }
 
 void ScenarioTest::expectInFront(const std::string& formName, const ScreenFrame& frame)
 {
@@ -224,10 +206,7 @@ void ScenarioTest::expectBackToMainScreen(const std::string& formName)
     EXPECT_EQ(screenArea().activeSubWindow(), main);
 }
 
-QMdiSubWindow* ScenarioTest::mainFrame()
-{
-    return frameAround(mainScreen());
-}
+QMdiSubWindow* ScenarioTest::mainFrame() { return frameAround(mainScreen()); }
 
 void ScenarioTest::settle(int milliseconds)
 {
@@ -351,7 +330,7 @@ void ScenarioTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers, QWidget* 
 void ScenarioTest::type(const QString& text, QWidget* widget)
 {
     for (const QChar c : text) {
-        QWidget* to = target(widget);   // the focus may move to an editor that the first key opened
+        QWidget* to = target(widget); // the focus may move to an editor that the first key opened
         ASSERT_NE(to, nullptr) << "no widget has the keyboard focus";
         const ushort u = c.unicode();
         Qt::Key key = Qt::Key_unknown;
@@ -383,9 +362,6 @@ void ScenarioTest::compose(const QString& text, QWidget* widget)
     }
 }
 
-QWidget* ScenarioTest::focused()
-{
-    return QApplication::focusWidget();
-}
+QWidget* ScenarioTest::focused() { return QApplication::focusWidget(); }
 
 } // namespace scenarios

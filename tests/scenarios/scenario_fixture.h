@@ -88,9 +88,9 @@ protected:
 
     // What a screen's frame has beyond its title: no close box and no minimise button always.
     struct ScreenFrame {
-        bool maximise = false;         // a maximise button
-        bool onTop = false;            // always on top
-        bool disablesOpener = true;    // the main screen is disabled while it is open
+        bool maximise = false;      // a maximise button
+        bool onTop = false;         // always on top
+        bool disablesOpener = true; // the main screen is disabled while it is open
     };
     // The screen `formName` is open over the main screen as `frame` says: visible, neither
     // minimised nor maximised, centred in the screen area and inside it, every column of its

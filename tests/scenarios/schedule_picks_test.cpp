@@ -23,8 +23,8 @@
 
 namespace {
 
-using core::ScheduleCell;
 using core::gridColumnOf;
+using core::ScheduleCell;
 
 enum class Way { Mouse, Keys, CodeSearch, NameSearch };
 
@@ -41,17 +41,14 @@ const char* nameOf(Way way)
 
 struct Master {
     const char* form;
-    ScheduleCell opener;   // the entry's cell double-clicked
-    ScheduleCell shows;    // the entry's cell that shows the choice
-    int pickerColumn;      // the picker's column holding what that cell shows
+    ScheduleCell opener; // the entry's cell double-clicked
+    ScheduleCell shows;  // the entry's cell that shows the choice
+    int pickerColumn;    // the picker's column holding what that cell shows
     bool maximise;
     std::vector<Way> ways;
 };
 
-void PrintTo(const Master& master, std::ostream* out)
-{
-    *out << master.form;
-}
+void PrintTo(const Master& master, std::ostream* out) { *out << master.form; }
 
 class SchedulePicks : public scenarios::ScenarioTest, public ::testing::WithParamInterface<Master> {
 protected:
@@ -151,12 +148,14 @@ const Way allWays[] = {Way::Mouse, Way::Keys, Way::CodeSearch, Way::NameSearch};
 INSTANTIATE_TEST_SUITE_P(
     EveryMaster, SchedulePicks,
     ::testing::Values(
-        Master{"ger", ScheduleCell::Customer, ScheduleCell::Customer, 1, false, {std::begin(allWays), std::end(allWays)}},
+        Master{
+            "ger", ScheduleCell::Customer, ScheduleCell::Customer, 1, false, {std::begin(allWays), std::end(allWays)}},
         Master{"hyun", ScheduleCell::Site, ScheduleCell::Site, 1, false, {std::begin(allWays), std::end(allWays)}},
         // The aggregate and cement forms have no search boxes.
         Master{"gol", ScheduleCell::Aggregate, ScheduleCell::Aggregate, 1, false, {Way::Mouse, Way::Keys}},
         Master{"siment", ScheduleCell::Cement, ScheduleCell::Cement, 1, false, {Way::Mouse, Way::Keys}},
-        Master{"bhap", ScheduleCell::MixSpec, ScheduleCell::MixCode, 0, true, {Way::Mouse, Way::Keys, Way::CodeSearch}}),
+        Master{
+            "bhap", ScheduleCell::MixSpec, ScheduleCell::MixCode, 0, true, {Way::Mouse, Way::Keys, Way::CodeSearch}}),
     [](const ::testing::TestParamInfo<Master>& master) { return std::string(master.param.form); });
 
 } // namespace

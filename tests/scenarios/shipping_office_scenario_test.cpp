@@ -79,7 +79,7 @@ TEST_F(ShippingOffice, ARowFilledByKeysGetsItsSlipWhenThePlantAsksForIt)
 
     const std::uint32_t before = slipCount();
     QCheckBox* link = console->linkBox(1);
-    click(link, Qt::LeftButton, QPoint(8, link->height() / 2));   // on its box
+    click(link, Qt::LeftButton, QPoint(8, link->height() / 2)); // on its box
     ASSERT_TRUE(link->isChecked());
     click(console->printRequestButton(1));
     ASSERT_EQ(slipCount(), before + 1) << console->flagsLabel(1)->text().toStdString();
@@ -147,7 +147,7 @@ TEST_F(ShippingOffice, ATruckAndACustomerArePickedByKeysSearchAndMouse)
         ASSERT_EQ(trucks->index(trucks->currentRow(), 0).data().toString().trimmed(), number);
         press(Qt::Key_Return);
         expectBackToMainScreen("car");
-        settle(2100);   // the queue grid shows the row as the next re-read finds it
+        settle(2100); // the queue grid shows the row as the next re-read finds it
         EXPECT_EQ(cell(1, core::ShippingConsoleView::kTruckColumn), number);
     }
 

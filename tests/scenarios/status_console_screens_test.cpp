@@ -24,8 +24,8 @@
 
 namespace {
 
-using core::ScheduleCell;
 using core::gridColumnOf;
+using core::ScheduleCell;
 
 class StatusConsoleScreens : public scenarios::ScenarioTest {
 protected:
@@ -63,7 +63,7 @@ TEST_F(StatusConsoleScreens, EveryMasterFormFromAHeaderOpensInFrontAndEscLeavesI
         const char* form;
         bool maximise;
     } forms[] = {
-        {ScheduleCell::Customer, "ger", false}, {ScheduleCell::Site, "hyun", false},
+        {ScheduleCell::Customer, "ger", false},  {ScheduleCell::Site, "hyun", false},
         {ScheduleCell::Aggregate, "gol", false}, {ScheduleCell::Cement, "siment", false},
         {ScheduleCell::MixSpec, "bhap", true},
     };
@@ -116,9 +116,10 @@ TEST_F(StatusConsoleScreens, EveryPickerOfAScheduleRowOpensInFrontAndEscLeavesTh
     ASSERT_GE(added, 0);
     EXPECT_FALSE(model->index(added, gridColumnOf(ScheduleCell::Customer)).data().toString().trimmed().isEmpty());
 
-    for (const auto& [cell, byEnter, form, maximise] :
-         {std::tuple{ScheduleCell::Site, false, "hyun", false}, {ScheduleCell::Aggregate, true, "gol", false},
-          {ScheduleCell::Cement, true, "siment", false}, {ScheduleCell::MixSpec, false, "bhap", true}}) {
+    for (const auto& [cell, byEnter, form, maximise] : {std::tuple{ScheduleCell::Site, false, "hyun", false},
+                                                        {ScheduleCell::Aggregate, true, "gol", false},
+                                                        {ScheduleCell::Cement, true, "siment", false},
+                                                        {ScheduleCell::MixSpec, false, "bhap", true}}) {
         SCOPED_TRACE(form);
         if (byEnter) {
             clickCell(schedule(), added, gridColumnOf(cell));

@@ -24,8 +24,8 @@ void failOnWarnings(QtMsgType type, const QMessageLogContext& context, const QSt
     std::fprintf(stderr, "%s\n", text.constData());
     if (type != QtWarningMsg && type != QtCriticalMsg)
         return;
-    const std::string where = context.file ? std::string(" (") + context.file + ":" + std::to_string(context.line) + ")"
-                                           : std::string();
+    const std::string where =
+        context.file ? std::string(" (") + context.file + ":" + std::to_string(context.line) + ")" : std::string();
     ADD_FAILURE() << "Qt " << (type == QtWarningMsg ? "warning" : "critical message") << ": " << text.constData()
                   << where;
 }

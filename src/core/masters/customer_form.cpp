@@ -26,7 +26,8 @@ MasterFormSpec customerFormSpec()
     s.selectTitle = "거래처 선택";
     s.editTitle = "거래처 관리";
     s.chooseTooltip = "거래처 관리 나가기";
-    s.codeSearch = MasterSearch{kCodeSearchLabel, "찾는번호의 일부 또는 전부를 입력 하십시오!!!", "999999", false, false, {}};
+    s.codeSearch =
+        MasterSearch{kCodeSearchLabel, "찾는번호의 일부 또는 전부를 입력 하십시오!!!", "999999", false, false, {}};
     s.nameSearch = MasterSearch{"찾는업체?", "찾는거래처명의 일부 또는 전부를 입력 하십시오!!!", "", true, true, {}};
     s.flagFile = "GER.$$$";
     s.deletesBlankCodes = true;

@@ -52,7 +52,7 @@ struct MasterSearch {
     std::string label, tooltip, mask;   // UTF-8
     bool onEnter = false;               // searches on Enter; else on leaving the box
     bool koreanInput = false;
-    std::string hint;                   // a label after the box ("(F3)"); empty: none
+    std::string hint; // a label after the box ("(F3)"); empty: none
 };
 
 // A field of the target record given the value of a field of the chosen master row.
@@ -88,7 +88,7 @@ struct MasterFormSpec {
     bool runsPlantEvents = false;    // pending plant events are handled on close
     int colourColumns = 2;          // the columns grid_color switches
     bool maximisable = false;
-    std::string codeCellTooltip;    // UTF-8; empty: none
+    std::string codeCellTooltip; // UTF-8; empty: none
     HandBackTargets targets;
 };
 

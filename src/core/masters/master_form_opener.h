@@ -18,10 +18,10 @@ namespace core {
 
 // What a caller sets before a master form opens. form_chk is always the caller.
 struct MasterFormCall {
-    int head = 0;                          // HEAD
-    std::string lookCode;                  // LOOK_CODE
-    bool editing = false;                  // isEditing
-    std::optional<std::uint32_t> recpos;   // RECPOS, where the caller gives one
+    int head = 0;                        // HEAD
+    std::string lookCode;                // LOOK_CODE
+    bool editing = false;                // isEditing
+    std::optional<std::uint32_t> recpos; // RECPOS, where the caller gives one
     // The caller's further variables (a queue row's unit and row, NO_RECNO), set last.
     std::function<void(Globals&)> alsoSet;
 

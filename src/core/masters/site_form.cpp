@@ -25,7 +25,8 @@ MasterFormSpec siteFormSpec()
     s.selectTitle = "현  장 선택";
     s.editTitle = "현  장 관리";
     s.chooseTooltip = "현장 관리 나가기";
-    s.codeSearch = MasterSearch{kCodeSearchLabel, "찾는번호의 일부 또는 전부를 입력 하십시오!!!", "9999", false, false, {}};
+    s.codeSearch =
+        MasterSearch{kCodeSearchLabel, "찾는번호의 일부 또는 전부를 입력 하십시오!!!", "9999", false, false, {}};
     s.nameSearch = MasterSearch{"찾는업체?", "찾는현장명의 일부 또는 전부를 입력 하십시오!!!", "", true, true, {}};
     s.flagFile = "HYUN.$$$";
     s.deletesBlankCodes = true;

@@ -34,7 +34,8 @@ MasterFormSpec truckFormSpec()
     s.selectTitle = "차량 관리";
     s.editTitle = "차량 관리";
     s.chooseTooltip = "출하관리 프로그램을 끝냄니다.";
-    s.codeSearch = MasterSearch{kCodeSearchLabel, "찾는번호의 일부 또는 전부를 입력 하고 엔터를 치십시오!!!", "9999", false, false, {}};
+    s.codeSearch = MasterSearch{
+        kCodeSearchLabel, "찾는번호의 일부 또는 전부를 입력 하고 엔터를 치십시오!!!", "9999", false, false, {}};
     s.nameSearch = MasterSearch{"찾는이름?", "", "", true, true, {}};
     s.codeCellTooltip = "추가 하려면 오른쪽 마우스를 클릭하세요";
     s.flagFile = "CAR.$$$";
@@ -130,7 +131,8 @@ void TruckForm::keyPress(int key, int shift, int column)
 std::string TruckForm::codeRefusal(const std::string& utf8) const
 {
     const std::string code = text::trim(utf8);
-    if (code.empty() || (code.size() == 4 && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; })))
+    if (code.empty()
+        || (code.size() == 4 && std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; })))
         return {};
     return kTruckNumberRefused;
 }

@@ -116,9 +116,10 @@ bool bookFromJournal(Session& session, const IssueJournal& journal, std::uint32_
     const auto slips = dbf::Table::open(journal.slipFile, dbf::OpenMode::Shared, session.areas.lockPolicy);
     const RecordPlace place{tableFileName(*schedule), journal.entryRecno};
     // Only its last truck and time are taken from the booked entry the journal holds.
-    const bool withLastLoad = journal.entryBooked.size() == static_cast<std::size_t>(schedule->structure()->recordLength());
-    const dbf::Record booked = withLastLoad ? dbf::Record(schedule->structure(), journal.entryBooked)
-                                            : dbf::Record(schedule->structure());
+    const bool withLastLoad =
+        journal.entryBooked.size() == static_cast<std::size_t>(schedule->structure()->recordLength());
+    const dbf::Record booked =
+        withLastLoad ? dbf::Record(schedule->structure(), journal.entryBooked) : dbf::Record(schedule->structure());
     bool found = true;
     schedule->update(journal.entryRecno, [&](dbf::Record& entry) {
         if (entry.deleted() || checkedNumber(entry, "CODE", place.table, place.recno) != text::Decimal(code)) {
@@ -141,8 +142,8 @@ bool bookFromJournal(Session& session, const IssueJournal& journal, std::uint32_
 
 std::string storedNotBookedMessage(int slipNumber, int code, const std::string& cause)
 {
-    return "송장 " + std::to_string(slipNumber) + "번은 저장되었으나 예정 " + std::to_string(code) +
-           "번의 출하량에 반영하지 못했습니다 (" + cause + "). 다음 발행 때 반영합니다.   확인요.";
+    return "송장 " + std::to_string(slipNumber) + "번은 저장되었으나 예정 " + std::to_string(code)
+        + "번의 출하량에 반영하지 못했습니다 (" + cause + "). 다음 발행 때 반영합니다.   확인요.";
 }
 
 void writeIssueJournal(const Session& session, const IssueJournal& journal)
@@ -239,8 +240,8 @@ std::optional<FinishedIssue> finishInterruptedIssue(Session& session)
         try {
             finished.booked = bookFromJournal(session, *journal, slipRecno, code);
             if (!finished.booked)
-                finished.message = "송장 " + std::to_string(finished.slipNumber) + "번의 예정 " +
-                                   std::to_string(code) + "번이 없어 출하량에 반영하지 못했습니다.   확인요.";
+                finished.message = "송장 " + std::to_string(finished.slipNumber) + "번의 예정 " + std::to_string(code)
+                    + "번이 없어 출하량에 반영하지 못했습니다.   확인요.";
         } catch (const dbf::Error& e) {
             if (heldElsewhere(e))
                 throw;

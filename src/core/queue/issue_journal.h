@@ -28,9 +28,9 @@ struct IssueJournal {
     std::string slip;                     // the new slip's record bytes, CONO not yet given
     std::string entryBefore;              // the entry's record bytes before and after booking
     std::string entryBooked;
-    int unit = 0;                         // the queue row the slip was issued from (0: unknown)
+    int unit = 0; // the queue row the slip was issued from (0: unknown)
     int row = 0;
-    std::string rowBytes;                 // that row's record bytes at the issue
+    std::string rowBytes; // that row's record bytes at the issue
 };
 
 void writeIssueJournal(const Session& session, const IssueJournal& journal);   // synced, whole or not at all
@@ -46,7 +46,7 @@ struct FinishedIssue {
     int slipNumber = 0;           // its CONO
     int unit = 0, row = 0;        // the queue row it was issued from, as the journal names it
     std::string rowBytes;
-    std::string message;          // UTF-8, for the status line when something needs the operator
+    std::string message; // UTF-8, for the status line when something needs the operator
 };
 
 // Finishes the issue the journal names, when there is one: no slip in the file means that

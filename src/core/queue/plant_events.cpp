@@ -43,7 +43,7 @@ void prt_chk(Session& session, ShippingConsole& console, int unitNumber, const I
     if (state.nextTruckRequest == 1) {
         state.currentRow = 1;
         advanceQueue(session, unitNumber);
-        clearQueueRow(session, unitNumber, kQueueRows);   // row 5 is free for the next load
+        clearQueueRow(session, unitNumber, kQueueRows); // row 5 is free for the next load
         if (state.printRequest == 1) {
             state.printRequest = 0;
             console.setStatusText(withdrawnRequestMessage(unitNumber));

@@ -14,17 +14,11 @@ namespace {
 
 using Verdict = QueueValueCheck::Verdict;
 
-constexpr int kMaxEntryNumber = 99;   // CODE, two digits
+constexpr int kMaxEntryNumber = 99; // CODE, two digits
 
-bool allDigits(std::string_view s)
-{
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
+bool allDigits(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos; }
 
-QueueValueCheck refused(std::string message)
-{
-    return {Verdict::Refused, std::move(message), {}};
-}
+QueueValueCheck refused(std::string message) { return {Verdict::Refused, std::move(message), {}}; }
 
 QueueValueCheck asked(const std::string& reason)
 {
@@ -52,8 +46,8 @@ QueueValueCheck putEntryNumber(dbf::Record& row, int unit, const std::string& ty
         row.setNumber("CODE", 0);
         return {};
     }
-    const auto whole = *number == text::Decimal(number->toInt()) ? std::optional<std::int64_t>(number->toInt())
-                                                                   : std::nullopt;
+    const auto whole =
+        *number == text::Decimal(number->toInt()) ? std::optional<std::int64_t>(number->toInt()) : std::nullopt;
     if (!whole || *whole < 0 || *whole > kMaxEntryNumber)
         return refused("예정에 없는 번호입니다: " + typed);
     const auto entry = lookups.entry(static_cast<int>(*whole));
@@ -83,7 +77,7 @@ QueueValueCheck putLoadVolume(dbf::Record& row, const std::string& field, const 
         return {};
     const auto entry = lookups.entry(static_cast<int>(code.toInt()));
     if (!entry || !(entry->number("YE") > text::Decimal(0)))
-        return {};   // no entry, or one without a planned volume: nothing to compare with
+        return {}; // no entry, or one without a planned volume: nothing to compare with
     const text::Decimal remaining = entry->number("YE") - entry->number("CH");
     if (*volume > remaining)
         return asked(column + " " + twoDecimals(*volume) + ": 예정 잔량 " + twoDecimals(remaining) + "보다 많습니다.");
@@ -165,9 +159,9 @@ QueueValueCheck putByType(dbf::Record& row, const dbf::FieldDef& def, const std:
 std::string queueColumnName(std::string_view field)
 {
     static const std::pair<const char*, const char*> captions[] = {
-        {"CODE", "No"},   {"SAHO", "거래처"}, {"HYUN", "현장명"}, {"BCODE", "규격No"},
-        {"TYPE", "규격"}, {"LUBE", "m3"},     {"S_LUBE", "인쇄량"}, {"CNO", "차번"},
-        {"NAME", "기사명"}, {"TIME", "시간"}, {"BNO", "확인"},
+        {"CODE", "No"},     {"SAHO", "거래처"}, {"HYUN", "현장명"},   {"BCODE", "규격No"},
+        {"TYPE", "규격"},   {"LUBE", "m3"},     {"S_LUBE", "인쇄량"}, {"CNO", "차번"},
+        {"NAME", "기사명"}, {"TIME", "시간"},   {"BNO", "확인"},
     };
     for (const auto& [name, caption] : captions)
         if (field == name)
@@ -219,7 +213,7 @@ QueueValueCheck putQueueValue(dbf::Record& row, int unit, std::string_view field
     else if (def.name == "BNO")
         check = putSlipKind(probe, typed);
     else
-        check = putByType(probe, def, typed);   // NAME among them
+        check = putByType(probe, def, typed); // NAME among them
     if (check.verdict != Verdict::Refused)
         row = std::move(probe);
     return check;

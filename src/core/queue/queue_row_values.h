@@ -58,13 +58,13 @@ private:
 
 struct QueueValueCheck {
     enum class Verdict {
-        Taken,     // the row holds the value
-        Ask,       // the row holds the value as Yes to `message` takes it
-        Refused,   // the row is as it was; `message` says why
+        Taken,   // the row holds the value
+        Ask,     // the row holds the value as Yes to `message` takes it
+        Refused, // the row is as it was; `message` says why
     };
     Verdict verdict = Verdict::Taken;
-    std::string message;   // the refusal, or the question (UTF-8)
-    std::string refusal;   // Ask: what the status line says when the answer is No
+    std::string message; // the refusal, or the question (UTF-8)
+    std::string refusal; // Ask: what the status line says when the answer is No
 };
 
 // Puts what was typed (UTF-8) into `field` of `row`, a queue row of `unit` (1 or 2), as it is to

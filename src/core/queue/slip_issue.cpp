@@ -64,8 +64,8 @@ struct Booked {
 
 // Steps 7 and 8 under the entry's record lock: the entry's valid slips in the file are counted,
 // the slip is appended and the booking written, with the journal around them.
-Booked bookAndAppend(Session& session, dbf::WorkArea& schedule, const dbf::Record& row, int code,
-                     const PlantUnit& unit, int r, const IssueHooks& hooks)
+Booked bookAndAppend(Session& session, dbf::WorkArea& schedule, const dbf::Record& row, int code, const PlantUnit& unit,
+                     int r, const IssueHooks& hooks)
 {
     dbf::WorkArea& slips = session.areas.at(area::kSlips.number);
     dbf::Table* slipTable = slips.table();
@@ -82,7 +82,7 @@ Booked bookAndAppend(Session& session, dbf::WorkArea& schedule, const dbf::Recor
             const dbf::Record before = entry;
             slips.refresh();
             const EntryTally filed = tallyEntrySlips(slips.source(), code);
-            slipNumberAsRead(slips.source());   // a damaged last number stops the issue here
+            slipNumberAsRead(slips.source()); // a damaged last number stops the issue here
             const BookedLoad load = bookLoad(entry, row, hhmm, filed, place);
             const dbf::Record slip = newIssuedSlip(slips.source().structure(), entry, row, load, today);
 
@@ -110,8 +110,8 @@ Booked bookAndAppend(Session& session, dbf::WorkArea& schedule, const dbf::Recor
     } catch (const std::exception& e) {
         if (!booked)
             throw;
-        throw StoredNotBooked(std::to_string(unit.number) + " 호기 " +
-                              storedNotBookedMessage(booked->slipNumber, code, e.what()));
+        throw StoredNotBooked(std::to_string(unit.number) + " 호기 "
+                              + storedNotBookedMessage(booked->slipNumber, code, e.what()));
     }
     told(hooks, IssueWrite::Entry);
     if (slipTable && scheduleTable) {
@@ -154,8 +154,9 @@ std::optional<FinishedIssue> settleInterruptedIssue(Session& session, ShippingCo
     if (!finished->message.empty())
         console.setStatusText(finished->message);
     else if (finished->slipWritten)
-        console.setStatusText((finished->unit > 0 ? std::to_string(finished->unit) + " 호기 " : std::string()) + "송장 " +
-                              std::to_string(finished->slipNumber) + "번은 저장되었으나 인쇄되지 않았습니다.   확인요.");
+        console.setStatusText((finished->unit > 0 ? std::to_string(finished->unit) + " 호기 " : std::string()) + "송장 "
+                              + std::to_string(finished->slipNumber)
+                              + "번은 저장되었으나 인쇄되지 않았습니다.   확인요.");
     return finished;
 }
 
@@ -170,7 +171,7 @@ bool holdsTheSlipsLoad(const dbf::Record& row, const dbf::Record& slip)
     if (slipTime(time, "") == time && row.trimmed("TIME") != slip.trimmed("TIME"))
         return false;
     return row.number("CODE") == slip.number("CODE") && row.number("S_LUBE") == slip.number("LUBE")
-           && row.number("MOLLUBE") == slip.number("MOLLUBE");
+        && row.number("MOLLUBE") == slip.number("MOLLUBE");
 }
 
 bool inSlipFile(const dbf::RecordSource& slips, const dbf::Record& slip)

@@ -50,10 +50,10 @@ void markRowsWithTheirSlip(Session& session);
 
 // Issues the slip of the unit's current row (ip_pos / ip_pos2; 1 on a print request, 6 for a
 // return load). PANNO becomes the unit. An interrupted issue left by this station is finished
-// first; while its booking still fails, that is thrown (naming its slip) and nothing is issued. The entry is found in area 10 in its current order, then read again under its record
-// lock, where its CH and NUGE become the volume and count of its valid slips in the file with
-// this one; one deleted or renumbered meanwhile counts as not found. The row's flag is set as
-// soon as its slip is in the file; a booking that fails after that names the slip in the status
+// first; while its booking still fails, that is thrown (naming its slip) and nothing is issued. The entry is found in
+// area 10 in its current order, then read again under its record lock, where its CH and NUGE become the volume and
+// count of its valid slips in the file with this one; one deleted or renumbered meanwhile counts as not found. The
+// row's flag is set as soon as its slip is in the file; a booking that fails after that names the slip in the status
 // line and in what is thrown. A field that is not a number (the row's volumes, the entry's, the
 // slips') throws DamagedNumberError before anything is written. A failure while printing is
 // thrown after the console was refreshed and the panel copy made.

@@ -18,10 +18,7 @@ const Decimal& ConsoleTotals::value(TotalBox box) const
     return ordered;
 }
 
-std::string ConsoleTotals::text(TotalBox box) const
-{
-    return text::formatMask(value(box), totalBoxMask(box));
-}
+std::string ConsoleTotals::text(TotalBox box) const { return text::formatMask(value(box), totalBoxMask(box)); }
 
 const char* totalBoxMask(TotalBox box)
 {

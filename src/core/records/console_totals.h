@@ -13,11 +13,11 @@ namespace core {
 enum class TotalBox { Ordered, Shipped, Remaining, Rate, Loads };
 
 struct ConsoleTotals {
-    text::Decimal ordered;     // 총예정량: sum of YE
-    text::Decimal shipped;     // 총출하량: sum of CH
-    text::Decimal remaining;   // 총잔량: ordered - shipped
-    text::Decimal rate;        // 출하율(%): shipped / ordered x 100, two decimals; 0.00 without orders
-    text::Decimal loads;       // 차대수: sum of NUGE
+    text::Decimal ordered;   // 총예정량: sum of YE
+    text::Decimal shipped;   // 총출하량: sum of CH
+    text::Decimal remaining; // 총잔량: ordered - shipped
+    text::Decimal rate;      // 출하율(%): shipped / ordered x 100, two decimals; 0.00 without orders
+    text::Decimal loads;     // 차대수: sum of NUGE
 
     const text::Decimal& value(TotalBox box) const;
     // The box's text in its display mask ("9999.99", "9999.99", "9999.99", "999.99", "9999").

@@ -36,9 +36,9 @@ text::Decimal checkedNumber(const dbf::Record& record, std::string_view field, s
     if (def.type == dbf::FieldType::Numeric || def.type == dbf::FieldType::Float) {
         const std::string_view bytes = record.fieldBytes(index);
         if (!isNumberText(bytes))
-            throw DamagedNumberError(std::string(table) + " " + std::to_string(recno) + "번 레코드의 " + def.name +
-                                     " 값 \"" + text::cp949ToUtf8(bytes) +
-                                     "\" 이(가) 숫자가 아닙니다. 이 값을 바로잡은 뒤 다시 하십시오.");
+            throw DamagedNumberError(std::string(table) + " " + std::to_string(recno) + "번 레코드의 " + def.name
+                                     + " 값 \"" + text::cp949ToUtf8(bytes)
+                                     + "\" 이(가) 숫자가 아닙니다. 이 값을 바로잡은 뒤 다시 하십시오.");
     }
     return record.number(index);
 }

@@ -113,10 +113,7 @@ int nextSlipNumber(dbf::Table& slips)
     return slipNumberAfter(slips);
 }
 
-int slipNumberAsRead(const dbf::RecordSource& slips)
-{
-    return slipNumberAfter(slips);
-}
+int slipNumberAsRead(const dbf::RecordSource& slips) { return slipNumberAfter(slips); }
 
 Numbered appendSlip(dbf::Table& slips, dbf::Record slip)
 {

@@ -165,14 +165,16 @@ std::unique_ptr<dbf::MemTable> receivablesTable(const std::vector<Receivable>& r
 
 std::unique_ptr<dbf::MemTable> salesSumsTable(const std::vector<CustomerSums>& sums)
 {
-    return sumsTable(sums, "MY_DBF", true, {"D31_QTY", "D31_AMT", "D31_VAT"}, &Sums::sold,
-                     [](const Sums& s) { return std::vector<text::Decimal>{s.qty, s.amount, s.tax}; });
+    return sumsTable(sums, "MY_DBF", true, {"D31_QTY", "D31_AMT", "D31_VAT"}, &Sums::sold, [](const Sums& s) {
+        return std::vector<text::Decimal>{s.qty, s.amount, s.tax};
+    });
 }
 
 std::unique_ptr<dbf::MemTable> collectionSumsTable(const std::vector<CustomerSums>& sums)
 {
-    return sumsTable(sums, "MY_DBF1", true, {"D32_AMT", "D32_VAT", "D32_DC"}, &Sums::collected,
-                     [](const Sums& s) { return std::vector<text::Decimal>{s.paid, s.paidTax, s.discount}; });
+    return sumsTable(sums, "MY_DBF1", true, {"D32_AMT", "D32_VAT", "D32_DC"}, &Sums::collected, [](const Sums& s) {
+        return std::vector<text::Decimal>{s.paid, s.paidTax, s.discount};
+    });
 }
 
 std::unique_ptr<dbf::MemTable> carriedOverSumsTable(const std::vector<CustomerSums>& sums)

@@ -26,11 +26,11 @@ struct Receivable {
 
 // What the three queries give for one customer.
 struct CustomerSums {
-    std::string code, name;                        // code page 949
+    std::string code, name; // code page 949
     bool sold = false, collected = false, carried = false;
-    text::Decimal qty, amount, tax;                // sold
-    text::Decimal paid, paidTax, discount;         // collected
-    text::Decimal carriedOver;                     // BELN
+    text::Decimal qty, amount, tax;        // sold
+    text::Decimal paid, paidTax, discount; // collected
+    text::Decimal carriedOver;             // BELN
 };
 
 struct ReceivablesResult {

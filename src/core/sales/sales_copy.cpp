@@ -28,8 +28,8 @@ struct SalesShare {
 // The first row of the drive table whose 종류 begins with "영업".
 std::optional<SalesShare> salesShareOf(Session& session)
 {
-    dbf::WorkArea& drives =
-        session.areas.openTable(area::kSalesDrive.number, session.resolve(kSalesDriveTable), std::string(area::kSalesDrive.alias), dbf::OpenMode::ReadOnly);
+    dbf::WorkArea& drives = session.areas.openTable(area::kSalesDrive.number, session.resolve(kSalesDriveTable),
+                                                    std::string(area::kSalesDrive.alias), dbf::OpenMode::ReadOnly);
     const std::string wanted = text::utf8ToCp949("영업");
     std::optional<SalesShare> found;
     const dbf::ScopedArea closer(session.areas, area::kSalesDrive.number);

@@ -95,9 +95,9 @@ void SalesProcedures::거래미수()
     const text::Date today = session_.clock.today();
     const auto sales = openCopy(session_, kSalesTable);
     const auto collections = openCopy(session_, kCollectionTable);
-    dbf::WorkArea& carried =
-        session_.areas.openTable(area::kSalesCarriedOver.number, session_.resolve(kStationSalesFolder + carriedOverTable(today.year())),
-                                 std::string(area::kSalesCarriedOver.alias), dbf::OpenMode::ReadOnly);
+    dbf::WorkArea& carried = session_.areas.openTable(
+        area::kSalesCarriedOver.number, session_.resolve(kStationSalesFolder + carriedOverTable(today.year())),
+        std::string(area::kSalesCarriedOver.alias), dbf::OpenMode::ReadOnly);
     ReceivablesResult result;
     try {
         result = receivables(*sales, *collections, carried.source(), session_.g.S_11CODE, today.addDays(-1));

@@ -77,7 +77,6 @@ bool addsOnInsert(ScheduleCell cell)
     }
 }
 
-
 RowColours scheduleRowColours(const dbf::Record& entry, bool current)
 {
     const bool government = entry.text("SCODE").starts_with('2');

@@ -186,7 +186,7 @@ void ScheduleGrid::cellLeft(ScheduleCell cell, std::uint32_t recno, const std::s
     case ScheduleCell::SiteCode: lookUpSite(recno, typed); break;
     case ScheduleCell::MixCode:
     case ScheduleCell::MixSpec:
-        notify(ScheduleChange::Rows);   // the stored mix shows again
+        notify(ScheduleChange::Rows); // the stored mix shows again
         break;
     case ScheduleCell::Planned: console_.tot_yejung(); break;
     case ScheduleCell::Interval:

@@ -77,7 +77,7 @@ void ScheduleGrid::pickEnded(bool chosen)
 {
     const std::uint32_t added = std::exchange(addedEntry_, 0);
     if (chosen) {
-        notify(ScheduleChange::Rows);   // the entry holds the pick
+        notify(ScheduleChange::Rows); // the entry holds the pick
         return;
     }
     if (added == 0)

@@ -45,7 +45,7 @@ void ScheduleGrid::lookUpCustomer(std::uint32_t recno, const std::string& typed)
     if (!schedule || !customers)
         return;
     if (schedule->number("CH") > text::Decimal(0)) {
-        notify(ScheduleChange::Rows);   // the stored code shows again
+        notify(ScheduleChange::Rows); // the stored code shows again
         return;
     }
     const std::string look = text::trim(text::utf8ToCp949(typed));
@@ -144,9 +144,6 @@ void ScheduleGrid::rightClicked(ScheduleCell cell, std::uint32_t recno)
     console_.consoleScreen().screens().open(kScheduleTruckViewForm, kMainScreenReferenceName);
 }
 
-void ScheduleGrid::picked()
-{
-    notify(ScheduleChange::Rows);
-}
+void ScheduleGrid::picked() { notify(ScheduleChange::Rows); }
 
 } // namespace core

@@ -76,7 +76,7 @@ void ScheduleGrid::storeTyped(ScheduleCell cell, std::uint32_t recno, const std:
         return;
     auto refuse = [this](const char* message) {
         session_.dialogs.inform(message);
-        notify(ScheduleChange::Rows);   // the stored value shows again
+        notify(ScheduleChange::Rows); // the stored value shows again
     };
     switch (cell) {
     case ScheduleCell::Planned: {

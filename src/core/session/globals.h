@@ -67,7 +67,7 @@ struct Globals {
     // The current schedule entry's customer, site and mix codes (the mix as the series digit
     // and the last three digits of BCODE)
     std::string S_11CODE, H_16CODE, B_14CODE;
-    MainConsoleRef mave;   // the open main console
+    MainConsoleRef mave; // the open main console
 
     // Picker protocol
     int HEAD = 0;

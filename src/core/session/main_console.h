@@ -40,8 +40,8 @@ class MainConsoleRef {
 public:
     MainConsoleRef() = default;
     template <class Console>
-        requires std::derived_from<Console, ui::Screen> && std::derived_from<Console, MainConsole>
-    MainConsoleRef(Console* console) : screen_(console), console_(console)   // g.mave = this
+    requires std::derived_from<Console, ui::Screen> && std::derived_from<Console, MainConsole>
+    MainConsoleRef(Console* console) : screen_(console), console_(console) // g.mave = this
     {
     }
 

@@ -10,9 +10,6 @@
 namespace core {
 
 // The flag's Windows path.
-inline std::string runningFlagPath(const Globals& g)
-{
-    return g.SHA_D + "\\" + g.Def_dir + "VONTA\\CHUL.$$$";
-}
+inline std::string runningFlagPath(const Globals& g) { return g.SHA_D + "\\" + g.Def_dir + "VONTA\\CHUL.$$$"; }
 
 } // namespace core

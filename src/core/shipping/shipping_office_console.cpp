@@ -94,26 +94,29 @@ bool ShippingOfficeConsole::open()
     s.g.mave = this;   // the console the closing master forms hand their plant events to
     return step(m, 1, "USE SODBF\\SONG_PRT IN 14", [&] { openPrintBuffer(s, area::kPrintBuffer1, 1); })
         && step(m, 2, "USE SODBF\\SONG2_PRT IN 17", [&] { openPrintBuffer(s, area::kPrintBuffer2, 2); })
-        && step(m, 3, "CH_IP1, CH_IP2 1~5 줄", [&] {
-               for (const int unit : {1, 2})
-                   if (dbf::WorkArea* queue = queueArea(unit)) {
-                       queue->refresh();
-                       while (queue->recordCount() < kFilledRows)
-                           queue->appendBlank();
-                       queue->goTop();
-                   }
-           })
-        && step(m, 4, "송장 발행 마무리", [&] {
-               // An issue this station did not finish: its booking, the row's flag, a word.
-               const auto finished = settleInterruptedIssue(s, *this);
-               markRowsWithTheirSlip(s);
-               if (finished && finished->slipWritten && !finished->booked)
-                   throw std::runtime_error(finished->message);
-           })
-        && step(m, 5, "CHUL.$$$", [&] {
-               runningFlag_ = std::make_unique<files::FlagFileGuard>(s.resolve(runningFlagPath(s.g)),
-                                                                     kRunningFlagContent);
-           })
+        && step(m, 3, "CH_IP1, CH_IP2 1~5 줄",
+                [&] {
+                    for (const int unit : {1, 2})
+                        if (dbf::WorkArea* queue = queueArea(unit)) {
+                            queue->refresh();
+                            while (queue->recordCount() < kFilledRows)
+                                queue->appendBlank();
+                            queue->goTop();
+                        }
+                })
+        && step(m, 4, "송장 발행 마무리",
+                [&] {
+                    // An issue this station did not finish: its booking, the row's flag, a word.
+                    const auto finished = settleInterruptedIssue(s, *this);
+                    markRowsWithTheirSlip(s);
+                    if (finished && finished->slipWritten && !finished->booked)
+                        throw std::runtime_error(finished->message);
+                })
+        && step(m, 5, "CHUL.$$$",
+                [&] {
+                    runningFlag_ =
+                        std::make_unique<files::FlagFileGuard>(s.resolve(runningFlagPath(s.g)), kRunningFlagContent);
+                })
         && step(m, 6, "tot_yejung()", [&] { tot_yejung(); });
 }
 
@@ -145,7 +148,7 @@ bool ShippingOfficeConsole::quitByEsc()
 void ShippingOfficeConsole::setStatusText(const std::string& utf8)
 {
     status_ = utf8;
-    statusIsError_ = handlingUnit_ != 0 && !utf8.empty();   // what a handler says is a refusal or a failure
+    statusIsError_ = handlingUnit_ != 0 && !utf8.empty(); // what a handler says is a refusal or a failure
     ++statusWrites_;
     notify(ShippingChange::Status);
 }
@@ -165,15 +168,9 @@ void ShippingOfficeConsole::redraw()
     notify(ShippingChange::Link);
 }
 
-void ShippingOfficeConsole::refreshSchedule()
-{
-    notify(ShippingChange::Schedule);
-}
+void ShippingOfficeConsole::refreshSchedule() { notify(ShippingChange::Schedule); }
 
-void ShippingOfficeConsole::refreshQueues()
-{
-    notify(ShippingChange::Queues);
-}
+void ShippingOfficeConsole::refreshQueues() { notify(ShippingChange::Queues); }
 
 void ShippingOfficeConsole::programEnds()
 {
@@ -285,7 +282,7 @@ bool ShippingOfficeConsole::completeRow(int unit, int row, int code)
     if (!entry)
         return false;
     queueAt(unit, row).update([&](dbf::Record& r) { completeQueueRow(r, unit, *entry); });
-    plantUnitState(session_.g, unit).issued[static_cast<std::size_t>(row - 1)] = false;   // a new load
+    plantUnitState(session_.g, unit).issued[static_cast<std::size_t>(row - 1)] = false; // a new load
     notify(ShippingChange::Queues);
     return true;
 }
@@ -295,7 +292,8 @@ bool ShippingOfficeConsole::setQueueField(int unit, int row, std::string_view fi
     return setQueueFields(unit, row, {{std::string(field), utf8}});
 }
 
-bool ShippingOfficeConsole::setQueueFields(int unit, int row, const std::vector<std::pair<std::string, std::string>>& fields)
+bool ShippingOfficeConsole::setQueueFields(int unit, int row,
+                                           const std::vector<std::pair<std::string, std::string>>& fields)
 {
     if (unit == 2 && !showsUnit2Queue()) {
         refuse("2 호기가 없는 설비입니다.");
@@ -328,7 +326,7 @@ bool ShippingOfficeConsole::setQueueFields(int unit, int row, const std::vector<
                     r.setFieldBytes(i, typed.fieldBytes(i));
         });
     const bool newLoad = std::any_of(fields.begin(), fields.end(), [](const auto& f) { return f.first == "CODE"; })
-                         && !typed.number("CODE").isZero();
+        && !typed.number("CODE").isZero();
     if (newLoad)
         plantUnitState(session_.g, unit).issued[static_cast<std::size_t>(row - 1)] = false;
     clearStaleError();
@@ -456,12 +454,12 @@ void ShippingOfficeConsole::runHandler(int unit)
         const Handling handling(handlingUnit_, unit);
         prt_chk(session_, *this, unit);
     } catch (...) {
-        notify(ShippingChange::Queues);   // a request may have been taken before the failure
+        notify(ShippingChange::Queues); // a request may have been taken before the failure
         notify(ShippingChange::Link);
         throw;
     }
     const bool handled = (print && !printRequested(unit)) || (next && !nextTruckRequested(unit));
-    if (handled && writes == statusWrites_)   // taken without a word: it went well
+    if (handled && writes == statusWrites_) // taken without a word: it went well
         clearStaleError();
     notify(ShippingChange::Queues);
     notify(ShippingChange::Link);

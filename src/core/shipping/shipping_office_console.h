@@ -75,7 +75,8 @@ public:
     // SODBF (made with one blank record where missing or empty), rows 1 to 5 of both queues,
     // the issue a killed run left half done finished (its slip named in text8; a booking that
     // fails goes to the failure handler as well), row 1 of each queue flagged issued while it
-    // holds the load whose slip is in the day file, the running flag, the totals. False when a failure was answered with "end the program".
+    // holds the load whose slip is in the day file, the running flag, the totals. False when a failure was answered
+    // with "end the program".
     bool open();
     // Quitting: the running flag goes, the print buffers close. Also done when destroyed.
     void close();
@@ -95,7 +96,7 @@ public:
     void redraw() override;
     void refreshSchedule() override;
     void refreshQueues() override;
-    void programEnds() override;   // closes the console if open
+    void programEnds() override; // closes the console if open
     void focusUnitButton(int unit) override;
     void data_send() override;                   // the queue whose handler runs, else PANNO's
     void sendRowOneToPlant(int unit) override;   // one line of the data_send log
@@ -174,7 +175,7 @@ private:
     int focusedUnit_ = 0;
     int handlingUnit_ = 0;   // the unit whose handler runs now, for data_send
     bool grown_ = false;
-    bool statusIsError_ = false;     // text8 holds a refusal or a handler's message
+    bool statusIsError_ = false; // text8 holds a refusal or a handler's message
     unsigned long statusWrites_ = 0;
 };
 

@@ -27,7 +27,10 @@ void ShippingOfficeConsole::pickForEntry(std::uint32_t entry, int column)
     case static_cast<int>(ScheduleColumn::SiteCode):
     case static_cast<int>(ScheduleColumn::SiteName): form = kSiteFormName; codeField = "HCODE"; break;
     case static_cast<int>(ScheduleColumn::MixCode):
-    case static_cast<int>(ScheduleColumn::MixSpec): form = kMixFormName; codeField = "BCODE"; break;
+    case static_cast<int>(ScheduleColumn::MixSpec):
+        form = kMixFormName;
+        codeField = "BCODE";
+        break;
     default: return;
     }
     dbf::WorkArea* schedule = scheduleArea();

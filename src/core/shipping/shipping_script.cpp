@@ -148,7 +148,7 @@ bool runStep(ShippingOfficeConsole& console, const ScriptStep& step)
 
 ParsedScript parseShippingScript(std::string_view utf8)
 {
-    constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";   // as station.ini, a BOM at the start is skipped
+    constexpr std::string_view utf8Bom = "\xEF\xBB\xBF"; // as station.ini, a BOM at the start is skipped
     if (utf8.starts_with(utf8Bom))
         utf8.remove_prefix(utf8Bom.size());
     ParsedScript parsed;
@@ -190,7 +190,7 @@ bool runShippingScript(ShippingOfficeConsole& console, const std::vector<ScriptS
         out << step.line << ": " << console.statusText() << '\n';
         out.flush();
         if (!taken)
-            return false;   // a refused value ends the run: no later step works without it
+            return false; // a refused value ends the run: no later step works without it
     }
     return true;
 }

@@ -29,7 +29,7 @@ int removeLeftoverTemporaryFiles(const Session& session)
         return removed;
     for (const std::string& file : {runningFlagPath(g), g.PATH_MADBF + "x", g.PATH_YEDBF + "x", g.PATH_SODBF + "x"}) {
         try {
-            sweep(session.resolve(file).parent_path(), false);   // the folder of a file there
+            sweep(session.resolve(file).parent_path(), false); // the folder of a file there
         } catch (const std::exception&) {
         }
     }

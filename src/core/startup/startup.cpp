@@ -48,7 +48,7 @@ StartupOutcome Startup::run(const OpenMainScreen& openMainScreen)
         abandon();
         return StartupOutcome::Abandoned;
     }
-    removeLeftoverTemporaryFiles(session_);   // what killed runs of this station left
+    removeLeftoverTemporaryFiles(session_); // what killed runs of this station left
 
     const std::string mainScreen = mainScreenName(session_.g);
     goOn = runSteps("rmave",

@@ -78,7 +78,7 @@ std::unique_ptr<dbf::MemTable> listLoads(const dbf::RecordSource& slips, bool hi
     std::vector<dbf::Record> picked;
     dbf::forEachRecord(slips, hideDeleted, [&](std::uint32_t, const dbf::Record& slip) {
         if (pick(slip))
-            picked.push_back(slip);   // a copy owns its bytes
+            picked.push_back(slip); // a copy owns its bytes
     });
     std::stable_sort(picked.begin(), picked.end(), [time](const dbf::Record& a, const dbf::Record& b) {
         return a.fieldBytes(time) < b.fieldBytes(time);

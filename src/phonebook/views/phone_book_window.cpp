@@ -40,8 +40,7 @@ QString stationFile(const PhoneBook& book, const char* windowsPath)
 } // namespace
 
 PhoneBookWindow::PhoneBookWindow(std::unique_ptr<PhoneBookScreen> screen, PhoneBookContext&)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      screen_(std::move(screen))
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), screen_(std::move(screen))
 {
     setWindowTitle(QString::fromUtf8(kCaption));
     setObjectName(QString::fromUtf8(kFormName));

@@ -48,7 +48,7 @@ std::unique_ptr<MemTable> groupBy(const RecordSource& source, const Grouping& gr
     if (!grouping.countAs.empty())
         fields.push_back(N(grouping.countAs, grouping.countWidth));
 
-    std::map<std::string, Group> groups;   // by the keys' stored bytes
+    std::map<std::string, Group> groups; // by the keys' stored bytes
     std::string groupKey;
     forEachRecord(source, skipDeleted, [&](std::uint32_t, const Record& record) {
         if (grouping.where && !grouping.where(record))
@@ -60,7 +60,7 @@ std::unique_ptr<MemTable> groupBy(const RecordSource& source, const Grouping& gr
         if (it == groups.end())
             it = groups.emplace(groupKey, Group{record, std::vector<text::Decimal>(summed.size()), 0}).first;
         else if (!grouping.last.empty())
-            it->second.last = record;   // else the first record gives the keys
+            it->second.last = record; // else the first record gives the keys
         Group& group = it->second;
         for (std::size_t s = 0; s < summed.size(); ++s)
             group.sums[s] += record.number(summed[s]);

@@ -102,7 +102,7 @@ void sortHeads(Head* first, Head* last, std::vector<Head>& scratch)
     const int span = 64 - __builtin_clzll(differ) - low;
     const int widest = n < 4096 ? 8 : 11;
     const int passes = (span + widest - 1) / widest;
-    if (descents < n / 4 || passes > 4) {   // merging costs about what five passes do
+    if (descents < n / 4 || passes > 4) { // merging costs about what five passes do
         std::stable_sort(first, last, [](const Head& a, const Head& b) { return a.bytes < b.bytes; });
         return;
     }
@@ -135,10 +135,7 @@ void sortHeads(Head* first, Head* last, std::vector<Head>& scratch)
 
 } // namespace
 
-void Order::build(const RecordSource& source)
-{
-    buildTogether({this}, source);
-}
+void Order::build(const RecordSource& source) { buildTogether({this}, source); }
 
 void Order::buildTogether(const std::vector<Order*>& orders, const RecordSource& source)
 {
@@ -167,7 +164,7 @@ void Order::addBuilt(std::uint32_t recno, const Record& record, std::uint32_t co
     std::string& keys = spare_.keys;
     const std::size_t offset = keys.size();
     key_.appendTo(keys, record);
-    if (spare_.entries.empty())   // keys are mostly of one width
+    if (spare_.entries.empty()) // keys are mostly of one width
         keys.reserve(keys.size() * count + 64);
     const std::string_view key(keys.data() + offset, keys.size() - offset);
     spare_.heads.push_back({eightBytes(key, 0), static_cast<std::uint32_t>(spare_.entries.size())});
@@ -235,7 +232,7 @@ void Order::sortBuilt()
     }
 
     struct Range {
-        std::size_t from, to, offset;   // heads sorted by the bytes from `offset`
+        std::size_t from, to, offset; // heads sorted by the bytes from `offset`
     };
     std::vector<Range> ranges{{0, n, 0}};
     while (!ranges.empty()) {
@@ -252,11 +249,12 @@ void Order::sortBuilt()
                 const std::string_view key = keyOf(entries_[heads[i].index]);
                 const std::string_view rest = key.size() > next ? key.substr(next) : std::string_view();
                 std::size_t longest = key.size();
-                bool allSame = true;   // equal keys already stand in record order
+                bool allSame = true; // equal keys already stand in record order
                 for (std::size_t k = i; k < j; ++k) {
                     const std::string_view other = keyOf(entries_[heads[k].index]);
                     longest = std::max(longest, other.size());
-                    allSame = allSame && other.size() == key.size() && (other.size() <= next || other.substr(next) == rest);
+                    allSame =
+                        allSame && other.size() == key.size() && (other.size() <= next || other.substr(next) == rest);
                     heads[k].bytes = eightBytes(other, next);
                 }
                 Head* runFrom = heads.data() + i;
@@ -314,7 +312,7 @@ void Order::update(std::uint32_t recno, const Record& record)
         if (keyOf(was) == key)
             return;
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(old));
-        if (was.length == key.size()) {   // fixed-width keys: in place
+        if (was.length == key.size()) { // fixed-width keys: in place
             entry.offset = was.offset;
             keys_.replace(was.offset, key.size(), key);
         } else {
@@ -356,9 +354,10 @@ std::size_t Order::lowerBound(std::string_view key) const
 
 std::size_t Order::lowerBound(std::string_view key, std::uint32_t recno) const
 {
-    const auto it = std::lower_bound(entries_.begin(), entries_.end(), key, [this, recno](const Entry& e, std::string_view k) {
-        return before(keyOf(e), e.recno, k, recno);
-    });
+    const auto it =
+        std::lower_bound(entries_.begin(), entries_.end(), key, [this, recno](const Entry& e, std::string_view k) {
+            return before(keyOf(e), e.recno, k, recno);
+        });
     return static_cast<std::size_t>(it - entries_.begin());
 }
 

@@ -20,8 +20,11 @@ using KeyFunction = std::function<std::string(const Record&)>;
 class OrderKey {
 public:
     template <typename F>
-        requires(!std::is_same_v<F, class OrderKey> && std::is_invocable_r_v<std::string, const F&, const Record&>)
-    OrderKey(F function) : function_(std::move(function)) {}
+    requires(!std::is_same_v<F, class OrderKey> && std::is_invocable_r_v<std::string, const F&, const Record&>)
+        OrderKey(F function)
+        : function_(std::move(function))
+    {
+    }
     // As keys::field(record, name).
     static OrderKey field(std::string name);
 
@@ -34,8 +37,8 @@ private:
     int fieldIn(const Record& record) const;
 
     KeyFunction function_;
-    std::string field_;                  // for a field key
-    mutable StructurePtr structure_;     // the structure field_ was found in, and where
+    std::string field_;              // for a field key
+    mutable StructurePtr structure_; // the structure field_ was found in, and where
     mutable int index_ = -1;
 };
 
@@ -84,8 +87,8 @@ private:
         std::uint32_t recno;
     };
     struct Head {
-        std::uint64_t bytes;   // eight key bytes as one number
-        std::uint32_t index;   // of the entry
+        std::uint64_t bytes; // eight key bytes as one number
+        std::uint32_t index; // of the entry
     };
 
     std::string_view keyOf(const Entry& e) const { return {keys_.data() + e.offset, e.length}; }
@@ -94,7 +97,7 @@ private:
     void finishBuild(std::uint32_t count);
     void renumber(std::size_t from, std::size_t to);   // positions [from, to) moved
     void sortBuilt();
-    std::size_t store(std::string_view key);            // offset of the key, added at the end
+    std::size_t store(std::string_view key); // offset of the key, added at the end
     void compact();
 
     std::string name_;

@@ -100,7 +100,7 @@ public:
 
 private:
     text::Decimal numberOf(int field) const;
-    char* own();   // the held bytes, copied from the view first
+    char* own(); // the held bytes, copied from the view first
     void storeNumber(int field, const text::Decimal& value);
 
     StructurePtr structure_;

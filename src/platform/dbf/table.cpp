@@ -269,7 +269,7 @@ struct Table::Impl {
     fs::path memoPath;
     std::unique_ptr<MemoFile> memo;
     mutable std::optional<BlockCache> cache;
-    std::optional<Stamp> refreshed;   // the file's stamp when the header was last read
+    std::optional<Stamp> refreshed; // the file's stamp when the header was last read
 
     Impl(fs::path p, OpenMode m, LockPolicy policy)
         : path(std::move(p)), label(path.string()), mode(m), locks(policy.retries, policy.wait),

@@ -274,10 +274,7 @@ Order& WorkArea::keepOrder(std::string name, OrderKey key)
     return *keptOrders(std::move(one)).front();
 }
 
-void WorkArea::keepOrders(std::vector<std::pair<std::string, OrderKey>> orders)
-{
-    keptOrders(std::move(orders));
-}
+void WorkArea::keepOrders(std::vector<std::pair<std::string, OrderKey>> orders) { keptOrders(std::move(orders)); }
 
 std::vector<Order*> WorkArea::keptOrders(std::vector<std::pair<std::string, OrderKey>> orders)
 {
@@ -330,7 +327,7 @@ std::vector<Order*> WorkArea::addOrders(std::vector<std::pair<std::string, Order
     for (const auto& [name, key] : orders)
         std::erase_if(kept_, [&name](const Kept& k) { return text::equalIgnoringAsciiCase(k.name, name); });
     std::vector<Order*> building;
-    std::vector<Order*> existing;             // beside each order being built: the one it replaces
+    std::vector<Order*> existing; // beside each order being built: the one it replaces
     std::vector<OrderKey> oldKeys;
     std::deque<Order> added;
     for (auto& [name, key] : orders) {
@@ -475,12 +472,10 @@ bool WorkArea::continueLocate()
     return locateFrom(here.at + (here.held ? 1 : 0));
 }
 
-void WorkArea::scan(const std::function<void(const Record&)>& visit)
-{
-    scanVisiting(nullptr, visit);
-}
+void WorkArea::scan(const std::function<void(const Record&)>& visit) { scanVisiting(nullptr, visit); }
 
-void WorkArea::scan(const std::function<bool(const Record&)>& condition, const std::function<void(const Record&)>& visit)
+void WorkArea::scan(const std::function<bool(const Record&)>& condition,
+                    const std::function<void(const Record&)>& visit)
 {
     scanVisiting(&condition, visit);
 }
@@ -504,7 +499,7 @@ void WorkArea::scanVisiting(const std::function<bool(const Record&)>* condition,
     bool visited = false;
     std::uint32_t next = 1;
     while (next <= source_->recordCount()) {
-        current_.bytes();   // the run it views is about to be replaced
+        current_.bytes(); // the run it views is about to be replaced
         const char* run = source_->recordsInPlace(next, held);
         const std::uint32_t first = next;
         next = first + held;
@@ -520,12 +515,12 @@ void WorkArea::scanVisiting(const std::function<bool(const Record&)>* condition,
             visitCurrent();
             if (eof_)
                 return;
-            if (activeOrder()) {   // the visit chose an order: the scan goes on in it
+            if (activeOrder()) { // the visit chose an order: the scan goes on in it
                 for (skip(1); !eof_; skip(1))
                     visitCurrent();
                 return;
             }
-            if (recno_ != recno) {   // the visit moved the cursor: on after it
+            if (recno_ != recno) { // the visit moved the cursor: on after it
                 next = recno_ + 1;
                 break;
             }

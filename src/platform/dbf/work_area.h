@@ -136,7 +136,8 @@ private:
     void setEof();
     void setBof();   // before the first visible record: stands on it, bof() true
     bool locateFrom(std::size_t position);
-    void scanVisiting(const std::function<bool(const Record&)>* condition, const std::function<void(const Record&)>& visit);
+    void scanVisiting(const std::function<bool(const Record&)>* condition,
+                      const std::function<void(const Record&)>& visit);
     void wrote(std::uint32_t recno, const Record& record);
     std::vector<Order*> addOrders(std::vector<std::pair<std::string, OrderKey>> orders);
     std::vector<Order*> keptOrders(std::vector<std::pair<std::string, OrderKey>> orders);

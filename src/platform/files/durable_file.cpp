@@ -148,7 +148,7 @@ std::string temporaryOwnerTag()
     if (::gethostname(host, sizeof host - 1) != 0)
         host[0] = '\0';
     std::string tag;
-    for (const char* c = host; *c && tag.size() < 32; ++c)   // a name stays well within 255 bytes
+    for (const char* c = host; *c && tag.size() < 32; ++c) // a name stays well within 255 bytes
         if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9'))
             tag += *c;
     return (tag.empty() ? std::string("host") : tag) + "-" + std::to_string(::getpid());

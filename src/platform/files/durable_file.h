@@ -1,8 +1,8 @@
 // A file written whole or not at all. Its bytes go to a temporary name beside the target
-// (".~NAME.host-pid.random", naming the machine and process that write it), are synced, and take the target's name in one step: only while the name
-// is still free, or replacing what is there. Then the folder is synced, so that the new name
-// survives a power cut as well as the bytes do. Until then the target is untouched; a file
-// dropped before it is placed takes its temporary name with it.
+// (".~NAME.host-pid.random", naming the machine and process that write it), are synced, and take the target's name in
+// one step: only while the name is still free, or replacing what is there. Then the folder is synced, so that the new
+// name survives a power cut as well as the bytes do. Until then the target is untouched; a file dropped before it is
+// placed takes its temporary name with it.
 #pragma once
 
 #include <filesystem>

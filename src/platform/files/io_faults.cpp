@@ -45,10 +45,8 @@ Verdict nextStep(bool lengthens = false)
     }
     plan.struck = true;
     switch (plan.fault) {
-    case Fault::Kill:
-        die();
-    case Fault::KillMidWrite:
-        return Verdict::KillHalf;
+    case Fault::Kill: die();
+    case Fault::KillMidWrite: return Verdict::KillHalf;
     case Fault::DiskFull:
         plan.diskFull = true;
         errno = ENOSPC;

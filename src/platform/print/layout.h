@@ -33,13 +33,13 @@ struct Condition {
 
 struct Element {
     enum class Kind {
-        Label,     // a fixed text
-        Field,     // a field of the current record
-        Value,     // a program-wide value handed in with the job (ReportJob::values)
-        Total,     // the sum of a numeric field, or the count of records, up to this band
-        Line,      // from (x, y) to (x + width, y + height)
-        Box,       // a rectangle
-        SignOff,   // the sign-off boxes, titled as the job says (ReportJob::signOff)
+        Label,   // a fixed text
+        Field,   // a field of the current record
+        Value,   // a program-wide value handed in with the job (ReportJob::values)
+        Total,   // the sum of a numeric field, or the count of records, up to this band
+        Line,    // from (x, y) to (x + width, y + height)
+        Box,     // a rectangle
+        SignOff, // the sign-off boxes, titled as the job says (ReportJob::signOff)
     };
     enum class Sum { Sum, Count };
 

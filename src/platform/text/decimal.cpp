@@ -24,9 +24,8 @@ constexpr Wide pow10(int n)
 
 constexpr Wide kMaxMantissa = pow10(kMaxDigits) - 1;
 constexpr Wide kPow10[Decimal::kMaxScale + 1] = {
-    pow10(0),  pow10(1),  pow10(2),  pow10(3),  pow10(4),  pow10(5),  pow10(6),
-    pow10(7),  pow10(8),  pow10(9),  pow10(10), pow10(11), pow10(12), pow10(13),
-    pow10(14), pow10(15), pow10(16), pow10(17), pow10(18)};
+    pow10(0),  pow10(1),  pow10(2),  pow10(3),  pow10(4),  pow10(5),  pow10(6),  pow10(7),  pow10(8), pow10(9),
+    pow10(10), pow10(11), pow10(12), pow10(13), pow10(14), pow10(15), pow10(16), pow10(17), pow10(18)};
 constexpr Wide kMaxHeld = pow10(Decimal::kMaxHeldDigits) - 1;
 
 Wide magnitude(Wide v) { return v < 0 ? -v : v; }
@@ -361,10 +360,7 @@ Decimal Decimal::divide(const Decimal& a, const Decimal& b, int digits)
     return fit(negative ? -q : q, digits);
 }
 
-bool Decimal::equalAcrossScales(const Decimal& a, const Decimal& b)
-{
-    return (a <=> b) == std::strong_ordering::equal;
-}
+bool Decimal::equalAcrossScales(const Decimal& a, const Decimal& b) { return (a <=> b) == std::strong_ordering::equal; }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
 {

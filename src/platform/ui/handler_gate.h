@@ -9,9 +9,9 @@ namespace ui {
 class HandlerGate {
 public:
     enum class Ran {
-        No,        // another handler was running, or the screen has stopped
-        GoingOn,   // it ran and the program goes on
-        End,       // it ran and the program is to end: the screen stops
+        No,      // another handler was running, or the screen has stopped
+        GoingOn, // it ran and the program goes on
+        End,     // it ran and the program is to end: the screen stops
     };
 
     // Runs `handler` unless the gate is shut; the handler returns false when the program is

@@ -74,7 +74,7 @@ public:
     };
     std::vector<Opened> opened;
     std::set<std::string> openAs;
-    std::map<std::string, bool> enabled;   // the last state set, by reference name
+    std::map<std::string, bool> enabled; // the last state set, by reference name
 };
 
 } // namespace ui

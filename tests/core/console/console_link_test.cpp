@@ -213,7 +213,7 @@ TEST_F(ShippingLink, WhileABoxIsOpenTheRefreshOfALinkComingOnWaits)
     ASSERT_TRUE(console.runWaitingRefresh());
     EXPECT_FALSE(console.refreshWaits());
     EXPECT_EQ(listener.of(core::ConsoleChange::Queues), 1);
-    EXPECT_EQ(listener.of(core::ScheduleChange::Grid), 1);   // the link came on: grid again
+    EXPECT_EQ(listener.of(core::ScheduleChange::Grid), 1); // the link came on: grid again
     EXPECT_EQ(session->g.EXT_CNT, 0);
     ASSERT_TRUE(console.runWaitingRefresh());   // nothing waits any more
     EXPECT_EQ(listener.of(core::ConsoleChange::Queues), 1);

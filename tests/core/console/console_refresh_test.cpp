@@ -257,7 +257,7 @@ TEST_F(ConsoleRefresh, AsTheMainConsoleItRedrawsWhatEachCallNamesFromTheTables)
 {
     addEntry("12.00", "6.00", 1);
     auto& console = openConsole();
-    session->g.mave = &console;   // as the console sets it before it opens another screen
+    session->g.mave = &console; // as the console sets it before it opens another screen
     core::MainConsole& main = *session->g.mave.get();
     const auto entries = area(core::area::kSchedule).recordCount();
     anotherStationShips();

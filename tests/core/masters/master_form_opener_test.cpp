@@ -96,7 +96,7 @@ TEST(MasterFormOpener, ACallSetsItsVariablesAndOpensTheFormForItsCaller)
     EXPECT_EQ(g.HEAD, 10);
     EXPECT_EQ(g.LOOK_CODE, "");
     EXPECT_TRUE(g.isEditing);
-    EXPECT_EQ(g.RECPOS, 70u);   // a call without a row leaves RECPOS
+    EXPECT_EQ(g.RECPOS, 70u); // a call without a row leaves RECPOS
     EXPECT_TRUE(g.form_chk.screen == &caller);
 }
 

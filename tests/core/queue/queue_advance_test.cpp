@@ -46,14 +46,14 @@ TEST_F(QueueAdvance, MovesRowsAndFlagsUpFromTheCurrentRow)
     const Case cases[] = {
         // Row 5 and flag 5 keep their values until the console writes that row again.
         {1, 1, "100000", "234556", "000000"},
-        {1, 1, "010010", "234556", "100110"},   // a flagged row arrives in row 1 flagged
-        {1, 1, "000011", "234556", "000111"},   // row 6 untouched
+        {1, 1, "010010", "234556", "100110"}, // a flagged row arrives in row 1 flagged
+        {1, 1, "000011", "234556", "000111"}, // row 6 untouched
         {2, 1, "110000", "234556", "100000"},
         {1, 3, "111110", "124556", "111110"},
         {1, 4, "000100", "123556", "000000"},
-        {1, 5, "000011", "123456", "000011"},   // from row 5 or below nothing moves
+        {1, 5, "000011", "123456", "000011"}, // from row 5 or below nothing moves
         {2, 6, "000001", "123456", "000001"},
-        {1, 0, "100000", "123456", "100000"},   // an unset current row moves nothing
+        {1, 0, "100000", "123456", "100000"}, // an unset current row moves nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("unit " + std::to_string(c.unit) + " from " + std::to_string(c.from) + " flags " + c.flagsBefore);

@@ -78,12 +78,12 @@ protected:
 };
 
 struct ValueCase {
-    int code;            // the row's entry before
+    int code; // the row's entry before
     const char* field;
     const char* typed;
     Verdict verdict;
     const char* message;
-    const char* stored;   // the field afterwards (trimmed); for a refusal the row is unchanged
+    const char* stored; // the field afterwards (trimmed); for a refusal the row is unchanged
 };
 
 TEST_F(QueueRowValues, EachFieldTakesWhatItsColumnHoldsAndNamesTheColumnWhenItRefuses)
@@ -95,7 +95,7 @@ TEST_F(QueueRowValues, EachFieldTakesWhatItsColumnHoldsAndNamesTheColumnWhenItRe
         {1, "LUBE", " 5.5 ", T, "", "5.50"},
         {1, "LUBE", "", T, "", "0.00"},
         {1, "LUBE", "6.5", A, "m3 6.50: 예정 잔량 6.00보다 많습니다.\r그대로 입력하시겠습니까?", "6.50"},
-        {2, "LUBE", "9", T, "", "9.00"},   // an entry without planned volume: nothing to compare
+        {2, "LUBE", "9", T, "", "9.00"}, // an entry without planned volume: nothing to compare
         {0, "LUBE", "9", T, "", "9.00"},
         {1, "LUBE", "여섯", R, "m3 칸에는 숫자를 입력하세요: 여섯", ""},
         {1, "LUBE", "99", R, "m3 칸에는 0에서 10.00까지 입력하세요: 99", ""},
@@ -122,7 +122,8 @@ TEST_F(QueueRowValues, EachFieldTakesWhatItsColumnHoldsAndNamesTheColumnWhenItRe
         {1, "TIME", "2400", R, "시간 칸에는 시각을 네 자리(시분, 예: 0930)로 입력하세요 (\"-\": 발행 시각): 2400", ""},
         {1, "TIME", "930", R, "시간 칸에는 시각을 네 자리(시분, 예: 0930)로 입력하세요 (\"-\": 발행 시각): 930", ""},
         {1, "TIME", "9:30", R, "시간 칸에는 시각을 네 자리(시분, 예: 0930)로 입력하세요 (\"-\": 발행 시각): 9:30", ""},
-        {1, "TIME", "--:--", R, "시간 칸에는 시각을 네 자리(시분, 예: 0930)로 입력하세요 (\"-\": 발행 시각): --:--", ""},
+        {1, "TIME", "--:--", R, "시간 칸에는 시각을 네 자리(시분, 예: 0930)로 입력하세요 (\"-\": 발행 시각): --:--",
+         ""},
         // 확인: the slip kind 1 to 4
         {1, "BNO", "3", T, "", "3"},
         {1, "BNO", "7", R, "확인 칸에는 1에서 4까지의 숫자를 입력하세요: 7", ""},

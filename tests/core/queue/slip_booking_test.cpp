@@ -99,7 +99,7 @@ TEST_F(SlipBooking, CountsTheEntrysValidSlipsSoAMissedBookingIsMadeGood)
     ASSERT_EQ(issue(), IssueOutcome::Issued);
 
     expectBookedAsTheSlips(entryRecno, 2);
-    EXPECT_EQ(entry(entryRecno).number("CH"), dec("11.50"));   // slip 2 and the new one
+    EXPECT_EQ(entry(entryRecno).number("CH"), dec("11.50")); // slip 2 and the new one
     const dbf::Record last = slips().back();
     EXPECT_EQ(last.number("NUGE1"), dec("2"));
     EXPECT_EQ(last.number("NUGE2"), dec("11.50"));
@@ -169,14 +169,14 @@ TEST_F(SlipBooking, AFailedBookingNamesTheStoredSlipAndTheNextBookingMakesItGood
 TEST_F(SlipBooking, ADamagedNumberIsRefusedNamingItsTableAndRecordAndNothingIsWritten)
 {
     setLoad(1, 1, 2, "1234");
-    ASSERT_EQ(issue(), IssueOutcome::Issued);   // slip 1, entry 2 booked
+    ASSERT_EQ(issue(), IssueOutcome::Issued); // slip 1, entry 2 booked
     const struct {
         const char* what;
         area::Slot table;
         std::uint32_t recno;
         const char* field;
         const char* bytes;
-        const char* named;   // the start of the message
+        const char* named; // the start of the message
     } cases[] = {
         {"CH with letters", area::kSchedule, entryRecno, "CH", "ab.cd", "YE"},
         {"CH of stars", area::kSchedule, entryRecno, "CH", "*******", "YE"},
@@ -233,8 +233,8 @@ TEST_F(SlipBooking, ADamagedJournalStopsTheIssueWithItsMessage)
     };
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(std::string(key) + "=" + value);
-        std::map<std::string, std::string> lines{{"schedule", "61"}, {"slips", "61"}, {"entry", "1"},
-                                                 {"before", "0"},    {"slip", ""},     {"entry_before", ""},
+        std::map<std::string, std::string> lines{{"schedule", "61"},   {"slips", "61"}, {"entry", "1"},
+                                                 {"before", "0"},      {"slip", ""},    {"entry_before", ""},
                                                  {"entry_booked", ""}, {"row", "1"}};
         lines[key] = value;
         {

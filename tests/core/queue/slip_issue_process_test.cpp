@@ -167,7 +167,7 @@ TEST_F(SlipIssueProcesses, AnInterruptedBookingIsMadeGoodWhateverChangedTheEntry
     const struct {
         const char* what;
         bool otherStationBooks;
-        const char* plannedVolume;   // typed on the entry meanwhile, or nothing
+        const char* plannedVolume; // typed on the entry meanwhile, or nothing
     } cases[] = {
         {"another station books the entry", true, nullptr},
         {"a status station types the planned volume", false, "90.00"},
@@ -204,7 +204,8 @@ TEST_F(SlipIssueProcesses, AnInterruptedBookingIsMadeGoodWhateverChangedTheEntry
             other->g.plant.ip_pos2 = 1;
             ASSERT_EQ(song_prt(*other, otherConsole, 2, hooks), IssueOutcome::Issued);
             const Day booked = day();
-            EXPECT_EQ(static_cast<std::size_t>(booked.loads), booked.slips) << "the next booking repairs the missed one";
+            EXPECT_EQ(static_cast<std::size_t>(booked.loads), booked.slips)
+                << "the next booking repairs the missed one";
             EXPECT_EQ(booked.shipped, text::Decimal(6) * static_cast<std::int64_t>(booked.slips));
         }
 

@@ -215,8 +215,8 @@ TEST_F(SalesQueriesTest, ReceivablesWriteTheQueriesAndTheWorkTableAndReplaceThem
     // A customer of whom nothing is known empties them.
     current("2999");
     procedures().거래미수();
-    for (const char* name : {sales::kSalesSumsTable, sales::kCollectionSumsTable, sales::kCarriedOverSumsTable,
-                             sales::kReceivablesTable})
+    for (const char* name :
+         {sales::kSalesSumsTable, sales::kCollectionSumsTable, sales::kCarriedOverSumsTable, sales::kReceivablesTable})
         EXPECT_TRUE(resultRows(name).empty()) << name;
     expectNoLeftovers();
 }
@@ -269,7 +269,7 @@ TEST_F(SalesQueriesTest, AllocationWritesItsSumsAndItsResultAndReplacesThemWhole
     EXPECT_EQ(result[0].second.number("출하량"), Decimal(19));
     EXPECT_EQ(result[0].second.number("잔량"), Decimal(681));
 
-    current("2001", "13");   // no allocation: told, and both tables emptied
+    current("2001", "13"); // no allocation: told, and both tables emptied
     procedures().관수출하량();
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_TRUE(resultRows(sales::kAllocationSumsTable).empty());

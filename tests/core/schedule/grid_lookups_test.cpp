@@ -108,7 +108,7 @@ TEST_F(GridLookups, TypedCodesOfAShippedEntryChangeNothing)
     EXPECT_EQ(onDisk(recno).bytes(), before.bytes());
     EXPECT_TRUE(screens.opened.empty());
     EXPECT_EQ(messages(), std::vector<std::string>{kShippedNoChange});   // the mix code's Enter alone says so
-    EXPECT_GE(listener.of(core::ScheduleChange::Rows), 2);             // the stored codes show again
+    EXPECT_GE(listener.of(core::ScheduleChange::Rows), 2);               // the stored codes show again
 }
 
 class GridMixLookup : public GridLookups {

@@ -71,7 +71,7 @@ TEST_F(ShippingOffice, AsTheMainConsoleItRedrawsWhatEachCallNamesAndEndsWithTheP
     main.programEnds();
     EXPECT_FALSE(files::flagExists(runningFlag()));
     EXPECT_FALSE(console->isOpen());
-    main.programEnds();   // once closed, nothing more
+    main.programEnds(); // once closed, nothing more
     EXPECT_FALSE(console->isOpen());
 }
 
@@ -84,7 +84,7 @@ struct FieldCase {
 
 TEST_F(ShippingOffice, StoresWhatIsTypedIntoAQueueRowAndRefusesWhatDoesNotFit)
 {
-    ASSERT_TRUE(console->setQueueField(1, 2, "CODE", "2"));   // entry 2: 50.00 left
+    ASSERT_TRUE(console->setQueueField(1, 2, "CODE", "2")); // entry 2: 50.00 left
     const FieldCase cases[] = {
         {"LUBE", "6.5", true, ""},
         {"LUBE", "", true, ""},
@@ -113,7 +113,7 @@ TEST_F(ShippingOffice, StoresWhatIsTypedIntoAQueueRowAndRefusesWhatDoesNotFit)
         }
     }
     EXPECT_EQ(queueText(1, 2, "CNO"), "0102");
-    EXPECT_EQ(queueText(1, 2, "NAME"), "이기사");   // the truck's driver from the master
+    EXPECT_EQ(queueText(1, 2, "NAME"), "이기사"); // the truck's driver from the master
     EXPECT_EQ(queueRow(1, 2).number("LUBE"), text::Decimal(0));
     EXPECT_TRUE(dialogs.shown().empty());
 }
@@ -123,7 +123,7 @@ TEST_F(ShippingOffice, ATruckTheMasterLacksOrALoadAboveWhatIsLeftIsAskedForAndNo
     ASSERT_TRUE(console->setQueueField(1, 3, "CODE", "2"));
     writeEntry(2, "청구건설", "용인 수지 교량", "1-008", "25-210-18", "50.00");
     area(area::kSchedule).go(2);
-    area(area::kSchedule).replace("CH", dbf::Value(text::Decimal(46)));   // 4.00 left
+    area(area::kSchedule).replace("CH", dbf::Value(text::Decimal(46))); // 4.00 left
 
     dialogs.script({ui::Answer::No, ui::Answer::Yes, ui::Answer::No, ui::Answer::Yes});
     const dbf::Record before = queueRow(1, 3);
@@ -132,7 +132,7 @@ TEST_F(ShippingOffice, ATruckTheMasterLacksOrALoadAboveWhatIsLeftIsAskedForAndNo
     EXPECT_EQ(queueRow(1, 3).bytes(), before.bytes());
     EXPECT_TRUE(console->setQueueField(1, 3, "CNO", "7777"));
     EXPECT_EQ(queueText(1, 3, "CNO"), "7777");
-    EXPECT_EQ(console->statusText(), "");   // the refusal went with the success
+    EXPECT_EQ(console->statusText(), ""); // the refusal went with the success
 
     EXPECT_FALSE(console->setQueueField(1, 3, "S_LUBE", "6"));
     EXPECT_EQ(console->statusText(), "인쇄량 6.00: 예정 잔량 4.00보다 많습니다.");
@@ -405,7 +405,7 @@ TEST_F(ShippingOffice, PrintSwitchZeroWithoutTheMarkerBooksTheSlipButPrintsNothi
 TEST_F(ShippingOffice, AFailedSlipOutputStillRedrawsTheRequestsItTook)
 {
     load(1, 1, 1, "0101");
-    std::filesystem::create_directories(station / "REPORT.txt");   // the slip stream cannot be written
+    std::filesystem::create_directories(station / "REPORT.txt"); // the slip stream cannot be written
     int failures = 0;
     console->setFailureHandler([&failures](const ui::ErrorReport&) {
         ++failures;

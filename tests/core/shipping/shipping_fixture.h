@@ -33,9 +33,9 @@ protected:
         // Today's schedule: the blank entry 1 of a new day made entry 1, and entry 2.
         writeEntry(1, "(주)금강산업", "수원 영통 현장", "3-001", "19-180-08", "100.00");
         writeEntry(2, "청구건설", "용인 수지 교량", "1-008", "25-210-18", "50.00");
-        for (const auto& [truck, driver] : {std::pair{"0101", "김기사"}, std::pair{"0102", "이기사"},
-                                            std::pair{"0201", "박기사"}, std::pair{"0202", "최기사"},
-                                            std::pair{"1005", "정기사"}})
+        for (const auto& [truck, driver] :
+             {std::pair{"0101", "김기사"}, std::pair{"0102", "이기사"}, std::pair{"0201", "박기사"},
+              std::pair{"0202", "최기사"}, std::pair{"1005", "정기사"}})
             addTruck(truck, driver);
         console = std::make_unique<ShippingOfficeConsole>(*session, screens);
         console->setListener(&changes);

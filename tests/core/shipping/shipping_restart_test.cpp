@@ -46,7 +46,7 @@ TEST_F(ShippingRestart, AnIssueInterruptedAfterItsSlipIsFinishedAtOpeningAndTheR
     IssueHooks dies;
     dies.afterWrite = [](IssueWrite w) {
         if (w == IssueWrite::Slip)
-            throw Interrupted{};   // nothing after the slip's append is written
+            throw Interrupted{}; // nothing after the slip's append is written
     };
     EXPECT_THROW(song_prt(*session, recording, 1, dies), Interrupted);
     ASSERT_TRUE(journalLeft());
@@ -71,7 +71,7 @@ TEST_F(ShippingRestart, RowOneHoldingTheLoadOfTheLastSlipIsIssuedAfterARestart)
 {
     const struct {
         const char* what;
-        const char* rowField;   // changed after the slip, or nothing
+        const char* rowField; // changed after the slip, or nothing
         const char* value;
         bool printBufferOfYesterday;
         bool issued;
@@ -86,7 +86,8 @@ TEST_F(ShippingRestart, RowOneHoldingTheLoadOfTheLastSlipIsIssuedAfterARestart)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         load(1, 1, 2, "0101");
-        ASSERT_TRUE(console->setQueueField(1, 1, "TIME", c.rowField && std::string(c.rowField) == "TIME" ? "-" : "0930"));
+        ASSERT_TRUE(
+            console->setQueueField(1, 1, "TIME", c.rowField && std::string(c.rowField) == "TIME" ? "-" : "0930"));
         session->g.sj1_prt[0] = false;
         ASSERT_EQ(issueRowOne(), IssueOutcome::Issued);
         if (c.rowField && std::string(c.rowField) != "TIME") {

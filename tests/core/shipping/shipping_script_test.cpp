@@ -99,7 +99,7 @@ TEST_F(ShippingScriptRun, RunsTheStepsAndPrintsTheStatusLineAfterEach)
     std::ostringstream out;
     ASSERT_TRUE(runShippingScript(*console, parsed.steps, out));
     EXPECT_EQ(out.str(), "1: \n2: \n3: \n4: \n5: \n6: \n7: \n");
-    EXPECT_EQ(queueText(1, 1, "NAME"), "김기사");   // the truck master's driver
+    EXPECT_EQ(queueText(1, 1, "NAME"), "김기사"); // the truck master's driver
     // The print request waited for the link, then issued the slip of row 1.
     EXPECT_EQ(slipCount(), 1u);
     EXPECT_FALSE(console->printRequested(1));
@@ -108,7 +108,7 @@ TEST_F(ShippingScriptRun, RunsTheStepsAndPrintsTheStatusLineAfterEach)
 
 struct RefusedStep {
     const char* line;
-    bool asks;   // a question, answered No as the script mode answers it
+    bool asks; // a question, answered No as the script mode answers it
     const char* status;
 };
 
@@ -125,7 +125,7 @@ TEST_F(ShippingScriptRun, ARefusedValueRefusesItsStepWritesNothingAndEndsTheRun)
         {"queue 1 1 CODE=1 S_LUBE=6 CNO=12345", false, "차번 칸에는 네 자리 숫자를 입력하세요: 12345"},
         {"queue 1 1 CODE=1 S_LUBE=6 BNO=7", false, "확인 칸에는 1에서 4까지의 숫자를 입력하세요: 7"},
         {"queue 1 1 CODE=1 S_LUBE=6 CNO=7777", true, "차량 등록에 없는 차번입니다: 7777"},
-        {"queue 1 1 CODE=2 S_LUBE=9 LUBE=9", false, ""},   // 50.00 left: taken, for contrast
+        {"queue 1 1 CODE=2 S_LUBE=9 LUBE=9", false, ""}, // 50.00 left: taken, for contrast
     };
     for (const RefusedStep& c : cases) {
         SCOPED_TRACE(c.line);
@@ -138,7 +138,8 @@ TEST_F(ShippingScriptRun, ARefusedValueRefusesItsStepWritesNothingAndEndsTheRun)
         if (c.asks)
             dialogs.script({ui::Answer::No});
 
-        const ParsedScript parsed = parseShippingScript(std::string("link 1 on\n") + c.line + "\nevent 1 print\ncheck\n");
+        const ParsedScript parsed =
+            parseShippingScript(std::string("link 1 on\n") + c.line + "\nevent 1 print\ncheck\n");
         ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].message;
         std::ostringstream out;
         const bool ran = runShippingScript(*console, parsed.steps, out);
@@ -151,19 +152,21 @@ TEST_F(ShippingScriptRun, ARefusedValueRefusesItsStepWritesNothingAndEndsTheRun)
         EXPECT_EQ(out.str(), std::string("1: \n2: ") + c.status + "\n");
         EXPECT_EQ(queueRow(1, 1).bytes(), before.bytes());
         EXPECT_EQ(slipCount(), slips);
-        EXPECT_FALSE(console->printRequested(1));   // the steps after it did not run
+        EXPECT_FALSE(console->printRequested(1)); // the steps after it did not run
     }
 }
 
 TEST(ShippingScript, SkipsAUtf8ByteOrderMarkAtTheStartOnly)
 {
-    const ParsedScript parsed = parseShippingScript("\xEF\xBB\xBF" "link 1 on\ncheck\n");
+    const ParsedScript parsed = parseShippingScript("\xEF\xBB\xBF"
+                                                    "link 1 on\ncheck\n");
     ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].message;
     ASSERT_EQ(parsed.steps.size(), 2u);
     EXPECT_EQ(parsed.steps[0].line, 1);
     EXPECT_EQ(parsed.steps[0].kind, ScriptStep::Kind::Link);
 
-    const ParsedScript inside = parseShippingScript("check\n\xEF\xBB\xBF" "check\n");
+    const ParsedScript inside = parseShippingScript("check\n\xEF\xBB\xBF"
+                                                    "check\n");
     ASSERT_EQ(inside.errors.size(), 1u);
     EXPECT_EQ(inside.errors[0].line, 2);
 }

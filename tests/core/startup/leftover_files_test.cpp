@@ -38,12 +38,12 @@ TEST_F(LeftoverFiles, AStationRemovesTheTemporaryFilesItsKilledRunsLeft)
         {share / "VONTA" / "YEDBF" / (".~YE090305.DBF." + ended + ".a1b2c3d4e5"), true},
         {share / "VONTA" / "SODBF" / (".~SO090305.DBF." + ended + ".a1b2c3d4e5"), true},
         {station / (".~SONG_PRT.JNL." + ended + ".a1b2c3d4e5"), true},
-        {station / ".~SONG_PRT.JNL.a1b2c3d4e5", true},   // an earlier version's, in the station's own folder
+        {station / ".~SONG_PRT.JNL.a1b2c3d4e5", true}, // an earlier version's, in the station's own folder
         {station / "SODBF" / (".~SONG_PRT.DBF." + ended + ".a1b2c3d4e5"), true},
-        {share / "VONTA" / ".~CHUL.$$$.a1b2c3d4e5", false},   // untagged on the share: whose is unknown
-        {share / "VONTA" / (".~CHUL.$$$." + running + ".a1b2c3d4e5"), false},   // being written
+        {share / "VONTA" / ".~CHUL.$$$.a1b2c3d4e5", false},                   // untagged on the share: whose is unknown
+        {share / "VONTA" / (".~CHUL.$$$." + running + ".a1b2c3d4e5"), false}, // being written
         {share / "VONTA" / "YEDBF" / (".~YE090305.DBF.otherpc-" + std::to_string(::getpid()) + ".zz"), false},
-        {share / "VONTA" / "YEDBF" / ("YE090305.DBF." + ended), false},   // no temporary name
+        {share / "VONTA" / "YEDBF" / ("YE090305.DBF." + ended), false}, // no temporary name
     };
     for (const auto& c : cases)
         std::ofstream(c.file) << "half";

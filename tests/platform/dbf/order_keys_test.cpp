@@ -146,7 +146,6 @@ TEST(Order, LowerBoundAndMatching)
     EXPECT_TRUE(order.matches(1, "KIM", SeekMode::Prefix));
 }
 
-
 // Orders over many records, checked against a plain sort of (key, record number): keys in
 // every arrangement the sort treats apart (at random, nearly in order, all equal, sharing long
 // prefixes, of unequal lengths with zero bytes), then kept current over changes of length.
@@ -247,7 +246,7 @@ TEST_F(OrderAgainstModel, UpdatesOfEveryLengthKeepItSortedAndItsKeysWhole)
             expectAsModel(order, "after updates");
     }
     expectAsModel(order, "at the end");
-    order.build(*table_);   // and a rebuild agrees
+    order.build(*table_); // and a rebuild agrees
     expectAsModel(order, "rebuilt");
 }
 

@@ -149,7 +149,8 @@ TEST_P(TableMemo, ANextFreeBlockInsideUsedSpaceOrBeyondTheEndIsTakenAsTheEndOfTh
     appendWith("second");
     const std::size_t end = memoBytes().size();
     const auto endBlock = static_cast<std::uint32_t>(end / c.blockSize);
-    for (const std::uint32_t stated : {0u, 1u, 8u, blockOf(2), endBlock + 1, endBlock + 1000, 0x10000000u, 0xFFFFFFF0u}) {
+    for (const std::uint32_t stated :
+         {0u, 1u, 8u, blockOf(2), endBlock + 1, endBlock + 1000, 0x10000000u, 0xFFFFFFF0u}) {
         std::string m = memoBytes();
         if (GetParam().type == HeaderType::PlainMemo) {
             for (int i = 0; i < 4; ++i)

@@ -80,7 +80,7 @@ TEST_F(TableScan, VisitsEveryVisibleRecordAcrossRunsWithItsOwnBytes)
             EXPECT_EQ(&r, &area.current());
             seen.push_back(area.recno());
             if (area.recno() % 500 == 1)
-                kept.push_back(r);   // a copy made in the visit outlives the run it came from
+                kept.push_back(r); // a copy made in the visit outlives the run it came from
         });
         EXPECT_EQ(seen, visibleUpTo(kRecords, hide)) << "hide " << hide;
         EXPECT_TRUE(area.eof());
@@ -132,7 +132,7 @@ TEST_F(TableScan, AVisitMayWriteMoveOrChooseAnOrder)
              if (a.recno() == 3)
                  a.setOrder("NAME");
          },
-         {}},   // checked below
+         {}}, // checked below
     };
     for (const Case& c : cases) {
         WorkArea area = openArea();
@@ -162,9 +162,7 @@ TEST_F(TableScan, AVisitMayWriteMoveOrChooseAnOrder)
 
     WorkArea check = openArea();
     std::uint32_t written = 0;
-    check.scan([&](const Record& r) {
-        written += r.trimmed("NAME") == "W" + std::to_string(check.recno()) ? 1 : 0;
-    });
+    check.scan([&](const Record& r) { written += r.trimmed("NAME") == "W" + std::to_string(check.recno()) ? 1 : 0; });
     EXPECT_EQ(written, visibleUpTo(kRecords, true).size()) << "every write of the first case is on disk";
 }
 
@@ -282,9 +280,24 @@ TEST_F(TableScan, ForEachRecordVisitsWhatReadReturnsOverEverySource)
 TEST_F(TableScan, OrdersSortLikeStringsThenRecordNumbers)
 {
     const std::vector<std::string> keys = {
-        "", "A", std::string("A\0", 2), std::string("A\0\0\0\0\0\0\0\0", 9), "ABCDEFGH", "ABCDEFGHI",
-        std::string("ABCDEFGH\0", 9), "ABCDEFGH", "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOPR", "ABCDEFGHIJKLMNOP",
-        "\xB0\xA1", "\xFF", "\x7F\xFF", "A", "", "ZZZZZZZZZZZZZZZZZZZZ", "ZZZZZZZZZZZZZZZZZZZY",
+        "",
+        "A",
+        std::string("A\0", 2),
+        std::string("A\0\0\0\0\0\0\0\0", 9),
+        "ABCDEFGH",
+        "ABCDEFGHI",
+        std::string("ABCDEFGH\0", 9),
+        "ABCDEFGH",
+        "ABCDEFGHIJKLMNOPQ",
+        "ABCDEFGHIJKLMNOPR",
+        "ABCDEFGHIJKLMNOP",
+        "\xB0\xA1",
+        "\xFF",
+        "\x7F\xFF",
+        "A",
+        "",
+        "ZZZZZZZZZZZZZZZZZZZZ",
+        "ZZZZZZZZZZZZZZZZZZZY",
     };
     WorkArea area = openArea();
     const auto keyOf = [&keys](const Record& r) {
@@ -329,7 +342,7 @@ TEST_F(KeptOrders, KeptWhileTheFileIsUnchangedAndRebuiltAfterAChange)
     EXPECT_EQ(keyCalls_, static_cast<int>(kRecords));
     keyCalls_ = 0;
     EXPECT_EQ(&area.keepOrder("NAME", countedKey()), first);
-    area.refresh();   // a refresh of an unchanged file keeps it too
+    area.refresh(); // a refresh of an unchanged file keeps it too
     EXPECT_EQ(&area.keepOrder("name", countedKey()), first);
     EXPECT_EQ(keyCalls_, 0);
 
@@ -354,8 +367,10 @@ TEST_F(KeptOrders, NotKeptWhenTheChangeIsTooRecentOrTheOrderWasReplaced)
              fs::last_write_time(path_, fs::file_time_type::clock::now());
              a.refresh();
          }},
-        {"an order of the name was added anew", [](WorkArea& a) { a.addOrder("NAME", [](const Record&) { return std::string(); }); }},
-        {"this area wrote a record", [](WorkArea& a) {
+        {"an order of the name was added anew",
+         [](WorkArea& a) { a.addOrder("NAME", [](const Record&) { return std::string(); }); }},
+        {"this area wrote a record",
+         [](WorkArea& a) {
              a.go(1);
              a.replace("NAME", Value(std::string("B")));
          }},
@@ -373,7 +388,6 @@ TEST_F(KeptOrders, NotKeptWhenTheChangeIsTooRecentOrTheOrderWasReplaced)
         TearDown();
     }
 }
-
 
 // A form's orders built together in one pass: each one kept afterwards as keepOrder keeps it;
 // a build that fails midway leaves every order as it was, its old key still the one it keeps
@@ -414,7 +428,7 @@ TEST_F(KeptOrders, OrdersBuiltTogetherAreKeptAndAFailedBuildChangesNone)
     fs::last_write_time(path_, fs::file_time_type::clock::now() - std::chrono::hours(2));
     area.refresh();
     EXPECT_THROW(area.keepOrders(std::move(failing)), Error);
-    ASSERT_EQ(area.orders().size(), 2U);   // NEW not added
+    ASSERT_EQ(area.orders().size(), 2U); // NEW not added
     for (std::size_t p = 0; p < before.size(); ++p)
         ASSERT_EQ(name->recnoAt(p), before[p]);
     EXPECT_EQ(number->size(), kRecords);

@@ -61,14 +61,16 @@ protected:
 
     // The table as a reader that reads to the end mark rather than the count sees it: a copy
     // whose count is the number of records before the first end mark (or the end of the file).
-    static std::unique_ptr<Table> readToTheEndMark(const std::filesystem::path& path, const std::filesystem::path& folder)
+    static std::unique_ptr<Table> readToTheEndMark(const std::filesystem::path& path,
+                                                   const std::filesystem::path& folder)
     {
         std::filesystem::create_directories(folder);
         for (const char* ext : {".DBT", ".FPT"}) {
             std::filesystem::path memo = path;
             memo.replace_extension(ext);
             if (std::filesystem::exists(memo))
-                std::filesystem::copy_file(memo, folder / memo.filename(), std::filesystem::copy_options::overwrite_existing);
+                std::filesystem::copy_file(memo, folder / memo.filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
         }
         std::string b = bytesOf(path);
         const std::size_t headerLength = le16(b, 8);
@@ -203,8 +205,8 @@ TEST_P(TornRecords, AWriterKilledAtEachWriteOfAnAppendLeavesNoCutRecordForAnyRea
             }
             const int rc = exitCode(child);
             EXPECT_TRUE(rc == 137 || (kill == steps + 1 && rc == 0)) << kill << ": " << rc;
-            const std::string where = std::string(midWrite ? "kill inside step " : "kill before step ") +
-                                      std::to_string(kill) + " of " + std::to_string(steps);
+            const std::string where = std::string(midWrite ? "kill inside step " : "kill before step ")
+                + std::to_string(kill) + " of " + std::to_string(steps);
 
             auto t = Table::open(path);
             const std::uint32_t counted = t->recordCount();
@@ -216,7 +218,8 @@ TEST_P(TornRecords, AWriterKilledAtEachWriteOfAnAppendLeavesNoCutRecordForAnyRea
             sawOld = sawOld || counted == 2;
             sawNew = sawNew || counted == 3;
 
-            const auto asRead = readToTheEndMark(path, file("asread" + std::to_string(midWrite) + "-" + std::to_string(kill)));
+            const auto asRead =
+                readToTheEndMark(path, file("asread" + std::to_string(midWrite) + "-" + std::to_string(kill)));
             ASSERT_GE(asRead->recordCount(), counted) << where;
             ASSERT_LE(asRead->recordCount(), counted + 1) << where;
             for (std::uint32_t recno = 1; recno <= asRead->recordCount(); ++recno) {
@@ -230,7 +233,10 @@ TEST_P(TornRecords, AWriterKilledAtEachWriteOfAnAppendLeavesNoCutRecordForAnyRea
             t.reset();
             const auto after = Table::open(path, OpenMode::ReadOnly);
             EXPECT_TRUE(is(after->read(counted + 1), kA)) << where;
-            EXPECT_EQ(readToTheEndMark(path, file("after" + std::to_string(midWrite) + "-" + std::to_string(kill)))->recordCount(), counted + 1) << where;
+            EXPECT_EQ(readToTheEndMark(path, file("after" + std::to_string(midWrite) + "-" + std::to_string(kill)))
+                          ->recordCount(),
+                      counted + 1)
+                << where;
             restore();
         }
         EXPECT_TRUE(sawOld);

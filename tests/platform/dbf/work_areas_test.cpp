@@ -134,7 +134,7 @@ TEST(WorkAreas, AScopedAreaClosesItsAreaHoweverTheScopeIsLeft)
         std::runtime_error);
     EXPECT_FALSE(areas.isOpen(12));
     {
-        const ScopedArea closer(areas, 13);   // nothing was opened there
+        const ScopedArea closer(areas, 13); // nothing was opened there
     }
     EXPECT_EQ(areas.openAreas(), std::vector<int>{9});
 }

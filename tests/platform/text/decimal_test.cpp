@@ -194,7 +194,7 @@ TEST(DecimalValue, OrderAgreesAcrossScalesAndWidths)
     text::DecimalMantissa e30 = 1;
     for (int i = 0; i < 30; ++i)
         e30 *= 10;
-    const Decimal big = Decimal::fromWideMantissa(e30, 2);          // 10^28
+    const Decimal big = Decimal::fromWideMantissa(e30, 2); // 10^28
     EXPECT_EQ(big, Decimal::fromWideMantissa(e30 / 100, 0));
     EXPECT_GT(big, Decimal::fromWideMantissa(e30 / 100 - 1, 0));
     EXPECT_LT(Decimal::fromWideMantissa(-e30, 1), dec("-999999999999999999"));

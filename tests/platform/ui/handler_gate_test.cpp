@@ -18,7 +18,7 @@ TEST(HandlerGate, AHandlerRunsAloneAndSaysWhetherTheProgramGoesOn)
     bool busyInside = false;
     const Ran outer = gate.run([&] {
         busyInside = gate.busy();
-        inner = gate.run([] { return true; });   // a timer firing while a box is open
+        inner = gate.run([] { return true; }); // a timer firing while a box is open
         return true;
     });
     EXPECT_EQ(outer, Ran::GoingOn);
@@ -26,7 +26,7 @@ TEST(HandlerGate, AHandlerRunsAloneAndSaysWhetherTheProgramGoesOn)
     EXPECT_EQ(inner, Ran::No);
     EXPECT_FALSE(gate.busy());
     EXPECT_EQ(gate.run([] { return false; }), Ran::End);
-    EXPECT_FALSE(gate.stopped());   // the screen stops itself
+    EXPECT_FALSE(gate.stopped()); // the screen stops itself
 }
 
 TEST(HandlerGate, NothingRunsOnceTheScreenHasStopped)

@@ -281,7 +281,7 @@ void StatusConsoleView::refreshTick()
 {
     if (gate_.stopped())
         return;
-    if (gate_.busy()) {   // a handler or its box is open: the refresh runs when it has ended
+    if (gate_.busy()) { // a handler or its box is open: the refresh runs when it has ended
         console_->refreshLater();
         return;
     }
@@ -545,7 +545,7 @@ bool StatusConsoleView::eventFilter(QObject* watched, QEvent* event)
         const sales::SalesMenu salesMenu(menu, session_);   // on a station with the sales program
         QAction* chosen = menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         if (chosen == phoneBook)
-            console_->screens().open(kPhoneBookScreen, {});   // the phone book disables nothing
+            console_->screens().open(kPhoneBookScreen, {}); // the phone book disables nothing
         else if (const auto procedure = salesMenu.procedureOf(chosen))
             run(sales::statementOf(*procedure), [this, procedure] {
                 sales::QtSalesTools tools(this);

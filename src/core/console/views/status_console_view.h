@@ -122,7 +122,7 @@ private:
     std::unique_ptr<StatusConsole> console_;
     std::function<void()> endProgram_;
     ui::HandlerGate gate_;
-    bool linkChecking_ = false;    // the link check is running
+    bool linkChecking_ = false; // the link check is running
     bool closeAllowed_ = false;
 
     ui::RecordTableModel* queue1Model_ = nullptr;

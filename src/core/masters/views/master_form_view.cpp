@@ -42,7 +42,8 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role == Qt::ToolTipRole && index.column() == form_.spec().codeColumn && !form_.spec().codeCellTooltip.empty())
+        if (role == Qt::ToolTipRole && index.column() == form_.spec().codeColumn
+            && !form_.spec().codeCellTooltip.empty())
             return QString::fromStdString(form_.spec().codeCellTooltip);
         return RecordTableModel::data(index, role);
     }
@@ -336,7 +337,7 @@ void MasterFormView::cellMoved(int row, int column)
     if (form_->closed())
         return;
     const int target = model_->rowOf(recno);
-    if (target < 0) {   // the row went in the check: the cursor stays where the form put it
+    if (target < 0) { // the row went in the check: the cursor stays where the form put it
         followTable();
         return;
     }

@@ -78,9 +78,9 @@ private:
     int lastColumn_ = 0;
     std::uint32_t lastRecno_ = 0;   // the row of the cell with the cursor
     bool closing_ = false;
-    bool placing_ = false;              // the cursor is being put where the form said
-    bool moving_ = false;               // a move's cell handlers are running
-    std::uint32_t committedCode_ = 0;   // the row whose code cell an edit has just written
+    bool placing_ = false;            // the cursor is being put where the form said
+    bool moving_ = false;             // a move's cell handlers are running
+    std::uint32_t committedCode_ = 0; // the row whose code cell an edit has just written
 };
 
 } // namespace core

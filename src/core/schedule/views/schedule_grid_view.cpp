@@ -172,14 +172,12 @@ void ScheduleGridView::build(QWidget* parent)
     connect(grid_, &ui::RecordGrid::cellDoubleClicked, this, [this](int row, int column) {
         const std::uint32_t recno = recnoAt(row);
         if (const auto cell = cellOf(column))
-            dispatch("Grid3.Column.DblClick",
-                     [this, cell, recno] { schedule_.doubleClicked(*cell, recno); });
+            dispatch("Grid3.Column.DblClick", [this, cell, recno] { schedule_.doubleClicked(*cell, recno); });
     });
     connect(grid_, &ui::RecordGrid::cellRightClicked, this, [this](int row, int column) {
         const std::uint32_t recno = recnoAt(row);
         if (const auto cell = cellOf(column))
-            dispatch("Grid3.Column.RightClick",
-                     [this, cell, recno] { schedule_.rightClicked(*cell, recno); });
+            dispatch("Grid3.Column.RightClick", [this, cell, recno] { schedule_.rightClicked(*cell, recno); });
     });
     connect(grid_, &ui::RecordGrid::headerClicked, this, [this](int column) {
         if (const auto cell = cellOf(column))
@@ -213,8 +211,7 @@ void ScheduleGridView::cellChanged(int row, int column)
     if (const auto left = cellOf(before.column); left && before.recno != 0) {
         const std::string typed = typedIn(before);
         const std::uint32_t recno = before.recno;
-        dispatch("Grid3.Column.LostFocus",
-                 [this, left, recno, typed] { schedule_.cellLeft(*left, recno, typed); });
+        dispatch("Grid3.Column.LostFocus", [this, left, recno, typed] { schedule_.cellLeft(*left, recno, typed); });
     }
     committed_.reset();
     // A handler that put the cursor elsewhere has ended this move.
@@ -226,9 +223,8 @@ void ScheduleGridView::cellChanged(int row, int column)
         return;
     if (const auto entered = cellOf(now.column); entered && now.recno != 0) {
         const Arrival arrival = byLeftArrow ? Arrival::LeftArrow : Arrival::Other;
-        dispatch("Grid3.Column.GotFocus", [this, entered, recno = now.recno, arrival] {
-            schedule_.cellEntered(*entered, recno, arrival);
-        });
+        dispatch("Grid3.Column.GotFocus",
+                 [this, entered, recno = now.recno, arrival] { schedule_.cellEntered(*entered, recno, arrival); });
     }
     grid_->viewport()->update();
 }

@@ -118,7 +118,7 @@ private:
     bool reloadWaits_ = false;
     bool bindWaits_ = false;
     int columnBeforeReset_ = -1;
-    std::vector<int> codeWidths_;   // the columns' widths before the name columns take the code columns' room
+    std::vector<int> codeWidths_; // the columns' widths before the name columns take the code columns' room
 };
 
 } // namespace core

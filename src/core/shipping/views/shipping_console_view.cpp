@@ -319,7 +319,7 @@ void ShippingConsoleView::rereadTick()
             schedule->refresh();
         reloadQueues();
         scheduleModel_->reload();
-        console_->tot_yejung();   // the totals of the rows the grid now shows
+        console_->tot_yejung(); // the totals of the rows the grid now shows
     });
 }
 
@@ -421,7 +421,7 @@ void ShippingConsoleView::changed(ShippingChange change)
 void ShippingConsoleView::showStatus()
 {
     text8_->setText(q(console_->statusText()));
-    text8_->repaint();   // shown at once, also before a pause that keeps the event loop waiting
+    text8_->repaint(); // shown at once, also before a pause that keeps the event loop waiting
 }
 
 void ShippingConsoleView::showTotals()

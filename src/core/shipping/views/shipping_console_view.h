@@ -92,7 +92,7 @@ private:
     void showTotals();
     void showLink();
     void reloadQueues();
-    void reloadQueue(int unit);   // waits while a cell of that grid is being edited
+    void reloadQueue(int unit); // waits while a cell of that grid is being edited
     void queueEditorOpened(QWidget* editor);
     void placeQueueGrids();
     void queueCellChanged(int row, int column);
@@ -105,7 +105,7 @@ private:
     ui::HandlerGate gate_;
     bool closeAllowed_ = false;
     int volumeRow_ = 0;   // the unit-1 queue row whose volume cell has the cursor, or 0
-    bool reloadWaits_[2] = {false, false};   // a queue grid's rows to read once its edit ends
+    bool reloadWaits_[2] = {false, false}; // a queue grid's rows to read once its edit ends
 
     ui::RecordTableModel* scheduleModel_ = nullptr;
     ui::RecordTableModel* queue1Model_ = nullptr;

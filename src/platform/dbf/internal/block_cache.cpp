@@ -32,7 +32,7 @@ public:
                     return data;
                 }
         }
-        return std::unique_ptr<char[]>(new char[capacity]);   // not cleared: every byte read is first written
+        return std::unique_ptr<char[]>(new char[capacity]); // not cleared: every byte read is first written
     }
 
     void giveBack(std::unique_ptr<char[]> data, std::size_t capacity)
@@ -57,10 +57,7 @@ private:
 
 } // namespace
 
-PooledBuffer::PooledBuffer(std::size_t capacity)
-    : data_(BufferPool::instance().take(capacity)), capacity_(capacity)
-{
-}
+PooledBuffer::PooledBuffer(std::size_t capacity) : data_(BufferPool::instance().take(capacity)), capacity_(capacity) {}
 
 PooledBuffer& PooledBuffer::operator=(PooledBuffer&& other) noexcept
 {
@@ -128,7 +125,8 @@ BlockCache::Block& BlockCache::slotFor(std::uint32_t index)
     return slot;
 }
 
-void BlockCache::readRecords(int fd, std::uint32_t first, std::uint32_t records, char* into, const std::string& name) const
+void BlockCache::readRecords(int fd, std::uint32_t first, std::uint32_t records, char* into,
+                             const std::string& name) const
 {
     const std::size_t bytes = std::size_t{records} * recordLength_;
     if (!latch_.lock(fd, first, records, LockKind::Read))

@@ -80,8 +80,8 @@ private:
     std::size_t last_ = 0;
     std::uint64_t clock_ = 0;
     PooledBuffer run_;
-    std::uint32_t runFirst_ = 0;     // recno of the run's first record
-    std::uint32_t runRecords_ = 0;   // 0: no run held
+    std::uint32_t runFirst_ = 0;   // recno of the run's first record
+    std::uint32_t runRecords_ = 0; // 0: no run held
 };
 
 } // namespace dbf::detail

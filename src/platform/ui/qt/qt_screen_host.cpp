@@ -140,7 +140,7 @@ bool QtScreenHost::open(const std::string& screen, const std::string& opener)
     if (auto* window = dynamic_cast<ScreenWindow*>(widget)) {
         const QSize placed = widget->size();
         if (!window->openScreen()) {
-            delete frame.data();   // the widget with it; its openers are enabled again
+            delete frame.data(); // the widget with it; its openers are enabled again
             return false;
         }
         // A window that builds itself in its opening steps may give itself its size there.

@@ -42,8 +42,8 @@ public:
     // every screen it opened has closed. A screen opens centred, at the size its widget gave
     // itself (else at its size hint, widened to show every column of its record grids), in a
     // frame with the window hints its widget chose (CustomizeWindowHint: only the buttons it
-    // names, always on top when it says so, no picture) or else the usual one. A factory's exception passes to the caller with nothing disabled. A window with
-    // opening steps (ScreenWindow) that fail is taken away again: false.
+    // names, always on top when it says so, no picture) or else the usual one. A factory's exception passes to the
+    // caller with nothing disabled. A window with opening steps (ScreenWindow) that fail is taken away again: false.
     bool open(const std::string& screen, const std::string& opener) override;
     bool isOpen(const std::string& screen) const override;
     // A screen is known by its reference name from its opening, or from registerOpener, until
@@ -77,7 +77,7 @@ private:
         QPointer<QWidget> widget;
         QPointer<QWidget> frame;   // the sub-window, or the widget itself
         std::vector<QPointer<QWidget>> openers;
-        QSize size;   // the widget's size when it opens
+        QSize size; // the widget's size when it opens
     };
     // Makes the screen's widget and its frame; nullptr when the factory made none.
     QWidget* make(const std::string& screen, const Declared& declared, Qt::WindowFlags frameFlags);

@@ -44,10 +44,7 @@ private:
     int width_;
 };
 
-bool isDigitPlace(char m)
-{
-    return m == '9' || m == '#';
-}
+bool isDigitPlace(char m) { return m == '9' || m == '#'; }
 
 bool takes(char m, QChar c)
 {
@@ -60,25 +57,26 @@ bool takes(char m, QChar c)
 bool fitsNumber(std::string_view mask, const QString& input)
 {
     const auto point = mask.find('.');
-    const auto wholeMax = static_cast<int>(std::count_if(mask.begin(), mask.begin() + static_cast<std::ptrdiff_t>(
-                                                                                          std::min(point, mask.size())),
-                                                         isDigitPlace));
+    const auto wholeMax = static_cast<int>(std::count_if(
+        mask.begin(), mask.begin() + static_cast<std::ptrdiff_t>(std::min(point, mask.size())), isDigitPlace));
     const int decimalsMax = point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
     const QString t = input.trimmed();
     const auto dot = t.indexOf(QLatin1Char('.'));
     const QString whole = dot < 0 ? t : t.left(dot);
     const QString decimals = dot < 0 ? QString() : t.mid(dot + 1);
-    const auto digits = [](const QString& s) { return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); }); };
-    return digits(whole) && digits(decimals) && whole.size() <= wholeMax && decimals.size() <= decimalsMax &&
-           (dot < 0 || decimalsMax > 0);
+    const auto digits = [](const QString& s) {
+        return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+    };
+    return digits(whole) && digits(decimals) && whole.size() <= wholeMax && decimals.size() <= decimalsMax
+        && (dot < 0 || decimalsMax > 0);
 }
 
 } // namespace
 
 bool fitsMask(std::string_view mask, QString& input, int& pos)
 {
-    const bool numeric = mask.find('.') != std::string_view::npos &&
-                         std::all_of(mask.begin(), mask.end(), [](char m) { return isDigitPlace(m) || m == '.' || m == ','; });
+    const bool numeric = mask.find('.') != std::string_view::npos
+        && std::all_of(mask.begin(), mask.end(), [](char m) { return isDigitPlace(m) || m == '.' || m == ','; });
     if (numeric)
         return fitsNumber(mask, input);
     for (qsizetype i = 0; i < input.size(); ++i) {
@@ -252,7 +250,7 @@ void RecordGrid::endEdit()
 }
 
 namespace {
-constexpr int kCellMargin = 10;   // the cell's frame and padding on both sides
+constexpr int kCellMargin = 10; // the cell's frame and padding on both sides
 }
 
 void RecordGrid::widenToShowMasks()
@@ -261,7 +259,8 @@ void RecordGrid::widenToShowMasks()
         std::string sample = model_->columns()[static_cast<std::size_t>(c)].mask;
         if (sample.empty())
             continue;
-        std::replace_if(sample.begin(), sample.end(), [](char m) { return isDigitPlace(m) || m == 'X'; }, '0');
+        std::replace_if(
+            sample.begin(), sample.end(), [](char m) { return isDigitPlace(m) || m == 'X'; }, '0');
         const int wanted = fontMetrics().horizontalAdvance(QString::fromStdString(sample)) + kCellMargin;
         if (columnWidth(c) < wanted)
             setColumnWidth(c, wanted);
@@ -272,12 +271,12 @@ void RecordGrid::widenToShowRows(int column)
 {
     if (column < 0 || column >= model_->columnCount())
         return;
-    int wanted = fontMetrics().horizontalAdvance(
-                     model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
-                 kCellMargin;
+    int wanted = fontMetrics().horizontalAdvance(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString())
+        + kCellMargin;
     for (int row = 0; row < model_->rowCount(); ++row)
-        wanted = std::max(wanted, fontMetrics().horizontalAdvance(QString::fromStdString(model_->displayText(row, column))) +
-                                      kCellMargin);
+        wanted = std::max(wanted,
+                          fontMetrics().horizontalAdvance(QString::fromStdString(model_->displayText(row, column)))
+                              + kCellMargin);
     if (columnWidth(column) < wanted)
         setColumnWidth(column, wanted);
 }
@@ -316,8 +315,8 @@ void RecordGrid::inputMethodEvent(QInputMethodEvent* event)
 {
     const bool composing = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
     const QModelIndex at = currentIndex();
-    if (composing && !isEditing() && at.isValid() && (editTriggers() & AnyKeyPressed) &&
-        edit(at, AnyKeyPressed, event)) {
+    if (composing && !isEditing() && at.isValid() && (editTriggers() & AnyKeyPressed)
+        && edit(at, AnyKeyPressed, event)) {
         if (QWidget* editor = indexWidget(at)) {
             QCoreApplication::sendEvent(editor, event);
             editor->setFocus();

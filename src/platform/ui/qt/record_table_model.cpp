@@ -318,10 +318,7 @@ bool RecordTableModel::isSortColumn(int column) const
     return std::find(sortColumns_.begin(), sortColumns_.end(), column) != sortColumns_.end();
 }
 
-void RecordTableModel::markSortColumn(int column, SortMark mark)
-{
-    markSortColumns({column}, mark);
-}
+void RecordTableModel::markSortColumn(int column, SortMark mark) { markSortColumns({column}, mark); }
 
 void RecordTableModel::markSortColumns(std::vector<int> columns, SortMark mark)
 {

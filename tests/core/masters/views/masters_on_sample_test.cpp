@@ -50,7 +50,7 @@ protected:
     {
         QTest::mouseClick(w, Qt::LeftButton, {}, point);
         QTest::mouseDClick(w, Qt::LeftButton, {}, point);
-        if (w->isEnabled())   // not once it has opened a window that disables it
+        if (w->isEnabled()) // not once it has opened a window that disables it
             QTest::mouseRelease(w, Qt::LeftButton, {}, point);
     }
     void doubleClickCell(int row, ScheduleCell cell)
@@ -157,7 +157,7 @@ TEST_F(MastersOnSample, TheCodeSearchBoxesTakeWhatTheirMasksLetIn)
 {
     struct Case {
         const char* form;
-        std::optional<ScheduleCell> header;   // none: the truck form, opened by the truck view's way
+        std::optional<ScheduleCell> header; // none: the truck form, opened by the truck view's way
         area::Slot slot;
         const char* typed;
         const char* kept;
@@ -242,7 +242,7 @@ TEST_F(MastersOnSample, TheMixPickerSearchesThenChooses)
     struct Case {
         Qt::Key searchKey;
         const char* typed;
-        const char* code;   // the mix that is found
+        const char* code; // the mix that is found
     };
     const Case cases[] = {{Qt::Key_F3, "2-013", "2-013"}, {Qt::Key_F4, "25-270", nullptr}};
     for (const Case& c : cases) {
@@ -281,10 +281,10 @@ TEST_F(MastersOnSample, WhatIsTypedAfterInsGoesIntoTheNewRow)
 {
     struct Case {
         const char* form;
-        std::optional<ScheduleCell> header;   // none: opened by the shipping office's way
+        std::optional<ScheduleCell> header; // none: opened by the shipping office's way
         area::Slot slot;
         const char* typed;
-        const char* field;   // where it lands
+        const char* field; // where it lands
     };
     const Case cases[] = {
         {"ger", ScheduleCell::Customer, area::kCustomers, "신규건설", "GERAE"},
@@ -321,8 +321,7 @@ TEST_F(MastersOnSample, WhatIsTypedAfterInsGoesIntoTheNewRow)
             key(maintenance->grid(), Qt::Key_Insert);
         } else {
             const QModelIndex cell = maintenance->model()->index(2, 0);
-            EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(),
-                      QStringLiteral("추가 하려면 오른쪽 마우스를 클릭하세요"));
+            EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), QStringLiteral("추가 하려면 오른쪽 마우스를 클릭하세요"));
             emit maintenance->grid()->customContextMenuRequested(maintenance->grid()->visualRect(cell).center());
         }
         ASSERT_EQ(rows.recordCount(), before.size() + 1);
@@ -353,8 +352,10 @@ TEST_F(MastersOnSample, EveryFormShowsItsCodesWhole)
         ScheduleCell header;
         bool names;
     };
-    const Case cases[] = {{"ger", ScheduleCell::Customer, false}, {"hyun", ScheduleCell::Site, false},
-                          {"bhap", ScheduleCell::MixCode, false},  {"gol", ScheduleCell::Aggregate, true},
+    const Case cases[] = {{"ger", ScheduleCell::Customer, false},
+                          {"hyun", ScheduleCell::Site, false},
+                          {"bhap", ScheduleCell::MixCode, false},
+                          {"gol", ScheduleCell::Aggregate, true},
                           {"siment", ScheduleCell::Cement, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
@@ -378,7 +379,8 @@ TEST_F(MastersOnSample, EveryFormShowsItsCodesWhole)
 // left edge in sight.
 TEST_F(MastersOnSample, TheDeletedViewShowsItsMarksInSight)
 {
-    for (const auto& [name, header] : {std::pair{"ger", ScheduleCell::Customer}, std::pair{"hyun", ScheduleCell::Site}}) {
+    for (const auto& [name, header] :
+         {std::pair{"ger", ScheduleCell::Customer}, std::pair{"hyun", ScheduleCell::Site}}) {
         SCOPED_TRACE(name);
         clickHeader(header);
         MasterFormView* rows = form(name);
@@ -492,8 +494,8 @@ TEST_F(MastersOnSample, EnterAfterAFailedSearchPicksNothing)
 {
     struct Case {
         const char* form;
-        ScheduleCell cell;   // double-clicked to pick
-        const char* field;   // of the entry
+        ScheduleCell cell; // double-clicked to pick
+        const char* field; // of the entry
         const char* typed;
     };
     const Case cases[] = {{"ger", ScheduleCell::Customer, "SCODE", "999999"},
@@ -600,8 +602,8 @@ TEST_F(MastersOnSample, TruckNumbersAreFourDigitsAndTheSearchWritesNothing)
         bool kept;
     };
     const std::string other = field(area::kTrucks, trucks->model()->recnoAt(7), "CNO");
-    for (const Case& c : {Case{"22", kTruckNumberRefused, false}, Case{other.c_str(), kDuplicateCode, false},
-                          Case{"9876", {}, true}}) {
+    for (const Case& c :
+         {Case{"22", kTruckNumberRefused, false}, Case{other.c_str(), kDuplicateCode, false}, Case{"9876", {}, true}}) {
         SCOPED_TRACE(c.typed);
         const QModelIndex cell = trucks->model()->index(4, 0);
         const std::uint32_t truck = trucks->model()->recnoAt(4);

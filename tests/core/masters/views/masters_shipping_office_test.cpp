@@ -80,7 +80,7 @@ TEST_F(MixFormInTheShippingOffice, MovesRowByRowAndLeavesNoFlagFileBehind)
     struct Case {
         int head;
         bool editing;
-        int column;   // where the clerk stands
+        int column; // where the clerk stands
     };
     for (const Case& c : {Case{0, false, 0}, Case{10, true, 0}, Case{10, true, 1}}) {
         SCOPED_TRACE(c.head + c.column);

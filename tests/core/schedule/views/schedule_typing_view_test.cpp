@@ -37,11 +37,11 @@ TEST_F(ScheduleTyping, ACellReachedByAKeyTakesEveryCharacterTyped)
     const int row = model()->rowOf(2);
     struct Case {
         ScheduleCell from;
-        Qt::Key key;          // how the cell is reached
+        Qt::Key key; // how the cell is reached
         ScheduleCell lands;
         const char* typed;
         const char* field;
-        const char* stored;   // the field's bytes, UTF-8
+        const char* stored; // the field's bytes, UTF-8
     };
     const Case cases[] = {
         {ScheduleCell::Site, Qt::Key_Right, ScheduleCell::Aggregate, "신규골재", "GOL", "신규골재"},
@@ -62,8 +62,7 @@ TEST_F(ScheduleTyping, ACellReachedByAKeyTakesEveryCharacterTyped)
         QCoreApplication::processEvents();
         EXPECT_TRUE(messages().empty()) << messages().front();
         const dbf::Record entry = onDisk(2);
-        std::string stored = text::cp949ToUtf8(
-            std::string(entry.fieldBytes(entry.structure().require(c.field))));
+        std::string stored = text::cp949ToUtf8(std::string(entry.fieldBytes(entry.structure().require(c.field))));
         stored.erase(stored.find_last_not_of(' ') + 1);
         EXPECT_EQ(stored, c.stored);
     }
@@ -110,7 +109,7 @@ TEST_F(ScheduleTyping, KoreanCommittedByTheInputMethodKeepsItsFirstCharacter)
         grid3()->setFocus();
         QTest::keyClick(grid3(), arrival == Qt::Key_Right ? Qt::Key_Right : Qt::Key_Left);
         if (arrival == Qt::Key_Return)
-            QTest::keyClick(grid3(), Qt::Key_Return);   // the aggregate cell opens its picker on Enter
+            QTest::keyClick(grid3(), Qt::Key_Return); // the aggregate cell opens its picker on Enter
         ASSERT_EQ(grid3()->currentIndex().column(), column(ScheduleCell::Aggregate));
         for (const QChar ch : QStringLiteral("신규골재")) {
             QInputMethodEvent commit;

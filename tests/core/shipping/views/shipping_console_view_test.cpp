@@ -85,7 +85,8 @@ protected:
     static void keys(QWidget* to, const QString& text)
     {
         for (const QChar c : text) {
-            const int key = c.unicode() < 0x80 ? static_cast<int>(c.toUpper().unicode()) : static_cast<int>(Qt::Key_unknown);
+            const int key =
+                c.unicode() < 0x80 ? static_cast<int>(c.toUpper().unicode()) : static_cast<int>(Qt::Key_unknown);
             QTest::sendKeyEvent(QTest::Press, to, Qt::Key(key), QString(c), Qt::NoModifier);
             QTest::sendKeyEvent(QTest::Release, to, Qt::Key(key), QString(c), Qt::NoModifier);
         }
@@ -114,10 +115,7 @@ protected:
                 return text::cp949ToUtf8(trucks.source().read(r).trimmed("NAME"));
         return {};
     }
-    std::string firstTruck()
-    {
-        return session->areas.at(core::area::kTrucks.number).source().read(1).trimmed("CNO");
-    }
+    std::string firstTruck() { return session->areas.at(core::area::kTrucks.number).source().read(1).trimmed("CNO"); }
     fs::path runningFlag() const { return share / "VONTA" / "CHUL.$$$"; }
 
     ui::RecordingScreenHost screens;
@@ -187,7 +185,7 @@ TEST_F(ShippingConsoleView, AnEditInProgressSurvivesTheRereadAndStoresWhatWasTyp
     EXPECT_EQ(queueRow(3).number("LUBE"), text::Decimal(6));
     EXPECT_EQ(cell(2, core::ShippingConsoleView::kVolumeColumn).trimmed(), QStringLiteral("6.00"));
 
-    grid1->setCurrentIndex(grid1->model()->index(2, 8));   // 기사명
+    grid1->setCurrentIndex(grid1->model()->index(2, 8)); // 기사명
     line = typeKeys(QStringLiteral("이기"));
     ASSERT_TRUE(line);
     view->rereadTick();
@@ -201,7 +199,7 @@ TEST_F(ShippingConsoleView, AnEditInProgressSurvivesTheRereadAndStoresWhatWasTyp
 struct TypedCell {
     int column;
     const char* typed;
-    const char* status;   // empty: stored
+    const char* status; // empty: stored
 };
 
 // Typed with the keys: each cell is checked and a refusal named by its column, nothing
@@ -228,7 +226,7 @@ TEST_F(ShippingConsoleView, TypedCellsAreCheckedAndARefusalWritesNothing)
         grid1->setCurrentIndex(grid1->model()->index(1, c.column));
         QLineEdit* line = typeKeys(QString::fromUtf8(c.typed));
         ASSERT_TRUE(line);
-        EXPECT_EQ(line->text(), QString::fromUtf8(c.typed));   // the editor keeps what it cannot store
+        EXPECT_EQ(line->text(), QString::fromUtf8(c.typed)); // the editor keeps what it cannot store
         pressEnter(line);
         if (*c.status != '\0') {
             EXPECT_EQ(view->statusBox()->text().toStdString(), c.status);
@@ -257,8 +255,8 @@ TEST_F(ShippingConsoleView, TypedCellsAreCheckedAndARefusalWritesNothing)
     grid1->setCurrentIndex(grid1->model()->index(1, 7));
     pressEnter(typeKeys("7777"));
     EXPECT_EQ(cell(1, 7).trimmed(), QStringLiteral("7777"));
-    EXPECT_EQ(cell(1, 8).trimmed().toStdString(), driverOf(truck));   // the driver stays
-    EXPECT_EQ(view->statusBox()->text(), QString());                  // the refusal went
+    EXPECT_EQ(cell(1, 8).trimmed().toStdString(), driverOf(truck)); // the driver stays
+    EXPECT_EQ(view->statusBox()->text(), QString());                // the refusal went
 }
 
 // The totals follow the schedule the grid shows: another station's new entry of 15 m3 is in
@@ -289,11 +287,11 @@ TEST_F(ShippingConsoleView, AfterAPrinterErrorTheLabelShowsTheRequestTaken)
     ASSERT_TRUE(type(0, 6, "6"));
     session->g.prt_use = "DOS";
     session->g.송장인쇄 = 1;
-    fs::create_directories(session->stationFolder() / "REPORT.txt");   // the slip stream cannot be written
+    fs::create_directories(session->stationFolder() / "REPORT.txt"); // the slip stream cannot be written
     int failures = 0;
     view->console().setFailureHandler([&failures](const ui::ErrorReport&) {
         ++failures;
-        return true;   // the error dialog's "go on"
+        return true; // the error dialog's "go on"
     });
     view->linkBox(1)->click();
     const auto before = slipCount();

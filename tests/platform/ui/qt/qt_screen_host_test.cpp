@@ -199,7 +199,7 @@ TEST_F(Host, AnOpenScreenIsDisabledAndEnabledByItsReferenceName)
         "o_mave", [] { return new QWidget; }, "omave_name");
     host.registerScreen("super", [] { return new QWidget; });
     EXPECT_FALSE(host.isOpenAs("omave_name"));
-    EXPECT_FALSE(host.setEnabled("omave_name", false));   // not open: nothing to disable
+    EXPECT_FALSE(host.setEnabled("omave_name", false)); // not open: nothing to disable
     EXPECT_TRUE(host.isOpenAs("vonta"));
 
     ASSERT_TRUE(host.open("o_mave", "vonta"));
@@ -307,7 +307,8 @@ protected:
     {
         area.resize(1000, 700);
         area.show();
-        host.registerScreen("mave", [this] { return main = new Window(true), main.data(); }, "vonta");
+        host.registerScreen(
+            "mave", [this] { return main = new Window(true), main.data(); }, "vonta");
         host.openMain("mave", {});
     }
     ~Frames() override
@@ -365,8 +366,8 @@ TEST_F(Frames, AScreenOpensAtItsSizeCentredAndTheMainScreenStaysMaximised)
 {
     const struct {
         const char* what;
-        QSize own;        // resized by the screen itself; invalid: not
-        QSize expected;   // the widget's size in its sub-window
+        QSize own;      // resized by the screen itself; invalid: not
+        QSize expected; // the widget's size in its sub-window
     } cases[] = {
         {"its own size", {420, 520}, {420, 520}},
         {"larger than the area", {1400, 900}, {}},
@@ -377,7 +378,7 @@ TEST_F(Frames, AScreenOpensAtItsSizeCentredAndTheMainScreenStaysMaximised)
             w->resize(c.own);
             return w;
         });
-        for (int time = 0; time < 2; ++time) {   // the second time after a screen has closed
+        for (int time = 0; time < 2; ++time) { // the second time after a screen has closed
             ASSERT_TRUE(host.open("car", "vonta")) << c.what;
             QMdiSubWindow* frame = frameOf("car");
             ASSERT_NE(frame, nullptr);

@@ -127,7 +127,7 @@ TEST_F(AreaModel, TheDeleteMarkColumnMarksTheDeletedRecordsShown)
     std::vector<QString> marks;
     for (int row = 0; row < marked.rowCount(); ++row)
         marks.push_back(marked.data(marked.index(row, column), Qt::DisplayRole).toString());
-    EXPECT_EQ(marks, (std::vector<QString>{"", "*", "", ""}));   // record 2 is delete-marked
+    EXPECT_EQ(marks, (std::vector<QString>{"", "*", "", ""})); // record 2 is delete-marked
     EXPECT_EQ(marked.data(marked.index(1, column), Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter, Qt::AlignHCenter);
     EXPECT_FALSE(marked.flags(marked.index(1, column)) & Qt::ItemIsEditable);
 }
