@@ -34,6 +34,8 @@ class NoConsole final : public core::ShippingConsole {
 public:
     void setStatusText(const std::string&) override {}
     void tot_yejung() override {}
+    void refreshSchedule() override {}
+    void refreshQueues() override {}
     void redraw() override {}
     void focusUnitButton(int) override {}
     void data_send() override {}
