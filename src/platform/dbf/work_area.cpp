@@ -324,8 +324,10 @@ Order& WorkArea::addOrder(std::string name, OrderKey key)
 // when the table cannot be read), new ones added once built; all in one pass.
 std::vector<Order*> WorkArea::addOrders(std::vector<std::pair<std::string, OrderKey>> orders)
 {
-    for (const auto& [name, key] : orders)
+    for (const auto& order : orders) {
+        const std::string& name = order.first;
         std::erase_if(kept_, [&name](const Kept& k) { return text::equalIgnoringAsciiCase(k.name, name); });
+    }
     std::vector<Order*> building;
     std::vector<Order*> existing; // beside each order being built: the one it replaces
     std::vector<OrderKey> oldKeys;
