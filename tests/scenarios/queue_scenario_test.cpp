@@ -65,13 +65,7 @@ protected:
 TEST_F(QueueScenario, ARowFilledSlowlyAcrossTheRereadWithRefusalsOnTheWayIssuesItsSlip)
 {
     // An entry of today's schedule with room for a full load.
-    const dbf::RecordSource& schedule = session().areas.at(core::area::kSchedule.number).source();
-    int code = 0;
-    for (std::uint32_t r = 1; r <= schedule.recordCount() && code == 0; ++r) {
-        const dbf::Record entry = schedule.read(r);
-        if (!entry.deleted() && entry.number("YE") - entry.number("CH") >= text::Decimal(6))
-            code = static_cast<int>(entry.number("CODE").toInt());
-    }
+    const int code = entryWithRoomFor(6);
     ASSERT_NE(code, 0);
 
     fill(kNo, QString::number(code), Pace::Slow);

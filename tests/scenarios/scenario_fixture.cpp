@@ -1,6 +1,9 @@
 #include "scenario_fixture.h"
 
+#include "core/session/work_area_map.h"
 #include "phonebook/views/phone_book_screens.h"
+#include "platform/dbf/record_source.h"
+#include "platform/text/decimal.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -148,6 +151,17 @@ QMdiSubWindow* ScenarioTest::frameOf(const std::string& formName) { return frame
 std::filesystem::path ScenarioTest::stationFolder(Station station) const
 {
     return sample_.dir / (station == Station::Status ? "station" : "chul");
+}
+
+int ScenarioTest::entryWithRoomFor(int volume)
+{
+    const dbf::RecordSource& schedule = session().areas.at(core::area::kSchedule.number).source();
+    for (std::uint32_t r = 1; r <= schedule.recordCount(); ++r) {
+        const dbf::Record entry = schedule.read(r);
+        if (!entry.deleted() && entry.number("YE") - entry.number("CH") >= text::Decimal(volume))
+            return static_cast<int>(entry.number("CODE").toInt());
+    }
+    return 0;
 }
 
 std::filesystem::path ScenarioTest::shareFolder() const { return sample_.dir / "share"; }

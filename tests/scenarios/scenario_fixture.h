@@ -85,6 +85,8 @@ protected:
     // The station folder of `station` in the installation, and the share.
     std::filesystem::path stationFolder(Station station = Station::Status) const;
     std::filesystem::path shareFolder() const;
+    // The number of a live entry of today's schedule with room for `volume` m3 more, or 0.
+    int entryWithRoomFor(int volume);
 
     // What a screen's frame has beyond its title: no close box and no minimise button always.
     struct ScreenFrame {

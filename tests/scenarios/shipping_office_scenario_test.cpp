@@ -59,13 +59,7 @@ TEST_F(ShippingOffice, ARowFilledByKeysGetsItsSlipWhenThePlantAsksForIt)
 {
     EXPECT_TRUE(frameOf("chul")->isMaximized());
     // An entry of today's schedule with room for the load, and a truck of the master.
-    const dbf::RecordSource& schedule = session().areas.at(core::area::kSchedule.number).source();
-    int code = 0;
-    for (std::uint32_t r = 1; r <= schedule.recordCount() && code == 0; ++r) {
-        const dbf::Record entry = schedule.read(r);
-        if (!entry.deleted() && entry.number("YE") - entry.number("CH") >= text::Decimal(6))
-            code = static_cast<int>(entry.number("CODE").toInt());
-    }
+    const int code = entryWithRoomFor(6);
     ASSERT_NE(code, 0);
     const std::string truck = session().areas.at(core::area::kTrucks.number).source().read(1).trimmed("CNO");
     typeInto(0, 0, QString::number(code));

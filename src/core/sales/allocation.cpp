@@ -4,8 +4,10 @@
 #include "core/sales/sales_grouping.h"
 #include "platform/dbf/field.h"
 
+#include <initializer_list>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace core::sales {
 
@@ -35,6 +37,25 @@ void nameFrom(AllocationRow& r, const dbf::Record& row)
     fill(r.siteName, "D16_CNAME");
     fill(r.mixCode, "D14_CODE");
     fill(r.mixName, "D14_NAME");
+}
+
+// The customer, site and mix columns both allocation tables begin with.
+std::vector<dbf::FieldDef> nameColumnsAnd(std::initializer_list<dbf::FieldDef> rest)
+{
+    std::vector<dbf::FieldDef> fields{dbf::C("D11_CODE", 10),  dbf::C("D11_CNAME", 40), dbf::C("D16_CODE", 10),
+                                      dbf::C("D16_CNAME", 40), dbf::C("D14_CODE", 10),  dbf::C("D14_NAME", 40)};
+    fields.insert(fields.end(), rest);
+    return fields;
+}
+
+void putNames(dbf::Record& record, const AllocationRow& r)
+{
+    record.setText("D11_CODE", r.customerCode);
+    record.setText("D11_CNAME", r.customerName);
+    record.setText("D16_CODE", r.siteCode);
+    record.setText("D16_CNAME", r.siteName);
+    record.setText("D14_CODE", r.mixCode);
+    record.setText("D14_NAME", r.mixName);
 }
 
 } // namespace
@@ -88,18 +109,10 @@ AllocationResult allocation(const dbf::RecordSource& allocations, const dbf::Rec
 std::unique_ptr<dbf::MemTable> allocationTable(const std::vector<AllocationRow>& rows)
 {
     auto table = std::make_unique<dbf::MemTable>(
-        std::vector<dbf::FieldDef>{dbf::C("D11_CODE", 10), dbf::C("D11_CNAME", 40), dbf::C("D16_CODE", 10),
-                                   dbf::C("D16_CNAME", 40), dbf::C("D14_CODE", 10), dbf::C("D14_NAME", 40),
-                                   dbf::N("배정량", 15, 2), dbf::N("출하량", 15, 2), dbf::N("잔량", 15, 2)},
-        "MY_DBF3");
+        nameColumnsAnd({dbf::N("배정량", 15, 2), dbf::N("출하량", 15, 2), dbf::N("잔량", 15, 2)}), "MY_DBF3");
     for (const AllocationRow& r : rows) {
         dbf::Record record(table->structure());
-        record.setText("D11_CODE", r.customerCode);
-        record.setText("D11_CNAME", r.customerName);
-        record.setText("D16_CODE", r.siteCode);
-        record.setText("D16_CNAME", r.siteName);
-        record.setText("D14_CODE", r.mixCode);
-        record.setText("D14_NAME", r.mixName);
+        putNames(record, r);
         record.setNumber("배정량", r.배정량);
         record.setNumber("출하량", r.출하량);
         record.setNumber("잔량", r.잔량);
@@ -111,20 +124,12 @@ std::unique_ptr<dbf::MemTable> allocationTable(const std::vector<AllocationRow>&
 std::unique_ptr<dbf::MemTable> allocationSumsTable(const AllocationResult& result)
 {
     auto table = std::make_unique<dbf::MemTable>(
-        std::vector<dbf::FieldDef>{dbf::C("D11_CODE", 10), dbf::C("D11_CNAME", 40), dbf::C("D16_CODE", 10),
-                                   dbf::C("D16_CNAME", 40), dbf::C("D14_CODE", 10), dbf::C("D14_NAME", 40),
-                                   dbf::N("D18_QTY", 15, 2), dbf::D("D18_FSTDAY"), dbf::D("D18_NAPDAY")},
-        "MY_DBF2");
+        nameColumnsAnd({dbf::N("D18_QTY", 15, 2), dbf::D("D18_FSTDAY"), dbf::D("D18_NAPDAY")}), "MY_DBF2");
     if (!result.from)
         return table;
     for (const AllocationRow& r : result.rows) {
         dbf::Record record(table->structure());
-        record.setText("D11_CODE", r.customerCode);
-        record.setText("D11_CNAME", r.customerName);
-        record.setText("D16_CODE", r.siteCode);
-        record.setText("D16_CNAME", r.siteName);
-        record.setText("D14_CODE", r.mixCode);
-        record.setText("D14_NAME", r.mixName);
+        putNames(record, r);
         record.setNumber("D18_QTY", r.배정량);
         record.setDate("D18_FSTDAY", *result.from);
         record.setDate("D18_NAPDAY", *result.to);
