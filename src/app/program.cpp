@@ -2,7 +2,9 @@
 
 #include "first_paint_probe.h"
 
+#include "plant/screens/views/plant_screens.h"
 #include "platform/ui/qt/screen_window.h"
+#include "slips/screens/views/slip_screens.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -16,6 +18,8 @@ Program::Program(files::PathResolver paths, const core::Services& services, phon
 {
     screens_.setGridWidthFolder(session_.stationFolder());
     core::declareScreens(catalogue_);
+    slips::declareScreens(catalogue_);
+    plant::declareScreens(catalogue_);
     catalogue_.installInto(screens_, session_);
     phonebook::declareScreens(phoneBookCatalogue_);
     phoneBookCatalogue_.installInto(screens_, phoneBook);

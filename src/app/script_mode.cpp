@@ -14,6 +14,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/error_report.h"
 #include "platform/ui/screen_host.h"
+#include "plant/script/plant_script_verbs.h"
+#include "slips/script/slip_script_verbs.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -29,9 +31,12 @@ namespace app {
 namespace {
 
 // A message box of a run without a window: its text on the error output, and the answer that
-// stops (No, Abort, Cancel), so that nothing goes on unseen.
+// stops (No, Abort, Cancel), so that nothing goes on unseen; while a subsystem's step runs,
+// a question is answered Yes.
 class ErrorOutputDialogs final : public ui::Dialogs {
 public:
+    bool yes = false;
+
     ui::Answer ask(const ui::Message& message) override
     {
         std::string text = message.text;
@@ -42,8 +47,8 @@ public:
         switch (message.buttons) {
         case ui::Buttons::Ok: return ui::Answer::Ok;
         case ui::Buttons::OkCancel: return ui::Answer::Cancel;
-        case ui::Buttons::YesNo: return ui::Answer::No;
-        case ui::Buttons::YesNoCancel: return ui::Answer::Cancel;
+        case ui::Buttons::YesNo: return yes ? ui::Answer::Yes : ui::Answer::No;
+        case ui::Buttons::YesNoCancel: return yes ? ui::Answer::Yes : ui::Answer::Cancel;
         case ui::Buttons::AbortRetryIgnore: return ui::Answer::Abort;
         case ui::Buttons::RetryCancel: return ui::Answer::Cancel;
         }
@@ -110,7 +115,13 @@ int runScript(const std::filesystem::path& station, const std::filesystem::path&
     }
     std::ostringstream text;
     text << in.rdbuf();
-    const core::ParsedScript parsed = core::parseShippingScript(text.str());
+    static const core::ScriptVerbs verbs = [] {
+        core::ScriptVerbs all = slips::scriptVerbs();
+        const core::ScriptVerbs& plant = plant::scriptVerbs();
+        all.insert(all.end(), plant.begin(), plant.end());
+        return all;
+    }();
+    const core::ParsedScript parsed = core::parseShippingScript(text.str(), verbs);
     for (const core::ScriptError& error : parsed.errors)
         std::cerr << script.string() << ':' << error.line << ": " << error.message << '\n';
     if (!parsed.errors.empty())
@@ -129,10 +140,18 @@ int runScript(const std::filesystem::path& station, const std::filesystem::path&
         NoScreens screens;
         core::Startup startup(session, window);
 
+        const core::ScriptRun run{session, screens, [&dialogs](bool yes) { dialogs.yes = yes; }};
         std::unique_ptr<core::ShippingOfficeConsole> console;
         bool ran = false;
         int status = 1;
+        const bool onConsole = core::needsShippingConsole(parsed.steps);
         const auto openConsole = [&](const std::string& mainScreen) {
+            if (!onConsole && mainScreen != core::kShippingConsoleScreen) {
+                // Steps that run on any station, without a console.
+                ran = core::runStationScript(run, parsed.steps, std::cout, std::cerr);
+                status = ran ? 0 : 1;
+                return;
+            }
             if (mainScreen != core::kShippingConsoleScreen) {
                 std::cerr << station.string() << ": 출하실 설치(ch_mave \"CHUL\")가 아닙니다.\n";
                 status = 2;
@@ -145,7 +164,7 @@ int runScript(const std::filesystem::path& station, const std::filesystem::path&
             });
             if (!console->open())
                 return;
-            ran = core::runShippingScript(*console, parsed.steps, std::cout);
+            ran = core::runShippingScript(*console, parsed.steps, std::cout, &run);
             status = ran ? 0 : 1;
             console->close();
         };

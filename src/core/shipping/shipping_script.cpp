@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 
 namespace core {
 namespace {
@@ -60,7 +61,7 @@ std::optional<std::string> queueField(std::string_view name)
     return std::nullopt;
 }
 
-std::optional<std::string> parseLine(const std::vector<std::string>& w, ScriptStep& step)
+std::optional<std::string> parseLine(const std::vector<std::string>& w, ScriptStep& step, const ScriptVerbs& verbs)
 {
     const std::string& verb = w[0];
     const auto unitOf = [&w]() { return w.size() > 1 ? numberIn(w[1], 1, 2) : std::nullopt; };
@@ -123,6 +124,13 @@ std::optional<std::string> parseLine(const std::vector<std::string>& w, ScriptSt
         step.value = *value;
         return std::nullopt;
     }
+    for (const ScriptVerb& added : verbs)
+        if (added.verb == verb) {
+            step.kind = ScriptStep::Kind::Verb;
+            step.verb = &added;
+            step.words = w;
+            return added.check ? added.check(w) : std::nullopt;
+        }
     return "알 수 없는 단계입니다: " + verb;
 }
 
@@ -140,13 +148,33 @@ bool runStep(ShippingOfficeConsole& console, const ScriptStep& step)
         return true;
     case ScriptStep::Kind::Check: console.runPendingHandlers(); return true;
     case ScriptStep::Kind::PrintSwitch: console.setPrintSwitch(step.value); return true;
+    case ScriptStep::Kind::Verb: break; // runShippingScript runs it
     }
     return true;
 }
 
+// A verb's step with every question answered Yes, the answers put back however it ends.
+bool runVerb(const ScriptRun& run, const ScriptStep& step, std::ostream& out)
+{
+    struct AnsweringYes {
+        const ScriptRun& run;
+        explicit AnsweringYes(const ScriptRun& r) : run(r)
+        {
+            if (run.answeringYes)
+                run.answeringYes(true);
+        }
+        ~AnsweringYes()
+        {
+            if (run.answeringYes)
+                run.answeringYes(false);
+        }
+    } yes(run);
+    return step.verb->run(run.session, run.screens, step.words, out);
+}
+
 } // namespace
 
-ParsedScript parseShippingScript(std::string_view utf8)
+ParsedScript parseShippingScript(std::string_view utf8, const ScriptVerbs& verbs)
 {
     constexpr std::string_view utf8Bom = "\xEF\xBB\xBF"; // as station.ini, a BOM at the start is skipped
     if (utf8.starts_with(utf8Bom))
@@ -173,7 +201,7 @@ ParsedScript parseShippingScript(std::string_view utf8)
         ScriptStep step;
         step.line = number;
         step.text = std::string(line);
-        if (auto error = parseLine(*words, step))
+        if (auto error = parseLine(*words, step, verbs))
             parsed.errors.push_back({number, std::move(*error)});
         else
             parsed.steps.push_back(std::move(step));
@@ -181,16 +209,54 @@ ParsedScript parseShippingScript(std::string_view utf8)
     return parsed;
 }
 
-bool runShippingScript(ShippingOfficeConsole& console, const std::vector<ScriptStep>& steps, std::ostream& out)
+bool needsShippingConsole(const std::vector<ScriptStep>& steps)
+{
+    for (const ScriptStep& step : steps)
+        if (step.kind != ScriptStep::Kind::Verb || step.verb->onShippingConsole)
+            return true;
+    return false;
+}
+
+bool runShippingScript(ShippingOfficeConsole& console, const std::vector<ScriptStep>& steps, std::ostream& out,
+                       const ScriptRun* verbs)
 {
     for (const ScriptStep& step : steps) {
         bool taken = true;
-        if (!console.runScriptStep(step.line, step.text, [&] { taken = runStep(console, step); }))
+        const bool isVerb = step.kind == ScriptStep::Kind::Verb;
+        if (!console.runScriptStep(step.line, step.text, [&] {
+                if (!isVerb)
+                    taken = runStep(console, step);
+                else if (!verbs)
+                    throw std::runtime_error("이 실행에서는 쓸 수 없는 단계입니다: " + step.words[0]);
+                else
+                    taken = runVerb(*verbs, step, out);
+            }))
             return false;
-        out << step.line << ": " << console.statusText() << '\n';
+        if (!isVerb || step.verb->onShippingConsole)
+            out << step.line << ": " << console.statusText() << '\n';
         out.flush();
         if (!taken)
             return false; // a refused value ends the run: no later step works without it
+    }
+    return true;
+}
+
+bool runStationScript(const ScriptRun& verbs, const std::vector<ScriptStep>& steps, std::ostream& out,
+                      std::ostream& err)
+{
+    for (const ScriptStep& step : steps) {
+        try {
+            if (step.kind != ScriptStep::Kind::Verb || step.verb->onShippingConsole)
+                throw std::runtime_error("출하실 설치에서만 쓸 수 있는 단계입니다.");
+            const bool taken = runVerb(verbs, step, out);
+            out.flush();
+            if (!taken)
+                return false;
+        } catch (const std::exception& e) {
+            out.flush();
+            err << step.line << ": " << e.what() << '\n';
+            return false;
+        }
     }
     return true;
 }

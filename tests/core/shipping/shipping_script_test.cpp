@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 
 namespace core::testing {
 namespace {
@@ -184,6 +186,94 @@ TEST_F(ShippingScriptRun, AFailingStepGoesToTheFailureHandlerWithItsLine)
     EXPECT_FALSE(runShippingScript(*console, parsed.steps, out));
     EXPECT_EQ(failedLine, 3);
     EXPECT_EQ(out.str(), "1: \n");
+}
+
+// Steps another subsystem adds: checked when read, run with every question answered Yes, the
+// status line after those that run on the console; those that run anywhere write their own.
+class AddedVerbs : public ShippingTest {
+protected:
+    ScriptVerbs verbs = {
+        {"mark", true,
+         [](const std::vector<std::string>& w) -> std::optional<std::string> {
+             if (w.size() != 2)
+                 return std::string("mark 번호 입니다.");
+             return std::nullopt;
+         },
+         [this](Session&, ui::ScreenHost&, const std::vector<std::string>& w, std::ostream&) {
+             ran.push_back(w[1] + (answeringYes ? " yes" : " no"));
+             console->setStatusText("표시 " + w[1]);
+             return w[1] != "0";
+         }},
+        {"count",
+         false,
+         {},
+         [this](Session&, ui::ScreenHost&, const std::vector<std::string>& w, std::ostream& out) {
+             if (w.size() > 1 && w[1] == "broken")
+                 throw std::runtime_error("셀 수 없습니다.");
+             out << "count " << ran.size() << '\n';
+             return true;
+         }},
+    };
+    std::vector<std::string> ran;
+    bool answeringYes = false;
+    ScriptRun run()
+    {
+        return ScriptRun{*session, screens, [this](bool yes) { answeringYes = yes; }};
+    }
+};
+
+TEST_F(AddedVerbs, AreCheckedWhenReadAndUnknownWithoutTheirList)
+{
+    const ParsedScript parsed = parseShippingScript("mark\nmark 3\ncount\n", verbs);
+    ASSERT_EQ(parsed.errors.size(), 1u);
+    EXPECT_EQ(parsed.errors[0].line, 1);
+    EXPECT_EQ(parsed.errors[0].message, "mark 번호 입니다.");
+    ASSERT_EQ(parsed.steps.size(), 2u);
+    EXPECT_EQ(parsed.steps[0].kind, ScriptStep::Kind::Verb);
+    EXPECT_EQ(parsed.steps[0].words, (std::vector<std::string>{"mark", "3"}));
+
+    EXPECT_EQ(parseShippingScript("mark 3\n").errors.at(0).message, "알 수 없는 단계입니다: mark");
+}
+
+TEST_F(AddedVerbs, RunOnTheConsoleAnsweringYesAndARefusalEndsTheRun)
+{
+    const ParsedScript parsed = parseShippingScript("mark 3\ncount\nlink 1 on\nmark 0\ncheck\n", verbs);
+    ASSERT_TRUE(parsed.errors.empty());
+    EXPECT_TRUE(needsShippingConsole(parsed.steps));
+    std::ostringstream out;
+    const ScriptRun verbsRun = run();
+    EXPECT_FALSE(runShippingScript(*console, parsed.steps, out, &verbsRun));
+    EXPECT_EQ(out.str(), "1: 표시 3\ncount 1\n3: 표시 3\n4: 표시 0\n");
+    EXPECT_EQ(ran, (std::vector<std::string>{"3 yes", "0 yes"}));
+    EXPECT_FALSE(answeringYes); // put back after each step
+
+    // Without the subsystems' run a verb's step fails at its line.
+    int failedLine = 0;
+    console->setFailureHandler([&](const ui::ErrorReport& failure) {
+        failedLine = failure.line;
+        return false;
+    });
+    std::ostringstream without;
+    EXPECT_FALSE(runShippingScript(*console, parsed.steps, without));
+    EXPECT_EQ(failedLine, 1);
+}
+
+TEST_F(AddedVerbs, StepsOffTheConsoleRunOnAnyStationAndAFailureEndsTheRun)
+{
+    const ParsedScript parsed = parseShippingScript("count\ncount broken\ncount\n", verbs);
+    ASSERT_TRUE(parsed.errors.empty());
+    EXPECT_FALSE(needsShippingConsole(parsed.steps));
+    std::ostringstream out, err;
+    EXPECT_FALSE(runStationScript(run(), parsed.steps, out, err));
+    EXPECT_EQ(out.str(), "count 0\n");
+    EXPECT_EQ(err.str(), "2: 셀 수 없습니다.\n");
+
+    // A console's step refuses such a run.
+    const ParsedScript mixed = parseShippingScript("count\ncheck\n", verbs);
+    EXPECT_TRUE(needsShippingConsole(mixed.steps));
+    std::ostringstream out2, err2;
+    EXPECT_FALSE(runStationScript(run(), mixed.steps, out2, err2));
+    EXPECT_EQ(err2.str(), "2: 출하실 설치에서만 쓸 수 있는 단계입니다.\n");
 }
 
 } // namespace
