@@ -15,6 +15,7 @@ bool isNumber(FieldType type)
 }
 
 struct Group {
+    Record first;
     Record last;
     std::vector<text::Decimal> sums;
     std::int64_t count = 0;
@@ -26,9 +27,9 @@ std::unique_ptr<MemTable> groupBy(const RecordSource& source, const Grouping& gr
                                   std::string name)
 {
     const Structure& structure = *source.structure();
-    std::vector<int> copied; // keys, then the last ones
+    std::vector<int> copied; // keys, the first ones, then the last ones
     std::vector<FieldDef> fields;
-    for (const auto* names : {&grouping.keys, &grouping.last}) {
+    for (const auto* names : {&grouping.keys, &grouping.first, &grouping.last}) {
         for (const auto& field : *names) {
             const int at = structure.require(field);
             FieldDef def = structure.field(at);
@@ -37,8 +38,13 @@ std::unique_ptr<MemTable> groupBy(const RecordSource& source, const Grouping& gr
             fields.push_back(def);
         }
     }
-    std::vector<int> summed;
+    std::vector<int> summed; // -1: a count
     for (const auto& sum : grouping.sums) {
+        if (sum.field.empty()) {
+            summed.push_back(-1);
+            fields.push_back(N(sum.as, sum.width, sum.decimals));
+            continue;
+        }
         const int at = structure.require(sum.field);
         if (!isNumber(structure.field(at).type))
             throw Error(ErrorCode::WrongType, sum.field);
@@ -58,12 +64,16 @@ std::unique_ptr<MemTable> groupBy(const RecordSource& source, const Grouping& gr
             groupKey += record.fieldBytes(copied[k]);
         auto it = groups.find(groupKey);
         if (it == groups.end())
-            it = groups.emplace(groupKey, Group{record, std::vector<text::Decimal>(summed.size()), 0}).first;
+            it = groups.emplace(groupKey, Group{record, record, std::vector<text::Decimal>(summed.size()), 0}).first;
         else if (!grouping.last.empty())
             it->second.last = record; // else the first record gives the keys
         Group& group = it->second;
-        for (std::size_t s = 0; s < summed.size(); ++s)
-            group.sums[s] += record.number(summed[s]);
+        for (std::size_t s = 0; s < summed.size(); ++s) {
+            const auto& only = grouping.sums[s].only;
+            if (only && !only(record))
+                continue;
+            group.sums[s] += summed[s] < 0 ? text::Decimal(1) : record.number(summed[s]);
+        }
         ++group.count;
     });
 
@@ -73,8 +83,9 @@ std::unique_ptr<MemTable> groupBy(const RecordSource& source, const Grouping& gr
     for (const auto& [key, group] : groups) {
         Record row(table->structure());
         int to = 0;
-        for (const int from : copied)
-            row.setValue(to++, group.last.value(from));
+        const std::size_t fromFirst = grouping.keys.size() + grouping.first.size();
+        for (std::size_t c = 0; c < copied.size(); ++c, ++to)
+            row.setValue(to, (c < fromFirst ? group.first : group.last).value(copied[c]));
         for (const auto& sum : group.sums)
             row.setNumber(to++, sum);
         if (!grouping.countAs.empty())

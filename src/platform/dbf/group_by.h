@@ -16,10 +16,12 @@ class WorkArea;
 
 struct Grouping {
     struct Sum {
-        std::string field; // a number field of the source
+        std::string field; // a number field of the source; empty: the records are counted
         std::string as;    // the result's field
         int width = 12;
         int decimals = 0;
+        // The group's records that add to this sum; every one when empty.
+        std::function<bool(const Record&)> only;
     };
     // The fields grouped on, defined as in the source; the rows come in the order of their
     // stored bytes, the first key first.
@@ -32,9 +34,13 @@ struct Grouping {
     int countWidth = 5;
     // The records that count; every one when empty.
     std::function<bool(const Record&)> where;
+    // Other fields of the source, taken from the group's first record in record order; in the
+    // result they stand after the keys, before the last ones.
+    std::vector<std::string> first;
 };
 
-// The result's fields are the keys, the last ones, the sums and the count, in that order. A
+// The result's fields are the keys, the first ones, the last ones, the sums and the count, in
+// that order. No keys: one row over every record that counts, none when no record does. A
 // field the source lacks throws Error(FieldNotFound), a sum of a field that is not a number
 // Error(WrongType), a total that does not fit its width Error(NumericOverflow); nothing is made
 // then. Delete-marked records are left out when `skipDeleted`.

@@ -79,7 +79,7 @@ TEST(GroupBy, OneRowPerKeyInKeyOrderWithSumsCountsAndTheLastRecordsFields)
     Grouping byUnitAndCustomer;
     byUnitAndCustomer.keys = {"UNIT", "SAHO"};
     byUnitAndCustomer.last = {"CNO"};
-    byUnitAndCustomer.sums = {{"LUBE", "TOTAL", 8, 1}};
+    byUnitAndCustomer.sums = {{"LUBE", "TOTAL", 8, 1, {}}};
     byUnitAndCustomer.countAs = "CNT";
     const auto result = groupBy(*source, byUnitAndCustomer, true, "result");
     EXPECT_EQ(result->name(), "result");
@@ -93,7 +93,7 @@ TEST(GroupBy, OneRowPerKeyInKeyOrderWithSumsCountsAndTheLastRecordsFields)
     Grouping byTruck;
     byTruck.keys = {"CNO"};
     byTruck.last = {"SAHO"};
-    byTruck.sums = {{"LUBE", "TOTAL", 8, 1}};
+    byTruck.sums = {{"LUBE", "TOTAL", 8, 1, {}}};
     byTruck.countAs = "CNT";
     EXPECT_EQ(rowsOf(*groupBy(*source, byTruck, false), false),
               (std::vector<Row>{{"0101", "", "다건설", "17.0", 3},
@@ -131,10 +131,11 @@ TEST(GroupBy, RefusesWhatCannotBeGroupedAndMakesNothing)
         Grouping grouping;
         ErrorCode code;
     } cases[] = {
-        {Grouping{{"TRUCK"}, {}, {}, "", 5, {}}, ErrorCode::FieldNotFound},
-        {Grouping{{"CNO"}, {"NAME"}, {}, "", 5, {}}, ErrorCode::FieldNotFound},
-        {Grouping{{"CNO"}, {}, {{"SAHO", "TOTAL", 8, 0}}, "", 5, {}}, ErrorCode::WrongType},
-        {Grouping{{"UNIT"}, {}, {{"LUBE", "TOTAL", 3, 1}}, "", 5, {}}, ErrorCode::NumericOverflow},
+        {Grouping{{"TRUCK"}, {}, {}, "", 5, {}, {}}, ErrorCode::FieldNotFound},
+        {Grouping{{"CNO"}, {"NAME"}, {}, "", 5, {}, {}}, ErrorCode::FieldNotFound},
+        {Grouping{{"CNO"}, {}, {}, "", 5, {}, {"NAME"}}, ErrorCode::FieldNotFound},
+        {Grouping{{"CNO"}, {}, {{"SAHO", "TOTAL", 8, 0, {}}}, "", 5, {}, {}}, ErrorCode::WrongType},
+        {Grouping{{"UNIT"}, {}, {{"LUBE", "TOTAL", 3, 1, {}}}, "", 5, {}, {}}, ErrorCode::NumericOverflow},
     };
     for (const auto& c : cases) {
         try {
@@ -144,6 +145,42 @@ TEST(GroupBy, RefusesWhatCannotBeGroupedAndMakesNothing)
             EXPECT_EQ(e.code(), c.code) << e.what();
         }
     }
+}
+
+TEST(GroupBy, TakesFieldsOfTheFirstRecordAndSumsOrCountsOnlyTheRecordsASumAsksFor)
+{
+    const auto source = loads();
+    Grouping byCustomer;
+    byCustomer.keys = {"SAHO"};
+    byCustomer.first = {"CNO"};
+    byCustomer.last = {"UNIT"};
+    const auto valid = [](const Record& r) { return r.number("CHEK") == Decimal(0); };
+    byCustomer.sums = {{"LUBE", "VALID", 8, 1, valid}, {"", "NVALID", 4, 0, valid}, {"", "ALL", 4, 0, {}}};
+    const auto result = groupBy(*source, byCustomer, true);
+    ASSERT_EQ(result->recordCount(), 3u);
+    const struct {
+        const char* saho;
+        const char* firstTruck;
+        int lastUnit;
+        const char* valid;
+        int validCount, all;
+    } expected[] = {{"가건설", "0101", 1, "5.5", 1, 2}, {"나건설", "0102", 2, "6.0", 1, 2}, {"다건설", "0101", 1, "2.5", 1, 1}};
+    for (std::uint32_t i = 1; i <= 3; ++i) {
+        const Record r = result->read(i);
+        const auto& e = expected[i - 1];
+        EXPECT_EQ(shown(r, 0), e.saho);
+        EXPECT_EQ(shown(r, 1), e.firstTruck) << "first, after the keys";
+        EXPECT_EQ(r.number(2), Decimal(e.lastUnit)) << "then the last";
+        EXPECT_EQ(r.number("VALID").toString(), e.valid);
+        EXPECT_EQ(r.number("NVALID"), Decimal(e.validCount));
+        EXPECT_EQ(r.number("ALL"), Decimal(e.all));
+    }
+
+    // No keys and no record that counts: no row.
+    Grouping none;
+    none.sums = {{"LUBE", "TOTAL", 8, 1, {}}};
+    none.where = [](const Record&) { return false; };
+    EXPECT_EQ(groupBy(*source, none, true)->recordCount(), 0u);
 }
 
 } // namespace
