@@ -1,0 +1,268 @@
+// The daily report's kinds on one month of slips: rows and totals as literal values, the kinds
+// chosen in any order giving the same rows, an empty month, and the charts' data blocks.
+#include "slips/report_kinds/chart_data.h"
+#include "slips/report_kinds/report_kinds.h"
+
+#include "core/records/day_file_layouts.h"
+#include "core/records/master_layouts.h"
+#include "platform/text/bytes.h"
+#include "platform/text/cp949.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+namespace slips {
+namespace {
+
+using text::Date;
+using text::Decimal;
+
+struct Slip {
+    int day, cono, code;
+    char customer; // 'A' or 'B': customer, site and mix of entry 1 or 2
+    const char* truck;
+    const char* driver;
+    const char* lube;
+    int chek;
+};
+
+// December: slip 3 of entry 1 on the 15th and the 20th, a return load, deleted slips with and
+// without a volume, a valid slip without one, truck 0101 with a second driver.
+const Slip kMonth[] = {
+    {5, 1, 1, 'A', "0101", "김기사", "6.00", 0},  {10, 1, 1, 'A', "0101", "김기사", "6.00", 0},
+    {10, 2, 1, 'A', "0102", "이기사", "5.50", 0}, {15, 1, 2, 'B', "0101", "김기사", "7.00", 0},
+    {15, 2, 1, 'A', "0101", "김기사", "6.00", 1}, {15, 3, 1, 'A', "0103", "박기사", "5.00", 0},
+    {20, 1, 1, 'A', "0102", "이기사", "4.00", 5}, {20, 2, 2, 'B', "0103", "박기사", "0.00", 0},
+    {20, 3, 1, 'A', "0101", "최기사", "6.00", 0}, {20, 4, 2, 'B', "0102", "이기사", "3.00", 3},
+    {20, 5, 1, 'A', "0103", "박기사", "2.00", 1}, {20, 6, 2, 'B', "0103", "박기사", "0.00", 1},
+};
+
+const ReportPeriod kPeriod{Date(2026, 12, 10), Date(2026, 12, 20)};
+
+std::string cp(const char* utf8) { return text::utf8ToCp949(utf8); }
+
+dbf::Record slipRecord(const dbf::StructurePtr& layout, const Slip& s)
+{
+    dbf::Record r(layout);
+    const bool a = s.customer == 'A';
+    r.setNumber("CODE", Decimal(s.code));
+    r.setText("SCODE", a ? "100001" : "200001");
+    r.setText("SAHO", cp(a ? "가건설" : "나관급"));
+    r.setText("HCODE", a ? "0001" : "0002");
+    r.setText("HYUN", cp(a ? "가현장" : "나현장"));
+    r.setText("BCODE", a ? "25-210" : "30-240");
+    r.setText("BHAP", a ? "25-21-15" : "30-24-18");
+    r.setDate("DATE", Date(2026, 12, s.day));
+    r.setText("TIME", "0900");
+    r.setNumber("CONO", Decimal(s.cono));
+    r.setText("CNO", s.truck);
+    r.setText("NAME", cp(s.driver));
+    r.setNumber("LUBE", *Decimal::parse(s.lube));
+    r.setNumber("CHEK", Decimal(s.chek));
+    return r;
+}
+
+class ReportKinds : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto slips = std::make_unique<dbf::MemTable>(core::slipLayout(), "O_SONGJANG");
+        auto copy = std::make_unique<dbf::MemTable>(core::slipLayout(), "IM_SONG");
+        for (const Slip& s : kMonth) {
+            slips->append(slipRecord(slips->structure(), s));
+            if (s.day >= 10)
+                copy->append(slipRecord(copy->structure(), s));
+        }
+        auto schedule = std::make_unique<dbf::MemTable>(core::scheduleLayout(), "IM_YEJUNG");
+        for (const auto& [code, scode, ye] :
+             {std::tuple{1, "100001", "100.00"}, std::tuple{2, "200001", "50.00"}, std::tuple{3, " 2100", "20.00"}}) {
+            dbf::Record e(schedule->structure());
+            e.setNumber("CODE", Decimal(code));
+            e.setText("SCODE", scode);
+            e.setNumber("YE", *Decimal::parse(ye));
+            schedule->append(e);
+        }
+        monthToDate = std::make_unique<dbf::WorkArea>(60, "O_SONGJANG", std::move(slips), &hideDeleted);
+        slipCopy = std::make_unique<dbf::WorkArea>(13, "IM_SONG", std::move(copy), &hideDeleted);
+        scheduleCopy = std::make_unique<dbf::WorkArea>(16, "IM_YEJUNG", std::move(schedule), &hideDeleted);
+    }
+
+    KindSources sources() const
+    {
+        return {*slipCopy, *scheduleCopy, *monthToDate, kPeriod, *Decimal::parse("42.50"), *Decimal::parse("7.00")};
+    }
+
+    bool hideDeleted = true;
+    std::unique_ptr<dbf::WorkArea> monthToDate, slipCopy, scheduleCopy;
+};
+
+// A result's rows, each field as its trimmed text in UTF-8 (numbers as their digits), joined by '|'.
+std::vector<std::string> rowsOf(const dbf::MemTable& result, const std::vector<std::string>& fields)
+{
+    std::vector<std::string> rows;
+    for (std::uint32_t recno = 1; recno <= result.recordCount(); ++recno) {
+        const dbf::Record r = result.read(recno);
+        std::string row;
+        for (const std::string& field : fields) {
+            if (!row.empty())
+                row += '|';
+            const int at = r.structure().require(field);
+            if (r.structure().field(at).type == dbf::FieldType::Numeric)
+                row += r.number(at).toString();
+            else if (r.structure().field(at).type == dbf::FieldType::Date)
+                row += r.date(at).ymd();
+            else
+                row += text::cp949ToUtf8(text::trim(r.text(at)));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(ReportKinds, EachKindsRowsAndTotals)
+{
+    const KindResult byCustomer = prepareKind(1, sources());
+    EXPECT_EQ(rowsOf(*byCustomer.rows, {"CODE", "SCODE", "SAHO", "HCODE", "HYUN", "BCODE", "BHAP", "출하량", "차대수"}),
+              (std::vector<std::string>{"1|100001|가건설|0001|가현장|25-210|25-21-15|22.50|4",
+                                        "2|200001|나관급|0002|나현장|30-240|30-24-18|10.00|3"}));
+    EXPECT_EQ(byCustomer.rows->structure()->field(0).name, "CODE"); // the columns in their order
+
+    const KindResult byReceipt = prepareKind(3, sources());
+    EXPECT_EQ(rowsOf(*byReceipt.rows, {"CODE", "SCODE", "LUBE", "출하량", "CNT1"}),
+              (std::vector<std::string>{"1|100001|6.00|22.50|4", "2|200001|7.00|10.00|3"}));
+    EXPECT_EQ(byReceipt.totals.cnt1Total, Decimal(7)); // the valid slip without a volume counts
+
+    const KindResult byMix = prepareKind(4, sources());
+    EXPECT_EQ(rowsOf(*byMix.rows, {"BCODE", "BHAP", "LUBE", "출하량"}),
+              (std::vector<std::string>{"25-210|25-21-15|6.00|22.50", "30-240|30-24-18|7.00|10.00"}));
+
+    const KindResult byTruck = prepareKind(5, sources());
+    EXPECT_EQ(rowsOf(*byTruck.rows,
+                     {"CNO", "NAME", "출하량", "회전수", "회차량", "회차수", "총출하량", "총_회전수", "삭제량",
+                      "삭제수", "월_회전수"}),
+              (std::vector<std::string>{
+                  "0101|김기사|13.00|2|0.00|0|13.00|2|6.00|1|3",
+                  "0101|최기사|6.00|1|0.00|0|6.00|1|0.00|0|1", // a second driver: a row of its own
+                  "0102|이기사|8.50|2|4.00|1|12.50|3|0.00|0|2",
+                  "0103|박기사|5.00|1|0.00|0|5.00|1|2.00|1|1", // its slip without a volume counts nowhere
+              }));
+    EXPECT_EQ(byTruck.totals.lubeTotal, *Decimal::parse("9.00")); // the end day's valid volume
+    EXPECT_EQ(byTruck.totals.trips, 2);
+    EXPECT_EQ(byTruck.totals.deleted, 1);
+    EXPECT_EQ(byTruck.totals.returned, 1);
+    EXPECT_FALSE(byTruck.totals.gaTotal);
+
+    // Slip 3 of entry 1 on two days: two rows.
+    const KindResult detail = prepareKind(6, sources());
+    EXPECT_EQ(rowsOf(*detail.rows, {"SCODE", "CONO", "DATE", "CNO", "NAME", "출하량"}),
+              (std::vector<std::string>{"100001|1|20261210|0101|김기사|6.00", "100001|2|20261210|0102|이기사|5.50",
+                                        "100001|3|20261215|0103|박기사|5.00", "100001|3|20261220|0101|최기사|6.00",
+                                        "200001|1|20261215|0101|김기사|7.00", "200001|2|20261220|0103|박기사|0.00",
+                                        "200001|4|20261220|0102|이기사|3.00"}));
+
+    const KindResult plan = prepareKind(7, sources());
+    EXPECT_FALSE(plan.rows);
+    EXPECT_EQ(plan.totals.lubeTotal, *Decimal::parse("170.00"));
+    EXPECT_EQ(plan.totals.gaTotal, *Decimal::parse("70.00")); // " 2100" trimmed begins with 2
+}
+
+TEST_F(ReportKinds, TruckDaysAndAttendanceCountTheDaysOfTheMonth)
+{
+    std::vector<std::string> days = {"CNO", "NAME"};
+    for (int d = 1; d <= 31; ++d)
+        days.push_back("일" + std::to_string(d));
+    std::vector<std::string> withSum = days;
+    withSum.push_back("합");
+    const auto line = [](const char* truck, const char* driver, std::initializer_list<int> on, int value) {
+        std::string row = std::string(truck) + "|" + driver;
+        for (int d = 1; d <= 31; ++d)
+            row += "|" + std::to_string(std::find(on.begin(), on.end(), d) != on.end() ? value : 0);
+        return row;
+    };
+
+    const KindResult perDay = prepareKind(8, sources());
+    EXPECT_EQ(perDay.rows->name(), "c_일자별");
+    EXPECT_EQ(rowsOf(*perDay.rows, withSum),
+              (std::vector<std::string>{line("0101", "김기사", {5, 10, 15, 20}, 1) + "|4",
+                                        line("0102", "이기사", {10, 20}, 1) + "|2",
+                                        line("0103", "박기사", {15}, 1) + "|1"})); // no count on the 20th: no volume
+
+    const KindResult attendance = prepareKind(9, sources());
+    EXPECT_EQ(attendance.rows->name(), "c_출결");
+    EXPECT_EQ(attendance.rows->structure()->fieldCount(), 33); // no sum
+    EXPECT_EQ(rowsOf(*attendance.rows, days),
+              (std::vector<std::string>{line("0101", "김기사", {5, 10, 15, 20}, 1), line("0102", "이기사", {10, 20}, 1),
+                                        line("0103", "박기사", {15}, 1)}));
+    ASSERT_TRUE(attendance.truckDays);
+    EXPECT_EQ(attendance.truckDays->recordCount(), 3u);
+}
+
+TEST_F(ReportKinds, AKindGivesTheSameRowsWhateverWasChosenBeforeAndChangesNoTable)
+{
+    const std::vector<std::string> receipt = {"CODE", "출하량", "CNT1"};
+    const auto first = rowsOf(*prepareKind(3, sources()).rows, receipt);
+    for (const int kind : {5, 4, 6, 8, 9, 7, 1, 3})
+        prepareKind(kind, sources());
+    EXPECT_EQ(rowsOf(*prepareKind(3, sources()).rows, receipt), first);
+    EXPECT_EQ(prepareKind(3, sources()).totals.cnt1Total, Decimal(7));
+    for (std::uint32_t recno = 1; recno <= monthToDate->recordCount(); ++recno)
+        EXPECT_FALSE(monthToDate->source().isDeleted(recno)) << recno;
+}
+
+TEST_F(ReportKinds, EveryKindButTheTruckAndScheduleKindsGivesThePeriodsTotalsBack)
+{
+    for (const int kind : {1, 3, 4, 6, 8, 9}) {
+        const KindResult result = prepareKind(kind, sources());
+        EXPECT_EQ(result.totals.lubeTotal, *Decimal::parse("42.50")) << kind;
+        EXPECT_EQ(result.totals.gaTotal, *Decimal::parse("7.00")) << kind;
+    }
+    for (const int notAKind : {0, 2, 10})
+        EXPECT_THROW(prepareKind(notAKind, sources()), std::invalid_argument);
+    EXPECT_EQ(reportKind(2), nullptr);
+    EXPECT_STREQ(reportKind(8)->layout, "c_일자일보");
+    EXPECT_STREQ(reportKind(5)->heading, "차 량 별 출하일보");
+}
+
+TEST_F(ReportKinds, AnEmptyMonthGivesEmptyResultsAndZeroTotals)
+{
+    monthToDate->source().zap();
+    slipCopy->source().zap();
+    // The period review's one blank row in place of no slip.
+    slipCopy->appendBlank();
+    for (const int kind : {1, 3, 4, 5, 6, 8, 9})
+        EXPECT_EQ(prepareKind(kind, sources()).rows->recordCount(), 0u) << kind;
+    const KindResult byTruck = prepareKind(5, sources());
+    EXPECT_EQ(byTruck.totals.lubeTotal, Decimal());
+    EXPECT_EQ(byTruck.totals.trips, 0);
+    EXPECT_EQ(prepareKind(3, sources()).totals.cnt1Total, Decimal());
+    EXPECT_EQ(mixChartBlock(*prepareKind(4, sources()).rows), "\r\n\r\n");
+    EXPECT_TRUE(chartBars("\r\n\r\n").labels.empty());
+}
+
+TEST_F(ReportKinds, TheChartsDataBlocksAndWhatTheChartDraws)
+{
+    const std::string mix = mixChartBlock(*prepareKind(4, sources()).rows);
+    EXPECT_EQ(mix, "\t25-21-15    \t30-24-18    \r\n\t  22.50\t  10.00\r\n"); // BHAP as stored
+    const std::string trucks = truckChartBlock(*prepareKind(5, sources()).rows);
+    EXPECT_EQ(trucks, "\t0101\t0101\t0102\t0103\r\n\t  2\t  1\t  2\t  1\r\n");
+
+    const ChartBars bars = chartBars(mix);
+    EXPECT_EQ(bars.labels, (std::vector<std::string>{"25-21-15", "30-24-18"}));
+    EXPECT_EQ(bars.values, (std::vector<double>{22.5, 10.0}));
+    for (const char* broken : {"", "\tA\r\n", "\tA\tB\r\n\t1\r\n", "A\r\n1\r\n", "\tA\r\n\t1\r\nmore"})
+        EXPECT_TRUE(chartBars(broken).labels.empty()) << broken;
+    EXPECT_EQ(chartBars("\tA\r\n\tx\r\n").values, (std::vector<double>{0.0}));
+
+    bool hide = true;
+    dbf::WorkArea chart(23, "MAVE_GR2", std::make_unique<dbf::MemTable>(core::chartLayout(), "GRAPH2"), &hide);
+    EXPECT_EQ(storedChartBlock(chart), "");
+    storeChartBlock(chart, mix);
+    storeChartBlock(chart, mix); // the first record each time
+    EXPECT_EQ(chart.recordCount(), 1u);
+    EXPECT_EQ(storedChartBlock(chart), mix);
+}
+
+} // namespace
+} // namespace slips
