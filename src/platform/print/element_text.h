@@ -18,6 +18,7 @@ struct ReportData {
     const std::vector<dbf::Record>& records;
     const std::map<std::string, std::string>& values;   // ReportJob::values
     const std::vector<std::string>& signOff;            // ReportJob::signOff
+    const std::map<std::string, std::string>* pictures = nullptr; // ReportJob::pictures
 };
 
 // Label, Field, Value and Total; empty for the other kinds. `record` is the band's record

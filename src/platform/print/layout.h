@@ -40,6 +40,7 @@ struct Element {
         Line,    // from (x, y) to (x + width, y + height)
         Box,     // a rectangle
         SignOff, // the sign-off boxes, titled as the job says (ReportJob::signOff)
+        Picture, // a picture handed in with the job (ReportJob::pictures), by its name, fitted into the element
     };
     enum class Sum { Sum, Count };
 
@@ -52,7 +53,7 @@ struct Element {
     std::string text;         // Label: UTF-8; SignOff: the caption of its first column (may be empty)
     std::string field;        // Field, Total (the field summed)
     std::string otherField;   // Field: shown instead when `field` is blank
-    std::string value;        // Value: its name
+    std::string value;        // Value, Picture: its name
     std::string mask;         // display mask (text masks for texts and dates, number masks for numbers)
     int fromByte = 0;         // Field: a byte range of the field's text, 1-based; 0 = whole
     int byteCount = 0;

@@ -208,12 +208,18 @@ public:
             e.kind = Element::Kind::Line;
         } else if (type == "box") {
             e.kind = Element::Kind::Box;
+        } else if (type == "picture") {
+            e.kind = Element::Kind::Picture;
+            own = {"name"};
+            e.value = name(value, where, "name", true);
         } else if (type == "sign_off") {
             e.kind = Element::Kind::SignOff;
             own = {"caption", "title_height_mm"};
             e.text = string(value, where, "caption");
         } else {
-            fail(value, where, "알 수 없는 요소 종류 '" + type + "'입니다 (label, field, value, total, line, box, sign_off)");
+            fail(value, where,
+                 "알 수 없는 요소 종류 '" + type
+                     + "'입니다 (label, field, value, total, line, box, sign_off, picture)");
         }
 
         std::vector<std::string_view> allowed = {"type", "x_mm", "y_mm", "width_mm", "height_mm", "font",

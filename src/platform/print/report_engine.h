@@ -35,6 +35,9 @@ struct ReportJob {
     // The titles of the sign-off block's boxes from left to right (code page 949 text); no
     // titles, no block.
     std::vector<std::string> signOff;
+    // Pictures a layout may draw (a chart), by the name the layout uses: their PNG bytes. A
+    // picture the job lacks is not drawn.
+    std::map<std::string, std::string> pictures;
 };
 
 class ReportEngine {

@@ -142,13 +142,15 @@ const std::string kTwoTests = detail(std::string(R"({"type": "label", "text": "a
 const std::string kNoTest = detail(std::string(R"({"type": "label", "text": "a", "only_if": [{"field": "BNO"}], )") + kBox + "}");
 const std::string kDivideZero = detail(std::string(R"({"type": "field", "field": "LUBE", "divide_by": 0, )") + kBox + "}");
 const std::string kTotalBoth = detail(std::string(R"({"type": "total", "field": "LUBE", "count": true, )") + kBox + "}");
+const std::string kPictureName = detail(std::string(R"({"type": "picture", )") + kBox + "}");
 const std::string kFieldName = detail(std::string(R"({"type": "field", "field": "", )") + kBox + "}");
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, LayoutParserRefuses,
     ::testing::Values(
         Malformed{"", "1번째 줄 1번째 글자: 값이 있어야 할 곳에서 파일이 끝났습니다"},
-        Malformed{"{\n  \"paper\": \"A4\"\n  \"orientation\": \"portrait\"}", "3번째 줄 3번째 글자: ',' 또는 '}'가 있어야 합니다"},
+        Malformed{"{\n  \"paper\": \"A4\"\n  \"orientation\": \"portrait\"}",
+                  "3번째 줄 3번째 글자: ',' 또는 '}'가 있어야 합니다"},
         Malformed{"{\"paper\": \"A4\",}", "항목 이름은 따옴표로 묶은 문자열이어야 합니다"},
         Malformed{"{\"paper\": \"A4\", \"paper\": \"A5\"}", "'paper'이(가) 두 번 있습니다"},
         Malformed{"{\"paper\": \"A4\"} x", "값 뒤에 다른 글자가 있습니다"},
@@ -156,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"{\"paper\": \"\xB0\xA1\"}", "UTF-8이 아닌 글자가 있습니다"},
         Malformed{"{\"paper\": \"\\ud800\"}", "짝이 없는 UTF-16 대리 문자입니다"},
         Malformed{"{\"margins_mm\": {\"left\": 1e999}}", "숫자가 너무 큽니다"},
-        Malformed{"[]", "양식 파일은 묶음({ })이어야 합니다"},
-        Malformed{"{\"paper\": \"A3\"}", "알 수 없는 용지 'A3'"},
+        Malformed{"[]", "양식 파일은 묶음({ })이어야 합니다"}, Malformed{"{\"paper\": \"A3\"}", "알 수 없는 용지 'A3'"},
         Malformed{"{\"paper\": {\"width_mm\": 210}}", "'height_mm' 항목이 있어야 합니다"},
         Malformed{"{\"orientation\": \"sideways\"}", "portrait 또는 landscape"},
         Malformed{"{\"margins_mm\": {\"left\": 150, \"right\": 150}}", "여백이 용지보다 큽니다"},
@@ -165,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"{\"detail\": {\"elements\": []}}", "detail (1번째 줄): 'height_mm' 항목이 있어야 합니다"},
         Malformed{"{\"detail\": {\"height_mm\": 0}}", "띠의 높이는 0보다 크고"},
         Malformed{"{\"detail\": {\"height_mm\": 300}}", "띠의 높이는 0보다 크고"},
-        Malformed{"{\"title\": {\"height_mm\": 200}, \"detail\": {\"height_mm\": 90}}", "첫 쪽에 제목, 쪽 머리와 내용 한 줄이"},
+        Malformed{"{\"title\": {\"height_mm\": 200}, \"detail\": {\"height_mm\": 90}}",
+                  "첫 쪽에 제목, 쪽 머리와 내용 한 줄이"},
         Malformed{"{\"font\": {\"size_pt\": 0}}", "'size_pt' 값 0이(가) 1부터 200까지의 범위를 벗어났습니다"},
         Malformed{kUnknownType.c_str(), "알 수 없는 요소 종류 'script'"},
         Malformed{kUnknownKey.c_str(), "detail.elements[0] (1번째 줄): 알 수 없는 항목 'colour'"},
@@ -174,13 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{kTextX.c_str(), "'x_mm' 항목은 숫자이어야 합니다"},
         Malformed{kNegative.c_str(), "'x_mm' 값 -1이(가)"},
         Malformed{kValue.c_str(), "값 'lcSJfname'은(는) 보고서 양식에서 쓸 수 있는 값이 아닙니다"},
-        Malformed{kAlign.c_str(), "left, center, right"},
-        Malformed{kBytes.c_str(), "[시작 바이트, 바이트 수]"},
+        Malformed{kAlign.c_str(), "left, center, right"}, Malformed{kBytes.c_str(), "[시작 바이트, 바이트 수]"},
         Malformed{kTwoTests.c_str(), "only_if[0] (1번째 줄): 조건에는"},
-        Malformed{kNoTest.c_str(), "조건에는 blank, one_of"},
-        Malformed{kDivideZero.c_str(), "'divide_by' 값 0"},
+        Malformed{kNoTest.c_str(), "조건에는 blank, one_of"}, Malformed{kDivideZero.c_str(), "'divide_by' 값 0"},
         Malformed{kTotalBoth.c_str(), "합계는 'field'(합) 또는"},
-        Malformed{kFieldName.c_str(), "'field' 항목의 이름 ''을(를) 쓸 수 없습니다"}));
+        Malformed{kFieldName.c_str(), "'field' 항목의 이름 ''을(를) 쓸 수 없습니다"},
+        Malformed{kPictureName.c_str(), "'name' 항목이 있어야 합니다"}));
 
 TEST(LayoutParser, RefusesNestingTooDeepWithoutExhaustingTheStack)
 {

@@ -110,7 +110,7 @@ void QtReportEngine::render(const ReportJob& job, dbf::WorkArea& area, std::opti
     checkLayoutFields(report.layout, area.structure(), "작업 영역 " + area.alias());
     report.records = reportRecords(area, onlyRecord);
     report.pages = paginate(report.layout, report.records.size());
-    const ReportData data{report.records, job.values, job.signOff};
+    const ReportData data{report.records, job.values, job.signOff, &job.pictures};
     switch (job.target) {
     case ReportTarget::Pdf:
         toPdf(report, data, job.pdfFile);

@@ -1,6 +1,7 @@
 #include "platform/print/qt/report_painter.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -72,6 +73,25 @@ void drawSignOff(QPainter& painter, const Millimetres& mm, const Element& e, dou
     }
 }
 
+// The picture scaled into the element's box, its proportions kept, centred.
+void drawPicture(QPainter& painter, const Millimetres& mm, const Element& e, double left, double top,
+                 const ReportData& data)
+{
+    if (!data.pictures)
+        return;
+    const auto it = data.pictures->find(e.value);
+    QImage picture;
+    if (it == data.pictures->end()
+        || !picture.loadFromData(reinterpret_cast<const uchar*>(it->second.data()),
+                                 static_cast<int>(it->second.size())))
+        return;
+    const QRectF box = mm.rect(left, top, e.width, e.height);
+    QSizeF size = picture.size();
+    size.scale(box.size(), Qt::KeepAspectRatio);
+    const QRectF target(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    painter.drawImage(target, picture);
+}
+
 void drawElement(QPainter& painter, const Millimetres& mm, const Element& e, double left, double top,
                  const ReportData& data, std::optional<std::size_t> record)
 {
@@ -89,6 +109,7 @@ void drawElement(QPainter& painter, const Millimetres& mm, const Element& e, dou
         painter.drawRect(mm.rect(x, y, e.width, e.height));
         return;
     case Element::Kind::SignOff: drawSignOff(painter, mm, e, x, y, signOffTitles(data)); return;
+    case Element::Kind::Picture: drawPicture(painter, mm, e, x, y, data); return;
     default:
         break;
     }

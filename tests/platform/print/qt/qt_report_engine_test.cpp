@@ -12,6 +12,8 @@
 #include "support/temp_dir.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
@@ -183,7 +185,8 @@ TEST_F(QtReportEngineTest, ALayoutThatCannotBeUsedPrintsNothing)
 
     EXPECT_EQ(failure(pdfJob("print\\SONG99")), "보고서 양식 print\\SONG99이(가) 없습니다: " + (dir / "print" / "SONG99.json").string());
     EXPECT_EQ(failure(pdfJob("print\\BAD")),
-              "보고서 양식 print\\BAD: detail.elements[0] (2번째 줄): 알 수 없는 요소 종류 'script'입니다 (label, field, value, total, line, box, sign_off)");
+              "보고서 양식 print\\BAD: detail.elements[0] (2번째 줄): 알 수 없는 요소 종류 'script'입니다 (label, "
+              "field, value, total, line, box, sign_off, picture)");
     EXPECT_EQ(failure(pdfJob("print\\WRONG")), "보고서 양식 print\\WRONG의 필드 'CARNO'이(가) 작업 영역 SONG_PRT에 없습니다");
     EXPECT_EQ(failure(pdfJob("print\\SONG10"), 7), "작업 영역 SONG_PRT에 레코드 7이(가) 없습니다");
     EXPECT_FALSE(fs::exists(pdf));
@@ -225,6 +228,45 @@ TEST_F(QtReportEngineTest, TheSignOffBlockShowsTheReportsBoxes)
     for (const char* expected : {"거래처별 일보", "결재", "담당자", "대리님", "실장님", "합계", "12.00", "1,234,567.80"})
         EXPECT_NE(shown.find(unblanked(expected)), std::string::npos) << expected << "\n" << shown;
     EXPECT_LT(shown.find("담당자"), shown.find("실장님"));   // the first title stands leftmost
+}
+
+// A picture the job hands in (a chart) is drawn into its element; one the job lacks is not.
+TEST_F(QtReportEngineTest, APictureOfTheJobIsDrawnWhereTheLayoutPlacesIt)
+{
+    std::ofstream(dir / "print" / "TYPE_SONG.json") << R"({
+      "title": {"height_mm": 60, "elements": [
+        {"type": "label", "text": "규격별", "x_mm": 0, "y_mm": 0, "width_mm": 100, "height_mm": 10},
+        {"type": "picture", "name": "chart", "x_mm": 0, "y_mm": 10, "width_mm": 120, "height_mm": 50}
+      ]},
+      "detail": {"height_mm": 8, "elements": [
+        {"type": "field", "field": "BHAP", "x_mm": 0, "y_mm": 0, "width_mm": 80, "height_mm": 8}
+      ]}
+    })";
+    buffer({kConcrete});
+    const auto images = [this] {
+        const fs::path out = dir / "images.txt";
+        EXPECT_TRUE(os::runCommand({"sh", "-c", "pdfimages -list '" + pdf.string() + "' > '" + out.string() + "'"}));
+        std::ifstream in(out, std::ios::binary);
+        const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return std::count(all.begin(), all.end(), '\n') - 2; // two heading lines
+    };
+    ReportJob job = pdfJob("print\\TYPE_SONG");
+    engine().render(job, *area, std::nullopt);
+    EXPECT_EQ(images(), 0);
+
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer device(&png);
+    ASSERT_TRUE(red.save(&device, "PNG"));
+    job.pictures["chart"] = png.toStdString();
+    engine().render(job, *area, std::nullopt);
+    EXPECT_EQ(images(), 1);
+    EXPECT_NE(pdfText().find("규격별"), std::string::npos);
+
+    job.pictures["chart"] = "not a picture";
+    engine().render(job, *area, std::nullopt);
+    EXPECT_EQ(images(), 0);
 }
 
 TEST_F(QtReportEngineTest, APreviewWindowShowsThePages)
