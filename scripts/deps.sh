@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     clang libclang-rt-14-dev clang-format-14
-    qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
+    qt6-base-dev qt6-serialport-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
     qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-dbf python3-dbfread pgdbf
@@ -20,7 +20,7 @@ packages=(
 # The program's libraries (the platform plugins come with libqt6gui6), Qt's Korean texts and a
 # Korean font. No compiler, header or test tool.
 runtime=(
-    libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6serialport6 libqt6multimedia6
+    libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6serialport6 libqt6multimedia6 libqt6charts6
     qt6-translations-l10n fonts-nanum
 )
 
