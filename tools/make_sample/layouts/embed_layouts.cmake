@@ -7,6 +7,8 @@ set(body "// Generated from tools/make_sample/layouts by embed_layouts.cmake; do
 string(APPEND body "#include <string_view>\n#include <utility>\n#include <vector>\n\nnamespace sample {\n\n")
 string(APPEND body "const std::vector<std::pair<std::string_view, std::string_view>>& embeddedLayouts()\n{\n")
 string(APPEND body "    static const std::vector<std::pair<std::string_view, std::string_view>> layouts = {\n")
+# A layout's text is read here, at configure time: an edited layout configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sample_layout_files})
 foreach(layout IN LISTS sample_layout_files)
     get_filename_component(layout_name ${layout} NAME)
     file(READ ${layout} layout_text)
