@@ -1,6 +1,7 @@
 // The daily report's kinds on one month of slips: rows and totals as literal values, the kinds
 // chosen in any order giving the same rows, an empty month, and the charts' data blocks.
 #include "slips/report_kinds/chart_data.h"
+#include "slips/report_kinds/kind_columns.h"
 #include "slips/report_kinds/report_kinds.h"
 
 #include "month_of_slips.h"
@@ -187,6 +188,27 @@ TEST_F(ReportKinds, TheChartsDataBlocksAndWhatTheChartDraws)
     storeChartBlock(chart, mix); // the first record each time
     EXPECT_EQ(chart.recordCount(), 1u);
     EXPECT_EQ(storedChartBlock(chart), mix);
+}
+
+// Every column the grid shows is a field of the kind's rows (kind 7: of the schedule copy).
+TEST_F(ReportKinds, TheGridsColumnsAreFieldsOfTheirKindsRows)
+{
+    const std::pair<int, std::size_t> counts[] = {{1, 9}, {3, 9}, {4, 3}, {5, 11}, {6, 11},
+                                                  {7, 8}, {8, 0}, {9, 0}, {2, 0}};
+    for (const auto& [kind, count] : counts) {
+        const auto& columns = kindColumns(kind);
+        EXPECT_EQ(columns.size(), count) << kind;
+        if (columns.empty())
+            continue;
+        const KindResult result = prepareKind(kind, sources());
+        const dbf::Structure& fields = result.rows ? *result.rows->structure() : *scheduleCopy->source().structure();
+        for (const KindColumn& column : columns)
+            EXPECT_TRUE(fields.has(column.field)) << kind << " " << column.field;
+    }
+    EXPECT_STREQ(kindColumns(3).back().header, "매수");
+    EXPECT_EQ(kindColumns(5).front().headerColour, (ui::Rgb{0, 255, 128}));
+    EXPECT_EQ(kindColumns(5).back().headerColour, (ui::Rgb{255, 128, 0}));
+    EXPECT_STREQ(kindColumns(5)[2].mask, "99,999.99");
 }
 
 } // namespace
