@@ -19,6 +19,7 @@
 //   line      from (x, y) to (x + width, y + height)
 //   box
 //   sign_off  optionally "caption" and "title_height_mm"
+//   picture   "name" (a picture the job hands in, such as a chart; fitted into the box)
 // A condition: {"field": "BHAP", "bytes": [4, 3], <one test>} where the test is "blank": true
 // or false, "one_of": [texts], "below": n, "at_least": n or "equals": n.
 //
