@@ -146,6 +146,10 @@ void SlipCorrectionView::build(core::Session& session)
     QFont bold = grid1_->font();
     bold.setBold(true);
     grid1_->horizontalHeader()->setFont(bold);
+    // The customer and site codes are one pixel wide: hidden, still there to double-click.
+    grid1_->horizontalHeader()->setMinimumSectionSize(1);
+    for (const int column : {2, 4})
+        grid1_->setColumnWidth(column, 1);
     grid1_->setGeometry(kLeft, kGridTop, 960, kGridHeight);
     grid1_->installEventFilter(this);
 
