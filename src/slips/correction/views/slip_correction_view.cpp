@@ -243,7 +243,8 @@ void SlipCorrectionView::changed(SlipCorrectionChange change)
     case SlipCorrectionChange::CurrentRow:
         model_->followAreaCursor();
         toSlipNumberCell();
-        if (isVisible() && !closing_)
+        // Not while a screen opened from here (the slip entry form, the period review) has it.
+        if (isVisible() && isEnabled() && !closing_)
             grid1_->setFocus();
         break;
     case SlipCorrectionChange::SortMark:
