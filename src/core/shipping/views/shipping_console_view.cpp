@@ -190,6 +190,15 @@ void ShippingConsoleView::build()
     connect(printSwitch_, &QCheckBox::clicked, this,
             [this](bool on) { run("송장인쇄", [&] { console_->setPrintSwitch(on ? 1 : 0); }); });
 
+    // The slip correction screen: the day's slips and the slip actions.
+    slipCorrection_ = new QPushButton(QStringLiteral("송장관리"), this);
+    slipCorrection_->setObjectName("SlipCorrection");
+    slipCorrection_->setGeometry(kRight, 372, kRightWidth, 30);
+    connect(slipCorrection_, &QPushButton::clicked, this, [this] {
+        run("SlipCorrection.Click",
+            [this] { console_->screens().open(kSlipCorrectionScreen, kMainScreenReferenceName); });
+    });
+
     command1_ = new QPushButton(QStringLiteral("종료"), this);
     command1_->setObjectName("Command1");
     command1_->setToolTip(QStringLiteral("출하관리 프로그램을 끝냄니다."));
