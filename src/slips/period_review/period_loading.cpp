@@ -41,8 +41,8 @@ bool appendDay(const std::filesystem::path& file, dbf::MemTable& into,
 }
 
 // Empties the file copy in `slot` while it is held exclusively, fills it, and opens it shared.
-dbf::WorkArea& refill(core::Session& session, const core::area::Slot& slot, const char* file,
-                      const std::string& alias, const dbf::MemTable& rows)
+dbf::WorkArea& refill(core::Session& session, const core::area::Slot& slot, const char* file, const std::string& alias,
+                      const dbf::MemTable& rows)
 {
     const std::filesystem::path path = session.resolve(file);
     session.areas.close(slot.number);
@@ -80,8 +80,7 @@ PeriodTotals sumEntries(const dbf::RecordSource& schedule)
     return totals;
 }
 
-std::string dayFilePath(const core::Session& session, const PeriodReviewForm& form, bool slips,
-                        const text::Date& day)
+std::string dayFilePath(const core::Session& session, const PeriodReviewForm& form, bool slips, const text::Date& day)
 {
     const std::string name = std::string(slips ? "SO" : "YE") + day.dayStamp() + ".DBF";
     if (form.dayFolders == DayFolders::Station)

@@ -52,8 +52,7 @@ PeriodContent readPeriod(core::Session& session, const PeriodReviewForm& form, c
 
 // The day file of `day` as the review looks for it ("G:\VONTA\YEDBF\YE090305.DBF", or
 // "yedbf\YE090305.DBF" from the station folder).
-std::string dayFilePath(const core::Session& session, const PeriodReviewForm& form, bool slips,
-                        const text::Date& day);
+std::string dayFilePath(const core::Session& session, const PeriodReviewForm& form, bool slips, const text::Date& day);
 
 // Puts `content` into the review's work copies: each file copy emptied and refilled while
 // opened exclusively, then opened shared in its area; the schedule copy ordered by CODE

@@ -47,8 +47,8 @@ std::optional<text::Date> dateOf(const DateBoxes& boxes)
 
 std::string shown(const DateBoxes& boxes)
 {
-    return std::string(trimmed(boxes.year)) + "년 " + std::string(trimmed(boxes.month)) + "월 " +
-           std::string(trimmed(boxes.day)) + "일";
+    return std::string(trimmed(boxes.year)) + "년 " + std::string(trimmed(boxes.month)) + "월 "
+        + std::string(trimmed(boxes.day)) + "일";
 }
 
 } // namespace

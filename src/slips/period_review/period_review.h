@@ -85,9 +85,9 @@ public:
 
     // The buttons.
     bool unitButtonShown(int unit) const;
-    void openPlantUnit(int unit);    // "동하중(1)관리" / "동하중(2)관리"
-    void printDailyReport();         // "일보 인쇄"
-    void issueAdHocSlip();           // "송장임의발행"
+    void openPlantUnit(int unit); // "동하중(1)관리" / "동하중(2)관리"
+    void printDailyReport();      // "일보 인쇄"
+    void issueAdHocSlip();        // "송장임의발행"
 
     // The quit button or Esc: asked; on Yes `work` is 0 and the day-file names today's, and
     // true (the window closes).

@@ -47,18 +47,29 @@ struct SlipColumn {
     const char* field;
 };
 inline constexpr std::array<SlipColumn, 20> kSlipColumns{{
-    {"송장No", "CONO"},     {"예정코드", "CODE"},  {"거래처코드", "SCODE"}, {"거래처명", "SAHO"},
-    {"현장코드", "HCODE"},  {"현장명", "HYUN"},    {"시간", "TIME"},        {"차번호", "CNO"},
-    {"기사명", "NAME"},     {"대수", "NUGE1"},     {"출하량", "LUBE"},      {"출하누계", "NUGE2"},
-    {"골재", "GOL"},        {"시멘트", "SIMEN"},   {"배합코드", "BCODE"},   {"배합명", "BHAP"},
-    {"몰탈코드", "M_BCODE"}, {"몰탈배합", "M_BHAP"}, {"몰탈량", "MOLLUBE"},  {"호기", "BNO"},
+    {"송장No", "CONO"}, {"예정코드", "CODE"},    {"거래처코드", "SCODE"}, {"거래처명", "SAHO"},  {"현장코드", "HCODE"},
+    {"현장명", "HYUN"}, {"시간", "TIME"},        {"차번호", "CNO"},       {"기사명", "NAME"},    {"대수", "NUGE1"},
+    {"출하량", "LUBE"}, {"출하누계", "NUGE2"},   {"골재", "GOL"},         {"시멘트", "SIMEN"},   {"배합코드", "BCODE"},
+    {"배합명", "BHAP"}, {"몰탈코드", "M_BCODE"}, {"몰탈배합", "M_BHAP"},  {"몰탈량", "MOLLUBE"}, {"호기", "BNO"},
 }};
 
 // The schedule grid's fifteen columns, in order.
 inline constexpr std::array<SlipColumn, 15> kScheduleColumns{{
-    {"No", "CODE"},     {"CODE", "SCODE"},  {"거 래 처", "SAHO"}, {"CODE", "HCODE"},   {"현 장 명", "HYUN"},
-    {"골재", "GOL"},    {"시멘", "SIMEN"},  {"CODE", "BCODE"},    {"규격명", "BHAP"},  {"예정량", "YE"},
-    {"출하량", "CH"},   {"잔량", "JAN"},    {"차수", "NUGE"},     {"막차", "F_TIME"},  {"전화번호", "REMK"},
+    {"No", "CODE"},
+    {"CODE", "SCODE"},
+    {"거 래 처", "SAHO"},
+    {"CODE", "HCODE"},
+    {"현 장 명", "HYUN"},
+    {"골재", "GOL"},
+    {"시멘", "SIMEN"},
+    {"CODE", "BCODE"},
+    {"규격명", "BHAP"},
+    {"예정량", "YE"},
+    {"출하량", "CH"},
+    {"잔량", "JAN"},
+    {"차수", "NUGE"},
+    {"막차", "F_TIME"},
+    {"전화번호", "REMK"},
 }};
 
 // The name of the slip copy's order for column `column` (1 to 20): the prefix and "A_IDX" ...

@@ -131,7 +131,8 @@ TEST_F(PeriodReviewTest, ARangeLoadsEveryDayInDateOrderAcrossMonthAndYearEnds)
         EXPECT_EQ(slips(), c.slips);
         EXPECT_EQ(totals(), c.totals);
         EXPECT_EQ(review->statusText(), c.status);
-        EXPECT_EQ(session->g.START_DATE, text::Date(std::stoi(c.from[0]), std::stoi(c.from[1]), std::stoi(c.from[2])).dotted());
+        EXPECT_EQ(session->g.START_DATE,
+                  text::Date(std::stoi(c.from[0]), std::stoi(c.from[1]), std::stoi(c.from[2])).dotted());
         EXPECT_EQ(session->g.END_DATE, text::Date(std::stoi(c.to[0]), std::stoi(c.to[1]), std::stoi(c.to[2])).dotted());
         EXPECT_EQ(session->g.YY1 + "/" + session->g.MM1 + "/" + session->g.DD1,
                   std::string(c.from[0]) + "/" + c.from[1] + "/" + c.from[2]);
@@ -263,7 +264,8 @@ TEST_F(PeriodReviewTest, AHeaderSortsTheSlipsAcrossTheDaysAndTheSlipNumberKeepsT
     EXPECT_EQ(review->sortColumn(), 7);
     EXPECT_EQ(session->g.old_colm, "Column7");
     EXPECT_EQ(copy.trimmed("TIME"), "0650"); // on the first slip of the new order
-    EXPECT_EQ(slips(), (std::vector<std::string>{"3/0650", "1/0700", "2/0720", "1/0810", "4/0900", "1/1015", "2/1030"}));
+    EXPECT_EQ(slips(),
+              (std::vector<std::string>{"3/0650", "1/0700", "2/0720", "1/0810", "4/0900", "1/1015", "2/1030"}));
 
     review->sortSlips(11); // by volume: the zero-volume slip first
     EXPECT_EQ(copy.trimmed("TIME"), "0900");
@@ -331,7 +333,8 @@ TEST_F(PeriodReviewTest, TheSecondFormReadsTheStationFoldersAndKeepsItsSlipsInMe
 
     writeStationDays();
     ASSERT_TRUE(choose("2008", "12", "31", "2009", "1", "1"));
-    EXPECT_EQ(entries(core::area::kScheduleWorkCopy2), (std::vector<std::string>{"1:30.00", "1:20.00", "2:10.00", "3:5.00"}));
+    EXPECT_EQ(entries(core::area::kScheduleWorkCopy2),
+              (std::vector<std::string>{"1:30.00", "1:20.00", "2:10.00", "3:5.00"}));
     EXPECT_EQ(slips(core::area::kPeriodSlips),
               (std::vector<std::string>{"1/0810", "1/0700", "2/0720", "3/0650", "4/0900"}));
     EXPECT_EQ(totals(), (std::vector<std::string>{"   65.00", "   35.50", "   29.50", " 54.6"}));
@@ -433,7 +436,7 @@ TEST_F(PeriodReviewLaunchers, TheUnitButtonsAreShownAsTheSettingsSay)
         const char* BPan;
         bool unit1, unit2;
     } cases[] = {
-        {"Y", "2", true, true}, {"Y", "1", true, false}, {"Y ", "2 ", true, true},
+        {"Y", "2", true, true},   {"Y", "1", true, false}, {"Y ", "2 ", true, true},
         {"N", "2", false, false}, {"", "2", false, false},
     };
     for (const auto& c : cases) {
@@ -525,13 +528,13 @@ TEST_F(PeriodReviewLaunchers, CellsLookUpTheirCodeInTheMasterForms)
         const char* form; // nullptr: no action
         const char* code;
     } cases[] = {
-        {true, 3, Click::Double, "ger", "200001"},  {true, 5, Click::Double, "hyun", "0001"},
-        {true, 8, Click::Double, "car", "1234"},    {true, 13, Click::Double, "gol", "25"},
-        {true, 14, Click::Double, "siment", "1"},   {true, 15, Click::Double, "bhap", "1-001"},
-        {true, 17, Click::Double, "bhap", ""},      {true, 3, Click::Right, nullptr, ""},
-        {true, 4, Click::Double, nullptr, ""},      {false, 4, Click::Double, "hyun", "0001"},
-        {false, 4, Click::Right, nullptr, ""},      {false, 6, Click::Right, "gol", "25"},
-        {false, 7, Click::Double, "siment", "1"},   {false, 8, Click::Right, "bhap", "1-001"},
+        {true, 3, Click::Double, "ger", "200001"}, {true, 5, Click::Double, "hyun", "0001"},
+        {true, 8, Click::Double, "car", "1234"},   {true, 13, Click::Double, "gol", "25"},
+        {true, 14, Click::Double, "siment", "1"},  {true, 15, Click::Double, "bhap", "1-001"},
+        {true, 17, Click::Double, "bhap", ""},     {true, 3, Click::Right, nullptr, ""},
+        {true, 4, Click::Double, nullptr, ""},     {false, 4, Click::Double, "hyun", "0001"},
+        {false, 4, Click::Right, nullptr, ""},     {false, 6, Click::Right, "gol", "25"},
+        {false, 7, Click::Double, "siment", "1"},  {false, 8, Click::Right, "bhap", "1-001"},
         {false, 3, Click::Double, nullptr, ""},
     };
     for (const auto& c : cases) {

@@ -8,13 +8,13 @@ namespace slips {
 core::ScreenDeclaration periodReviewScreen()
 {
     return ui::declareScreen<StatusPeriodReview, PeriodReviewWindow, core::Session>(core::kPeriodReviewScreen,
-                                                                                   core::kPeriodReviewReferenceName);
+                                                                                    core::kPeriodReviewReferenceName);
 }
 
 core::ScreenDeclaration slipPeriodReviewScreen()
 {
-    return ui::declareScreen<SlipPeriodReview, PeriodReviewWindow, core::Session>(
-        core::kSlipPeriodReviewScreen, core::kSlipPeriodReviewReferenceName);
+    return ui::declareScreen<SlipPeriodReview, PeriodReviewWindow, core::Session>(core::kSlipPeriodReviewScreen,
+                                                                                  core::kSlipPeriodReviewReferenceName);
 }
 
 } // namespace slips

@@ -181,27 +181,23 @@ void PeriodReviewWindow::buildGrids()
     });
     connect(grid1_, &ui::RecordGrid::cellDoubleClicked, this, [this, slips](int row, int column) {
         const std::uint32_t recno = slips->recnoAt(row);
-        review_->handle("Grid1.DblClick", [&] {
-            review_->slipCellClicked(recno, column + 1, PeriodReview::Click::Double);
-        });
+        review_->handle("Grid1.DblClick",
+                        [&] { review_->slipCellClicked(recno, column + 1, PeriodReview::Click::Double); });
     });
     connect(grid1_, &ui::RecordGrid::cellRightClicked, this, [this, slips](int row, int column) {
         const std::uint32_t recno = slips->recnoAt(row);
-        review_->handle("Grid1.RightClick", [&] {
-            review_->slipCellClicked(recno, column + 1, PeriodReview::Click::Right);
-        });
+        review_->handle("Grid1.RightClick",
+                        [&] { review_->slipCellClicked(recno, column + 1, PeriodReview::Click::Right); });
     });
     connect(grid3_, &ui::RecordGrid::cellDoubleClicked, this, [this, schedule](int row, int column) {
         const std::uint32_t recno = schedule->recnoAt(row);
-        review_->handle("Grid3.DblClick", [&] {
-            review_->scheduleCellClicked(recno, column + 1, PeriodReview::Click::Double);
-        });
+        review_->handle("Grid3.DblClick",
+                        [&] { review_->scheduleCellClicked(recno, column + 1, PeriodReview::Click::Double); });
     });
     connect(grid3_, &ui::RecordGrid::cellRightClicked, this, [this, schedule](int row, int column) {
         const std::uint32_t recno = schedule->recnoAt(row);
-        review_->handle("Grid3.RightClick", [&] {
-            review_->scheduleCellClicked(recno, column + 1, PeriodReview::Click::Right);
-        });
+        review_->handle("Grid3.RightClick",
+                        [&] { review_->scheduleCellClicked(recno, column + 1, PeriodReview::Click::Right); });
     });
 }
 
@@ -279,9 +275,9 @@ void PeriodReviewWindow::changed(PeriodReviewChange change)
         break;
     }
     case PeriodReviewChange::SlipOrder:
-        grid1_->recordModel()->markSortColumn(review_->sortColumn() - 1, review_->form().currentRowColours
-                                                                             ? ui::SortMark::HeaderOnly
-                                                                             : ui::SortMark::ColumnAndHeader);
+        grid1_->recordModel()->markSortColumn(review_->sortColumn() - 1,
+                                              review_->form().currentRowColours ? ui::SortMark::HeaderOnly
+                                                                                : ui::SortMark::ColumnAndHeader);
         showRows(grid1_);
         break;
     case PeriodReviewChange::SlipRows: showRows(grid1_); break;
@@ -294,8 +290,8 @@ bool PeriodReviewWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == grid1_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int last = grid1_->model()->rowCount() - 1;
-        if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier && !grid1_->isEditing() &&
-            grid1_->currentIndex().row() == last) {
+        if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier && !grid1_->isEditing()
+            && grid1_->currentIndex().row() == last) {
             bool added = false;
             review_->handle("Grid1.KeyPress", [&] { added = review_->moveDownFromLastSlip(); });
             return added;

@@ -24,7 +24,9 @@ class RecordGrid;
 
 namespace slips {
 
-class PeriodReviewWindow final : public QWidget, public ui::ChangeListener<PeriodReviewChange>, public ui::ScreenWindow {
+class PeriodReviewWindow final : public QWidget,
+                                 public ui::ChangeListener<PeriodReviewChange>,
+                                 public ui::ScreenWindow {
     Q_OBJECT
 public:
     PeriodReviewWindow(std::unique_ptr<PeriodReview> review, core::Session& session);
