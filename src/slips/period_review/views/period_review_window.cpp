@@ -13,6 +13,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <stdexcept>
 #include <string>
@@ -169,6 +171,8 @@ void PeriodReviewWindow::buildGrids()
     grid1_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     grid1_->setGeometry(10, 306, 950, 280);
     grid1_->installEventFilter(this);
+    grid1_->viewport()->installEventFilter(this);
+    grid3_->viewport()->installEventFilter(this);
 
     connect(grid1_, &ui::RecordGrid::headerClicked, this, [this](int column) {
         review_->handle("Grid1.Header.Click", [this, column] { review_->sortSlips(column + 1); });
@@ -285,8 +289,30 @@ void PeriodReviewWindow::changed(PeriodReviewChange change)
     }
 }
 
+QString PeriodReviewWindow::cellToolTip(const ui::RecordGrid* grid, int column) const
+{
+    if (grid == grid1_)
+        return column == 0 ? QStringLiteral("추가 하려면 오른쪽 마우스를 클릭하세요") : grid1_->toolTip();
+    switch (column) {
+    case 5: return QStringLiteral("우측 마우스를 클릭하면 골재관리 화면이 표시됩니다!!!");
+    case 6: return QStringLiteral("우측 마우스를 클릭하면 시멘트관리 화면이 표시됩니다!!!");
+    case 7: return QStringLiteral("우측 마우스를 클릭하면 배합관리 화면이 표시됩니다!!!");
+    default: return {};
+    }
+}
+
 bool PeriodReviewWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && (watched == grid1_->viewport() || watched == grid3_->viewport())) {
+        const ui::RecordGrid* grid = watched == grid1_->viewport() ? grid1_ : grid3_;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = cellToolTip(grid, grid->columnAt(help->pos().x()));
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, grid->viewport());
+        return true;
+    }
     if (watched == grid1_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int last = grid1_->model()->rowCount() - 1;

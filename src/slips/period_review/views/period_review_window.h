@@ -46,6 +46,8 @@ public:
     QPushButton* unitButton(int unit) const { return unit == 1 ? command5_ : command3_; }
     QPushButton* adHocButton() const { return command6_; }
     QPushButton* quitButton() const { return command1_; }
+    // The tool tip shown over a cell of the slip grid (`slipGrid`) or the schedule grid.
+    QString toolTipOver(bool slipGrid, int column) const { return cellToolTip(slipGrid ? grid1_ : grid3_, column); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +60,8 @@ private:
     void buildButtons(core::Session& session);
     void showRows(ui::RecordGrid* grid);
     void quit(PeriodReview::QuitWay way);
+    // The tool tip over a cell of `grid` in `column` (from 0); empty: none.
+    QString cellToolTip(const ui::RecordGrid* grid, int column) const;
 
     std::unique_ptr<PeriodReview> review_;
     std::array<QLineEdit*, 6> boxes_{};

@@ -112,6 +112,10 @@ TEST_F(PeriodReviewWindows, TheReviewLoadsFromItsEndBoxesAndColoursTheScheduleBy
     EXPECT_EQ(schedule->styleOf(2, 4).foreground, QColor(255, 255, 255));
     EXPECT_EQ(schedule->styleOf(2, 10).foreground, QColor(255, 255, 255));
     EXPECT_FALSE(schedule->styleOf(0, 0).background.has_value());
+    EXPECT_EQ(w->toolTipOver(false, 5), "우측 마우스를 클릭하면 골재관리 화면이 표시됩니다!!!");
+    EXPECT_EQ(w->toolTipOver(false, 4), "");
+    EXPECT_EQ(w->toolTipOver(true, 0), "추가 하려면 오른쪽 마우스를 클릭하세요");
+    EXPECT_EQ(w->toolTipOver(true, 6), "헤더를 클릭하면 그 순으로 정렬됩니다.");
 
     // A header click marks its column and orders the slips by it; the grid shows the first.
     ui::RecordTableModel* slips = w->slipGrid()->recordModel();
