@@ -8,6 +8,7 @@
 #include "platform/dbf/work_area.h"
 #include "platform/text/cp949.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -28,7 +29,9 @@ bool isValidSlip(const dbf::Record& slip)
     return chek != text::Decimal(1) && chek != text::Decimal(5);
 }
 
-// Appends the records of the day file `file` to `into`; false when the file is not there.
+// Appends the records of the day file `file` that `condition` takes (every one without it) to
+// `into`, delete-marked ones left out; false when the file is not there. A day file in the
+// layout of `into` is copied record by record as it is stored, any other field by field.
 bool appendDay(const std::filesystem::path& file, dbf::MemTable& into,
                const std::function<bool(const dbf::Record&)>& condition = {})
 {
@@ -36,23 +39,15 @@ bool appendDay(const std::filesystem::path& file, dbf::MemTable& into,
     if (!std::filesystem::is_regular_file(file, error))
         return false;
     const auto day = dbf::Table::open(file, dbf::OpenMode::Shared);
-    dbf::appendFrom(into, *day, true, condition);
-    return true;
-}
-
-// Empties the file copy in `slot` while it is held exclusively, fills it, and opens it shared.
-dbf::WorkArea& refill(core::Session& session, const core::area::Slot& slot, const char* file, const std::string& alias,
-                      const dbf::MemTable& rows)
-{
-    const std::filesystem::path path = session.resolve(file);
-    session.areas.close(slot.number);
-    {
-        dbf::WorkArea& exclusive = session.areas.openTable(slot.number, path, alias, dbf::OpenMode::Exclusive);
-        const dbf::ScopedArea closer(session.areas, slot.number);
-        exclusive.zap();
-        dbf::appendFrom(*exclusive.table(), rows, false);
+    if (day->structure()->fields() != into.structure()->fields() || day->structure()->hasMemo()) {
+        dbf::appendFrom(into, *day, true, condition);
+        return true;
     }
-    return session.areas.openTable(slot.number, path, alias, dbf::OpenMode::Shared);
+    dbf::forEachRecord(*day, true, [&](std::uint32_t, const dbf::Record& record) {
+        if (!condition || condition(record))
+            into.append(record);
+    });
+    return true;
 }
 
 } // namespace
@@ -112,26 +107,27 @@ PeriodContent readPeriod(core::Session& session, const PeriodReviewForm& form, c
 
 void fillWorkCopies(core::Session& session, const PeriodReviewForm& form, PeriodContent content)
 {
-    dbf::WorkArea& entries = refill(session, form.scheduleCopy, form.scheduleCopyFile,
-                                    std::string(form.scheduleCopy.alias), *content.entries);
+    const core::area::Slot& schedule = form.scheduleCopy;
+    session.areas.close(schedule.number);
+    dbf::WorkArea& entries =
+        session.areas.open(schedule.number, std::move(content.entries), std::string(schedule.alias));
     entries.addOrder("YEDBF\\YE_IDX", dbf::OrderKey::field("CODE"));
     entries.setOrder(1);
     entries.goTop();
 
-    dbf::WorkArea* slips = nullptr;
-    if (form.slipCopyFile && *form.slipCopyFile) {
-        slips = &refill(session, form.slipCopy, form.slipCopyFile, form.slipCopyAlias, *content.slips);
-    } else {
-        session.areas.close(form.slipCopy.number);
-        slips = &session.areas.open(form.slipCopy.number, std::move(content.slips), form.slipCopyAlias);
-    }
-    std::vector<std::pair<std::string, dbf::OrderKey>> orders;
-    for (int column = 1; column <= static_cast<int>(kSlipColumns.size()); ++column)
-        orders.emplace_back(slipOrderName(form, column),
-                            dbf::OrderKey::field(kSlipColumns[static_cast<std::size_t>(column - 1)].field));
-    slips->keepOrders(std::move(orders));
-    slips->setOrder(1);
-    slips->goTop();
+    session.areas.close(form.slipCopy.number);
+    dbf::WorkArea& slips = session.areas.open(form.slipCopy.number, std::move(content.slips), form.slipCopyAlias);
+    useSlipOrder(slips, form, 1);
+    slips.goTop();
+}
+
+void useSlipOrder(dbf::WorkArea& slips, const PeriodReviewForm& form, int column)
+{
+    const std::string name = slipOrderName(form, column);
+    const auto& orders = slips.orders();
+    if (std::none_of(orders.begin(), orders.end(), [&name](const dbf::Order& o) { return o.name() == name; }))
+        slips.addOrder(name, dbf::OrderKey::field(kSlipColumns[static_cast<std::size_t>(column - 1)].field));
+    slips.setOrder(name);
 }
 
 } // namespace slips

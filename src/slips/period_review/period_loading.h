@@ -1,10 +1,12 @@
 // Loading a range of days into a period review's work copies: the schedule file and the valid
 // slips of every day, in date order, read from the day files (never written), then the
 // totals of the schedule entries. Everything is read before a work copy is touched, so a day
-// file that cannot be read leaves both copies as they were.
+// file that cannot be read leaves both copies as they were. The copies are tables in memory:
+// a year of slips is loaded in one pass, without a write to disk for each slip.
 #pragma once
 
 #include "platform/dbf/mem_table.h"
+#include "platform/dbf/work_area.h"
 #include "platform/text/decimal.h"
 #include "slips/period_review/period_range.h"
 #include "slips/period_review/period_review_form.h"
@@ -54,11 +56,13 @@ PeriodContent readPeriod(core::Session& session, const PeriodReviewForm& form, c
 // "yedbf\YE090305.DBF" from the station folder).
 std::string dayFilePath(const core::Session& session, const PeriodReviewForm& form, bool slips, const text::Date& day);
 
-// Puts `content` into the review's work copies: each file copy emptied and refilled while
-// opened exclusively, then opened shared in its area; the schedule copy ordered by CODE
-// ("YEDBF\YE_IDX"), the slip copy given its twenty orders with the slip number active; both
-// on their first record. A file copy that cannot be opened exclusively throws, and its area is
-// left closed.
+// Puts `content` into the review's work copies, each in its area under its alias in place of
+// what the area held: the schedule copy ordered by CODE ("YEDBF\YE_IDX"), the slip copy by the
+// slip number; both on their first record.
 void fillWorkCopies(core::Session& session, const PeriodReviewForm& form, PeriodContent content);
+
+// Makes the order of the slip grid's column `column` (1 to 20) the slip copy's, building it
+// the first time it is asked for after a load.
+void useSlipOrder(dbf::WorkArea& slips, const PeriodReviewForm& form, int column);
 
 } // namespace slips

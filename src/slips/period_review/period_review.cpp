@@ -161,7 +161,7 @@ void PeriodReview::sortSlips(int column)
     const std::uint32_t current = slips.eof() ? 0 : slips.recno();
     session_.g.old_colm = "Column" + std::to_string(column);
     sortColumn_ = column;
-    slips.setOrder(slipOrderName(form_, column));
+    useSlipOrder(slips, form_, column);
     if (column == 1 && current != 0)
         slips.go(current);
     else

@@ -10,10 +10,8 @@ const PeriodReviewForm& statusPeriodReviewForm()
         core::kPeriodReviewScreen,
         core::kPeriodReviewReferenceName,
         core::area::kScheduleWorkCopy,
-        "YEDBF\\IM_YEJUNG.DBF",
         core::area::kSlipWorkCopy,
         "IM_SONG",
-        "SODBF\\IM_SONG.DBF",
         "SODBF\\",
         DayFolders::Share,
         true,
@@ -25,18 +23,16 @@ const PeriodReviewForm& statusPeriodReviewForm()
     return form;
 }
 
-// Its slips stay in memory: SODBF\O_SONGJANG.DBF is the daily report screen's month table,
-// which that screen empties and refills while this review may be open.
+// Its slips are not SODBF\O_SONGJANG.DBF, the daily report screen's month table, which that
+// screen empties and refills while this review may be open: an alias of their own in area 33.
 const PeriodReviewForm& slipPeriodReviewForm()
 {
     static const PeriodReviewForm form{
         core::kSlipPeriodReviewScreen,
         core::kSlipPeriodReviewReferenceName,
         core::area::kScheduleWorkCopy2,
-        "YEDBF\\o_YEJUNG.DBF",
         core::area::kPeriodSlips,
         "o_chul_SONG",
-        "",
         "idx\\o",
         DayFolders::Station,
         false,

@@ -18,14 +18,11 @@ enum class DayFolders {
 struct PeriodReviewForm {
     const char* formName;      // what the host opens
     const char* referenceName; // what the open review is known by as an opener
-    // The schedule work copy: a table of the station folder in its area.
+    // The work copies: tables in memory in their fixed areas, under these aliases. Other
+    // screens read them from the areas (the daily report screen's reports over the range).
     core::area::Slot scheduleCopy;
-    const char* scheduleCopyFile;
-    // The slip work copy: a table of the station folder, or, where `slipCopyFile` is empty, a
-    // table of the review's own in memory (no other screen reads it).
     core::area::Slot slipCopy;
     const char* slipCopyAlias;
-    const char* slipCopyFile;
     // The names of the slip copy's twenty orders start with this ("SODBF\A_IDX" ...).
     const char* slipOrderPrefix;
     DayFolders dayFolders;

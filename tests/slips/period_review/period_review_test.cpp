@@ -139,10 +139,9 @@ TEST_F(PeriodReviewTest, ARangeLoadsEveryDayInDateOrderAcrossMonthAndYearEnds)
         EXPECT_EQ(session->g.YY2 + "/" + session->g.MM2 + "/" + session->g.DD2,
                   std::string(c.to[0]) + "/" + c.to[1] + "/" + c.to[2]);
     }
-    // The copies are the station's files, open shared, in the areas of the map.
+    // The copies are in the areas of the map, under their aliases, in memory.
     EXPECT_EQ(area(core::area::kSlipWorkCopy).alias(), "IM_SONG");
-    ASSERT_NE(area(core::area::kSlipWorkCopy).table(), nullptr);
-    EXPECT_FALSE(area(core::area::kSlipWorkCopy).table()->isExclusive());
+    EXPECT_EQ(area(core::area::kSlipWorkCopy).table(), nullptr);
     EXPECT_EQ(area(core::area::kScheduleWorkCopy).alias(), "IM_YEJUNG");
 }
 
