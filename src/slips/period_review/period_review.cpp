@@ -14,8 +14,6 @@
 namespace slips {
 namespace {
 
-constexpr const char* kModule = "o_mave";
-
 struct LookUp {
     int column;
     const char* field;
@@ -126,7 +124,7 @@ void PeriodReview::setRangeVariables(const PeriodRange& range)
 bool PeriodReview::load(const PeriodRange& range)
 {
     bool loaded = false;
-    const bool goOn = step(kModule, 1, "grid_ini / song_ini", [&] {
+    const bool goOn = step(form_.formName, 1, "grid_ini / song_ini", [&] {
         PeriodContent content = readPeriod(session_, form_, range);
         const std::string missing = content.missing;
         const PeriodTotals totals = sumEntries(*content.entries);
