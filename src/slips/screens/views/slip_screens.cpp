@@ -1,13 +1,16 @@
 #include "slips/screens/views/slip_screens.h"
 
 #include "slips/correction/views/slip_correction_screen.h"
+#include "slips/period_review/views/period_review_screens.h"
 
 namespace slips {
 
 void declareScreens(core::ScreenCatalogue& catalogue)
 {
-    (void)catalogue;
     catalogue.declare(slipCorrectionScreen()); // sujung, the slip correction screen
+    // The period reviews.
+    catalogue.declare(periodReviewScreen());
+    catalogue.declare(slipPeriodReviewScreen());
 }
 
 } // namespace slips
