@@ -1,7 +1,15 @@
 #include "slips/screens/views/slip_screens.h"
 
+#include "slips/queue_dialogs/views/queue_dialog_screens.h"
+#include "slips/return_load/views/return_load_screen.h"
+
 namespace slips {
 
-void declareScreens(core::ScreenCatalogue& catalogue) { (void)catalogue; }
+void declareScreens(core::ScreenCatalogue& catalogue)
+{
+    catalogue.declare(returnLoadDialogScreen());
+    catalogue.declare(returnedVolumeDialogScreen());
+    catalogue.declare(mortarAddOnDialogScreen());
+}
 
 } // namespace slips
