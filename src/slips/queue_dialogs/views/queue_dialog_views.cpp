@@ -155,6 +155,8 @@ bool MortarAddOnDialogView::event(QEvent* event)
 bool MortarAddOnDialogView::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn)
+        dialog_->activated();   // the dialog has the focus whichever of its controls has it
     if (watched == volume_) {
         if (type == QEvent::FocusIn)
             dialog_->focusVolume();
