@@ -61,8 +61,12 @@ void ReturnLoadDialog::enterInNewKind()
 {
     step("hoycar.Text13.KeyPress", 1, "회차발행 (송장인쇄)", [this] {
         auto* console = dynamic_cast<core::ShippingConsole*>(session_.g.mave.get());
-        if (!console)
-            throw std::runtime_error("회차발행은 출하실 화면에서만 할 수 있습니다.");
+        if (!console) {
+            // No queue to issue from: nothing is done and the dialog lets go.
+            status("회차발행은 출하실에서만 할 수 있습니다.");
+            closed_ = true;
+            return;
+        }
         const ReturnLoadResult result = returnLoad(session_, *console, {session_.g.SO_POS, target_, time_, kind_});
         if (result.done) {
             closed_ = true;

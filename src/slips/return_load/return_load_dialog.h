@@ -54,8 +54,8 @@ public:
     void focusNewKind();
 
     // Enter in the kind box. A refused value keeps the dialog open (the refusal in the status
-    // line) unless the slip itself cannot be returned (deleted, returned already, gone); then,
-    // as after a return load, the dialog is closed.
+    // line) unless the slip itself cannot be returned (deleted, returned already, gone) or the
+    // main console is no shipping-office console; then, as after a return load, it is closed.
     void enterInNewKind();
     bool closed() const { return closed_; }
 

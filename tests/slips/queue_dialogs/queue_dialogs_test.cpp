@@ -157,5 +157,23 @@ TEST_F(QueueDialogs, ReturnLoadDialogShowsTheSlipAndClosesOnceItIsReturned)
     EXPECT_EQ(slipCount(), 2u);
 }
 
+TEST_F(QueueDialogs, ReturnLoadDialogWithoutTheShippingConsoleDoesNothingAndLetsGo)
+{
+    plantUnitState(session->g, 1).currentRow = 1;
+    session->g.sj1_prt[0] = false;
+    ASSERT_EQ(song_prt(*session, *console, 1), IssueOutcome::Issued);
+    session->g.SO_POS = 1;
+    session->g.mave = MainConsoleRef();
+
+    slips::ReturnLoadDialog hoycar(*session, screens);
+    ASSERT_TRUE(hoycar.open());
+    hoycar.setTargetEntry("2");
+    hoycar.enterInNewKind();
+    EXPECT_TRUE(hoycar.closed());
+    EXPECT_EQ(slipCount(), 1u);
+    area(area::kSlips).refresh();
+    EXPECT_EQ(area(area::kSlips).source().read(1).number("CHEK"), text::Decimal(0));
+}
+
 } // namespace
 } // namespace core::testing
