@@ -2,6 +2,8 @@
 
 #include "slips/correction/views/slip_correction_screen.h"
 #include "slips/period_review/views/period_review_screens.h"
+#include "slips/queue_dialogs/views/queue_dialog_screens.h"
+#include "slips/return_load/views/return_load_screen.h"
 
 namespace slips {
 
@@ -11,6 +13,9 @@ void declareScreens(core::ScreenCatalogue& catalogue)
     // The period reviews.
     catalogue.declare(periodReviewScreen());
     catalogue.declare(slipPeriodReviewScreen());
+    catalogue.declare(returnLoadDialogScreen());
+    catalogue.declare(returnedVolumeDialogScreen());
+    catalogue.declare(mortarAddOnDialogScreen());
 }
 
 } // namespace slips
