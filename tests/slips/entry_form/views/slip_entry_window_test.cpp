@@ -27,7 +27,7 @@ protected:
         SlipEntryTest::SetUp();
         host = std::make_unique<ui::QtScreenHost>(dialogs);
         host->setGridWidthFolder(station);
-        declareScreens(catalogue);
+        slips::declareScreens(catalogue);
         catalogue.installInto(*host, *session);
     }
     void TearDown() override
