@@ -392,12 +392,13 @@ void applySlipRewrite(Session& session, const IssueJournal& journal, const Rewri
         if (journal.slipRecno == 0 || journal.slipRecno > slips->recordCount())
             throw std::runtime_error(kDamaged);
         // Another station's change to the slip meanwhile is kept; the entries still follow the file.
-        slips->update(journal.slipRecno, [&](dbf::Record& stored) {
-            if (stored.bytes() == before.bytes())
-                stored = after;
+        const dbf::Record stored = slips->update(journal.slipRecno, [&](dbf::Record& slip) {
+            if (slip.bytes() == before.bytes())
+                slip = after;
         });
         tell(RewriteWrite::Slip);
-        rewriteWorkCopy(session, journal, before, after);
+        if (stored.bytes() == after.bytes()) // the work copy follows only what the file holds
+            rewriteWorkCopy(session, journal, before, after);
         tell(RewriteWrite::WorkCopy);
         settleOnFile(*schedule, *slips, journal.oldEntryRecno, journal.oldCode);
         tell(RewriteWrite::OldEntry);

@@ -78,7 +78,8 @@ enum class RewriteWrite { EntryAdded, Journal, Slip, WorkCopy, OldEntry, NewEntr
 using RewriteHook = std::function<void(RewriteWrite)>;
 
 // Carries out a rewrite journal: the slip record (while it still holds `slipBefore`), the work
-// copy's record of that number (while it is that slip) and the settlement of both entries,
+// copy's record of that number (while it is that slip and the file holds the rewritten one;
+// a slip another station changed meanwhile keeps that change) and the settlement of both entries,
 // each under its record lock, the entries from their valid slips in the file. Each step may be
 // run again: one done already changes nothing. Areas 4, 10 and 13 are refreshed.
 void applySlipRewrite(Session& session, const IssueJournal& journal, const RewriteHook& told = {});

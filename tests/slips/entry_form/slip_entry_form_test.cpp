@@ -203,6 +203,25 @@ TEST_F(SlipEntryTest, TheSlipLayoutsPrintOrPreviewByTheSwitch)
     EXPECT_TRUE(port.sent.empty());
 }
 
+TEST_F(SlipEntryTest, ACorrectedIssuePrintsThroughItsSlipLayoutAfterTheWriteBack)
+{
+    session->g.prt_use = "WIN";
+    correct(3);
+    openForm();
+    type(Box::Text16, "1");
+    type(Box::Text10, "2");
+    dialogs.script({Answer::Yes});
+    form->print();
+    ASSERT_EQ(reports.jobs.size(), 1u);
+    EXPECT_EQ(reports.jobs[0].job.layoutName, "print\\SONG31");
+    EXPECT_EQ(reports.jobs[0].job.target, print::ReportTarget::Printer);
+    EXPECT_TRUE(port.sent.empty());
+    EXPECT_EQ(slipAt(area::kSlips, 3).number("PRT"), text::Decimal(1));
+    EXPECT_EQ(entryAt(2).number("CH"), dec("2"));
+    EXPECT_EQ(console->statusText(), "타사송장 인쇄완료");
+    expectEntriesCountTheirSlips();
+}
+
 TEST_F(SlipEntryTest, TheFormDisablesItsCallerByModeAndEnablesItAgain)
 {
     screens.openAs = {core::kMainScreenReferenceName, core::kSlipCorrectionReferenceName};
@@ -480,6 +499,33 @@ INSTANTIATE_TEST_SUITE_P(EachWrite, CorrectedIssueKilled,
                                            core::RewriteWrite::Slip, core::RewriteWrite::WorkCopy,
                                            core::RewriteWrite::OldEntry, core::RewriteWrite::NewEntry,
                                            core::RewriteWrite::JournalCleared));
+
+// A slip that another station changed after the kill keeps that change; the entries still
+// count what the file holds.
+TEST_F(SlipEntryTest, FinishingARewriteLeavesASlipChangedMeanwhile)
+{
+    correct(2);
+    openForm();
+    type(Box::Text2, "100003");
+    form->setRewriteHook([](core::RewriteWrite w) {
+        if (w == core::RewriteWrite::Journal)
+            throw Killed{};
+    });
+    dialogs.script({Answer::Yes});
+    EXPECT_THROW(form->print(), Killed);
+    area(area::kSlips).go(2);
+    area(area::kSlips).update([](dbf::Record& r) { core::writeSlipStatus(r, core::SlipStatus::Deleted); });
+    const std::string deleted = slipAt(area::kSlips, 2).bytes();
+    const auto finished = core::finishInterruptedIssue(*session);
+    ASSERT_TRUE(finished.has_value());
+    EXPECT_FALSE(finished->kept);
+    EXPECT_EQ(slipAt(area::kSlips, 2).bytes(), deleted);
+    EXPECT_EQ(slipAt(area::kSlipWorkCopy, 2).trimmed("SCODE"), "100001") << "nor the work copy";
+    EXPECT_EQ(entryAt(1).number("CH"), dec("6"));
+    EXPECT_EQ(entryAt(3).number("CH"), dec("0"));
+    expectEntriesCountTheirSlips();
+    EXPECT_FALSE(std::filesystem::exists(station / core::kIssueJournalFile));
+}
 
 // The shipping office opened after such a kill finishes the rewrite and says so.
 TEST_F(SlipEntryTest, TheShippingOfficeOpenedAfterAKillFinishesTheRewrite)
