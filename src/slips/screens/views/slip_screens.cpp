@@ -4,6 +4,8 @@
 #include "slips/period_review/views/period_review_screens.h"
 #include "slips/queue_dialogs/views/queue_dialog_screens.h"
 #include "slips/return_load/views/return_load_screen.h"
+// The slip entry form
+#include "slips/entry_form/views/slip_entry_screen.h"
 
 namespace slips {
 
@@ -16,6 +18,9 @@ void declareScreens(core::ScreenCatalogue& catalogue)
     catalogue.declare(returnLoadDialogScreen());
     catalogue.declare(returnedVolumeDialogScreen());
     catalogue.declare(mortarAddOnDialogScreen());
+    (void)catalogue;
+    // The slip entry form
+    catalogue.declare(slipEntryScreen());
 }
 
 } // namespace slips
