@@ -6,6 +6,7 @@
 // the view draws the work copy and passes every event here.
 #pragma once
 
+#include "slips/screens/row_copy_texts.h"
 #include "core/screens/screen_names.h"
 #include "platform/ui/screen.h"
 #include "slips/actions/slip_actions.h"
@@ -26,8 +27,6 @@ inline constexpr const char* kSlipCorrectionHint = "제목을 마우스로 찍�
 inline constexpr const char* kSlipGridTooltip = "헤더를 클릭하면 그 순으로 정렬됩니다.";
 inline constexpr const char* kSlipNumberTooltip = "추가 하려면 오른쪽 마우스를 클릭하세요";
 inline constexpr const char* kSlipQuitTooltip = "출하관리 프로그램을 끝냄니다.";
-inline constexpr const char* kRowCopyQuestion = "현재 자료를 복사합니다. 진행할까요 ?";
-inline constexpr const char* kRowCopyTitle = "레코드추가";
 
 enum class SlipCorrectionChange {
     Rows,       // the work copy's rows (written, refilled, another order)

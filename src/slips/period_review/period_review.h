@@ -6,6 +6,7 @@
 // differences given by a PeriodReviewForm.
 #pragma once
 
+#include "slips/screens/row_copy_texts.h"
 #include "platform/ui/screen.h"
 #include "slips/period_review/period_loading.h"
 #include "slips/period_review/period_range.h"
@@ -23,8 +24,6 @@ class Session;
 namespace slips {
 
 inline constexpr const char* kPeriodReviewCaption = "송장관리";
-inline constexpr const char* kRowCopyQuestion = "현재 자료를 복사합니다. 진행할까요 ?";
-inline constexpr const char* kRowCopyTitle = "레코드추가";
 inline constexpr const char* kQuitButtonQuestion = "지난 일자 출하 확인\r 종료하시겠습니까?";
 
 enum class PeriodReviewChange {
