@@ -25,7 +25,8 @@ protected:
         g.START_DATE = g.END_DATE = clock.today().dotted();
         // The period review's work copy of today: today's valid slips.
         dbf::WorkArea& copy = session().areas.openTable(core::area::kSlipWorkCopy.number,
-                                                        session().resolve("SODBF\\IM_SONG.DBF"), "IM_SONG");
+                                                        session().resolve("SODBF\\IM_SONG.DBF"), "IM_SONG",
+                                                        dbf::OpenMode::Exclusive);
         copy.zap();
         session().areas.at(core::area::kSlips.number).scan([&copy](const dbf::Record& r) {
             const auto chek = r.number("CHEK").toInt();

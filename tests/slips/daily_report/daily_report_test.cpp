@@ -73,7 +73,7 @@ TEST_F(DailyReportTest, ASingleDayAndAMonthStart)
         const char* government;
         const char* month;
     };
-    for (const Case& c : {Case{"2026.12.01", "2026.12.01", "16.75", "9.25", "16.75"},   // 7.25 + 2.00 return left out
+    for (const Case& c : {Case{"2026.12.01", "2026.12.01", "14.75", "7.25", "14.75"},   // the 2.00 return load left out
                           Case{"2026.12.02", "2026.12.02", "4.00", "4.00", "18.75"},
                           Case{"2026.11.29", "2026.11.30", "15.50", "5.50", "15.50"}}) {
         period(c.start, c.end);

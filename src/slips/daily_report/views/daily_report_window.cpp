@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +72,12 @@ ui::RecordGrid* kindGrid(const ReportKind& kind, QWidget* parent, DailyReport& r
         if (grid->currentIndex().column() != 0)
             grid->setCurrentIndex(model->index(row, 0));
     });
+    // A change of column alone puts the cursor back into the first column too.
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, grid,
+                     [grid, model](const QModelIndex& now) {
+                         if (now.isValid() && now.column() != 0)
+                             grid->setCurrentIndex(model->index(now.row(), 0));
+                     });
     return grid;
 }
 

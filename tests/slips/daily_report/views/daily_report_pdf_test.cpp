@@ -26,11 +26,15 @@ protected:
         engine.to = &qt;
     }
 
-    // The PDF's text without blanks and line ends (pdftotext guesses the gaps between words).
-    std::string pdfText()
+    // The PDF's text without blanks and line ends (pdftotext guesses the gaps between words);
+    // `raw`: in the order it was drawn.
+    std::string pdfText(bool raw = false)
     {
         const auto out = dir.path() / "report.txt";
-        EXPECT_TRUE(os::runCommand({"pdftotext", "-enc", "UTF-8", pdf.string(), out.string()}));
+        std::vector<std::string> command = {"pdftotext", "-enc", "UTF-8", pdf.string(), out.string()};
+        if (raw)
+            command.insert(command.begin() + 1, "-raw");
+        EXPECT_TRUE(os::runCommand(command));
         std::ifstream in(out, std::ios::binary);
         std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         std::erase_if(all, [](char c) { return c == ' ' || c == '\n' || c == '\f' || c == '\x01'; });
@@ -72,11 +76,13 @@ TEST_F(DailyReportPdfTest, TheByCustomerReportPrintsItsRowsTotalsAndBoxes)
             EXPECT_NE(shown.find(unblanked(expected)), std::string::npos) << expected << "\n" << shown;
         // 28.25 m3 in 7 slips
         EXPECT_NE(shown.find("28.257"), std::string::npos) << shown;
+        // Drawn left to right, the first title first.
+        const std::string drawn = pdfText(true);
         std::size_t at = 0;
         for (const auto& title : c.shown) {
-            const std::size_t found = shown.find(title);
+            const std::size_t found = drawn.find(title);
             ASSERT_NE(found, std::string::npos) << title;
-            EXPECT_GE(found, at) << title;
+            EXPECT_GE(found, at) << title << "\n" << drawn;
             at = found;
         }
         for (std::size_t i = c.shown.size(); i < five.size(); ++i)

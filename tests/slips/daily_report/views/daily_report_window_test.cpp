@@ -31,7 +31,7 @@ protected:
         StartedStationTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(start("station", [](const std::string&) {}));
         host = std::make_unique<ui::QtScreenHost>(dialogs);
-        declareScreens(catalogue);
+        slips::declareScreens(catalogue);
         catalogue.installInto(*host, *session);
         host->registerOpener(core::kMainScreenReferenceName, &console);
         console.show();
