@@ -24,9 +24,9 @@ protected:
         core::Globals& g = session().g;
         g.START_DATE = g.END_DATE = clock.today().dotted();
         // The period review's work copy of today: today's valid slips.
-        dbf::WorkArea& copy = session().areas.openTable(core::area::kSlipWorkCopy.number,
-                                                        session().resolve("SODBF\\IM_SONG.DBF"), "IM_SONG",
-                                                        dbf::OpenMode::Exclusive);
+        dbf::WorkArea& copy =
+            session().areas.openTable(core::area::kSlipWorkCopy.number, session().resolve("SODBF\\IM_SONG.DBF"),
+                                      "IM_SONG", dbf::OpenMode::Exclusive);
         copy.zap();
         session().areas.at(core::area::kSlips.number).scan([&copy](const dbf::Record& r) {
             const auto chek = r.number("CHEK").toInt();
@@ -70,7 +70,7 @@ TEST_F(DailyReportScenario, TheClerkShowsTheByCustomerReportEditsItsBoxesAndPrev
     settle();
     EXPECT_FALSE(screens().isOpen(core::kSignOffDialog));
 
-    dialogs.script({ui::Answer::Yes});   // 미리보기로 설정하시겠습니가?
+    dialogs.script({ui::Answer::Yes}); // 미리보기로 설정하시겠습니가?
     rightClick(report->signOffButton());
     EXPECT_EQ(session().g.송장인쇄, 0);
 

@@ -26,15 +26,9 @@ constexpr const char* kModule = "rview";
 // The result holds no delete-marked rows; its cursor needs a switch to point at all the same.
 const bool kResultHidesDeleted = true;
 
-std::string utf8(const std::string& cp949)
-{
-    return text::cp949ToUtf8(cp949);
-}
+std::string utf8(const std::string& cp949) { return text::cp949ToUtf8(cp949); }
 
-std::string boxText(const text::Decimal& n)
-{
-    return text::formatMask(n, kDailyReportTotalMask);
-}
+std::string boxText(const text::Decimal& n) { return text::formatMask(n, kDailyReportTotalMask); }
 
 // Empties the station's work copy in `slot` (opened exclusively) and fills it with every
 // record of the day file `dayFile`.
@@ -44,7 +38,8 @@ void refill(core::Session& session, core::area::Slot slot, const char* workCopy,
                                                   dbf::OpenMode::Exclusive);
     area.zap();
     const auto day = dbf::Table::open(dayFile, dbf::OpenMode::ReadOnly, session.areas.lockPolicy);
-    dbf::forEachRecord(*day, session.areas.hideDeleted(), [&area](std::uint32_t, const dbf::Record& r) { area.append(r); });
+    dbf::forEachRecord(*day, session.areas.hideDeleted(),
+                       [&area](std::uint32_t, const dbf::Record& r) { area.append(r); });
     area.goTop();
 }
 
@@ -59,14 +54,13 @@ DailyReport::~DailyReport() = default;
 bool DailyReport::open()
 {
     core::Globals& g = session_.g;
-    const bool opened =
-        step(kModule, 1, "vonta.Enabled = .F.",
-             [this] {
-                 screens().setEnabled(core::kMainScreenReferenceName, false);
-                 // The period review that opened the screen stays usable.
-                 screens().setEnabled(core::kPeriodReviewReferenceName, true);
-                 screens().setEnabled(core::kSlipPeriodReviewReferenceName, true);
-             })
+    const bool opened = step(kModule, 1, "vonta.Enabled = .F.",
+                             [this] {
+                                 screens().setEnabled(core::kMainScreenReferenceName, false);
+                                 // The period review that opened the screen stays usable.
+                                 screens().setEnabled(core::kPeriodReviewReferenceName, true);
+                                 screens().setEnabled(core::kSlipPeriodReviewReferenceName, true);
+                             })
         && step(kModule, 2, "IM_SONG, IM_YEJUNG (금일 송장, 금일 예정)",
                 [this, &g] {
                     if (g.ch_mave == "CHUL")
@@ -140,10 +134,7 @@ void DailyReport::ensureSlipWorkCopy()
                                  std::string(kSlipWorkCopy.alias));
 }
 
-void DailyReport::closed()
-{
-    screens().setEnabled(core::kMainScreenReferenceName, true);
-}
+void DailyReport::closed() { screens().setEnabled(core::kMainScreenReferenceName, true); }
 
 void DailyReport::prepare(const ReportKind& kind)
 {
@@ -220,15 +211,12 @@ bool DailyReport::print()
     return render(session_.g.송장인쇄 == 1 ? print::ReportTarget::Printer : print::ReportTarget::Preview, {});
 }
 
-bool DailyReport::printToPdf(const std::string& pdfFile)
-{
-    return render(print::ReportTarget::Pdf, pdfFile);
-}
+bool DailyReport::printToPdf(const std::string& pdfFile) { return render(print::ReportTarget::Pdf, pdfFile); }
 
 void DailyReport::askPrintSwitch()
 {
-    const ui::Answer answer = session_.dialogs.ask(
-        {"미리보기로 설정하시겠습니가?", "미리보기 설정", ui::Buttons::YesNo, ui::Icon::Stop, 1});
+    const ui::Answer answer =
+        session_.dialogs.ask({"미리보기로 설정하시겠습니가?", "미리보기 설정", ui::Buttons::YesNo, ui::Icon::Stop, 1});
     session_.g.송장인쇄 = answer == ui::Answer::Yes ? 0 : 1;
 }
 
@@ -240,24 +228,16 @@ void DailyReport::openSignOffDialog()
 
 bool DailyReport::quitAsked()
 {
-    return session_.dialogs.ask({" 일보 확인을 종료하시겠습니까?", "일보 인쇄", ui::Buttons::YesNo, ui::Icon::Question, 1}) ==
-           ui::Answer::Yes;
+    return session_.dialogs.ask(
+               {" 일보 확인을 종료하시겠습니까?", "일보 인쇄", ui::Buttons::YesNo, ui::Icon::Question, 1})
+        == ui::Answer::Yes;
 }
 
-void DailyReport::rowChanged(std::uint32_t recno)
-{
-    session_.g.NOW_RECNO = recno;
-}
+void DailyReport::rowChanged(std::uint32_t recno) { session_.g.NOW_RECNO = recno; }
 
-std::string DailyReport::startLabel() const
-{
-    return utf8(session_.g.START_DATE) + "부터";
-}
+std::string DailyReport::startLabel() const { return utf8(session_.g.START_DATE) + "부터"; }
 
-std::string DailyReport::endLabel() const
-{
-    return utf8(session_.g.END_DATE) + "까지";
-}
+std::string DailyReport::endLabel() const { return utf8(session_.g.END_DATE) + "까지"; }
 
 std::string DailyReport::monthRangeLabel() const
 {
@@ -267,8 +247,9 @@ std::string DailyReport::monthRangeLabel() const
 std::array<std::string, 6> DailyReport::boxTexts() const
 {
     const core::Globals& g = session_.g;
-    return {boxText(g.LUBE_TOTAL), boxText(g.LUBE_TOTAL - g.GA_TOTAL), boxText(g.GA_TOTAL),
-            boxText(totals_.TMG1 + totals_.TMG2), boxText(totals_.TMG1), boxText(totals_.TMG2)};
+    return {boxText(g.LUBE_TOTAL), boxText(g.LUBE_TOTAL - g.GA_TOTAL),
+            boxText(g.GA_TOTAL),   boxText(totals_.TMG1 + totals_.TMG2),
+            boxText(totals_.TMG1), boxText(totals_.TMG2)};
 }
 
 } // namespace slips

@@ -25,8 +25,8 @@ class Session;
 namespace slips {
 
 enum class DailyReportChange {
-    Totals,   // the period and month labels and boxes
-    Kind,     // the grid, its heading and columns, the greeting
+    Totals, // the period and month labels and boxes
+    Kind,   // the grid, its heading and columns, the greeting
 };
 
 inline constexpr const char* kDailyReportCaption = "일보인쇄";
@@ -93,9 +93,9 @@ private:
     std::optional<ReportPeriod> period_;
     ReportTotals totals_;
     std::string LCYY;
-    const ReportKind* shown_ = nullptr;      // the kind in the grid
-    const ReportKind* prepared_ = nullptr;   // the kind whose rows rows_ holds
-    std::unique_ptr<dbf::WorkArea> rows_;    // myResult
+    const ReportKind* shown_ = nullptr;    // the kind in the grid
+    const ReportKind* prepared_ = nullptr; // the kind whose rows rows_ holds
+    std::unique_ptr<dbf::WorkArea> rows_;  // myResult
 };
 
 } // namespace slips

@@ -25,8 +25,8 @@ text::Date dateOf(const std::string& dotted, const char* which)
 
 std::filesystem::path slipFileOf(const core::Session& session, const text::Date& day)
 {
-    return session.resolve(core::dayFolder(session.g, core::DayFileKind::Slips) +
-                           core::dayFileName(core::DayFileKind::Slips, day));
+    return session.resolve(core::dayFolder(session.g, core::DayFileKind::Slips)
+                           + core::dayFileName(core::DayFileKind::Slips, day));
 }
 
 // Every record of the day's slip file that is not delete-marked; nothing when there is no file.
@@ -68,7 +68,8 @@ ReportPeriod reportPeriod(const std::string& startDate, const std::string& endDa
     if (period.end < period.start)
         throw std::invalid_argument("종료일 " + endDate + "이(가) 시작일 " + startDate + "보다 앞섭니다.");
     if (period.end.julianDay() - period.start.julianDay() >= kLongestPeriod)
-        throw std::invalid_argument("일보 기간은 367일을 넘을 수 없습니다: " + startDate + " 부터 " + endDate + " 까지");
+        throw std::invalid_argument("일보 기간은 367일을 넘을 수 없습니다: " + startDate + " 부터 " + endDate
+                                    + " 까지");
     return period;
 }
 

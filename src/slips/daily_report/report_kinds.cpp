@@ -61,7 +61,8 @@ const std::vector<ReportKind>& reportKinds()
 const ReportKind* reportKind(int number)
 {
     const auto& kinds = reportKinds();
-    const auto at = std::find_if(kinds.begin(), kinds.end(), [number](const ReportKind& k) { return k.number == number; });
+    const auto at =
+        std::find_if(kinds.begin(), kinds.end(), [number](const ReportKind& k) { return k.number == number; });
     return at == kinds.end() ? nullptr : &*at;
 }
 

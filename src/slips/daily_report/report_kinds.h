@@ -25,16 +25,16 @@ struct ReportSources {
 };
 
 struct ReportColumn {
-    const char* header;   // UTF-8
-    const char* field;    // of the kind's rows
-    int width;            // pixels
-    bool number;          // shown right-aligned
+    const char* header; // UTF-8
+    const char* field;  // of the kind's rows
+    int width;          // pixels
+    bool number;        // shown right-aligned
 };
 
 struct ReportKind {
     int number;
-    const char* button;       // the button's caption
-    const char* layoutName;   // FINAME
+    const char* button;     // the button's caption
+    const char* layoutName; // FINAME
     const char* heading;
     std::vector<ReportColumn> columns;
     std::unique_ptr<dbf::MemTable> (*prepare)(const ReportSources& sources);

@@ -22,10 +22,7 @@ dbf::WorkArea& table(core::Session& session)
     return session.areas.at(kSignOff.number);
 }
 
-std::string titleField(int box)
-{
-    return "man" + std::to_string(box);
-}
+std::string titleField(int box) { return "man" + std::to_string(box); }
 
 std::array<std::string*, kMaxSignOffBoxes> titlesOfCount(core::Globals& g, int count)
 {

@@ -7,7 +7,8 @@
 
 namespace slips {
 
-SignOffDialog::SignOffDialog(core::Session& session, ui::ScreenHost& screens) : ScreenController(screens), session_(session)
+SignOffDialog::SignOffDialog(core::Session& session, ui::ScreenHost& screens)
+    : ScreenController(screens), session_(session)
 {
 }
 
@@ -18,10 +19,7 @@ bool SignOffDialog::open()
     return opened;
 }
 
-SignOffRow SignOffDialog::shown() const
-{
-    return recno_ == 0 ? SignOffRow{} : readSignOffRow(session_, recno_);
-}
+SignOffRow SignOffDialog::shown() const { return recno_ == 0 ? SignOffRow{} : readSignOffRow(session_, recno_); }
 
 bool SignOffDialog::titleLeft(int box, const std::string& utf8)
 {
@@ -34,8 +32,8 @@ bool SignOffDialog::countLeft(const std::string& typed)
     const std::string digits = text::trim(typed);
     int count = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || count < 1 ||
-        count > kMaxSignOffBoxes) {
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || count < 1
+        || count > kMaxSignOffBoxes) {
         session_.dialogs.inform("결재 칸수는 1에서 5까지만 넣을 수 있습니다.", kSignOffCaption, ui::Icon::Exclamation);
         notify(SignOffChange::Row);
         return false;

@@ -73,7 +73,7 @@ TEST_F(DailyReportTest, ASingleDayAndAMonthStart)
         const char* government;
         const char* month;
     };
-    for (const Case& c : {Case{"2026.12.01", "2026.12.01", "14.75", "7.25", "14.75"},   // the 2.00 return load left out
+    for (const Case& c : {Case{"2026.12.01", "2026.12.01", "14.75", "7.25", "14.75"}, // the 2.00 return load left out
                           Case{"2026.12.02", "2026.12.02", "4.00", "4.00", "18.75"},
                           Case{"2026.11.29", "2026.11.30", "15.50", "5.50", "15.50"}}) {
         period(c.start, c.end);
@@ -91,9 +91,10 @@ TEST_F(DailyReportTest, ABadPeriodIsNamedAndTheBoxesShowZero)
         const char* end;
         const char* message;
     };
-    for (const Case& c : {Case{"2026.02.30", "2026.03.01", "시작일 '2026.02.30'이(가) 올바른 날짜가 아닙니다."},
-                          Case{"2026.12.02", "2026.12.01", "종료일 2026.12.01이(가) 시작일 2026.12.02보다 앞섭니다."},
-                          Case{"2024.01.01", "2026.12.02", "일보 기간은 367일을 넘을 수 없습니다: 2024.01.01 부터 2026.12.02 까지"}}) {
+    for (const Case& c :
+         {Case{"2026.02.30", "2026.03.01", "시작일 '2026.02.30'이(가) 올바른 날짜가 아닙니다."},
+          Case{"2026.12.02", "2026.12.01", "종료일 2026.12.01이(가) 시작일 2026.12.02보다 앞섭니다."},
+          Case{"2024.01.01", "2026.12.02", "일보 기간은 367일을 넘을 수 없습니다: 2024.01.01 부터 2026.12.02 까지"}}) {
         dialogs.clear();
         period(c.start, c.end);
         opened();
@@ -110,7 +111,7 @@ TEST_F(DailyReportTest, OpeningDisablesTheConsoleAndClosingEnablesIt)
     host.openAs = {"vonta", "omave_name"};
     opened();
     EXPECT_FALSE(host.enabled.at("vonta"));
-    EXPECT_TRUE(host.enabled.at("omave_name"));   // the period review stays usable
+    EXPECT_TRUE(host.enabled.at("omave_name")); // the period review stays usable
     report->closed();
     EXPECT_TRUE(host.enabled.at("vonta"));
 }
@@ -151,7 +152,7 @@ TEST_F(DailyReportTest, ThePeriodReviewsPlaceholderAndInvalidSlipsGiveNoRow)
               {"200201", "세종시청", "0002", "100002", 3, "2.00", 5, k1}});
     {
         auto table = dbf::Table::open(dir.path() / "SODBF" / "IM_SONG.DBF");
-        table->append(dbf::Record(table->structure()));   // the blank row of a period without slips
+        table->append(dbf::Record(table->structure())); // the blank row of a period without slips
     }
     ASSERT_TRUE(opened().chooseKind(1));
     EXPECT_EQ(report->rows()->source().recordCount(), 0u);
@@ -199,7 +200,7 @@ TEST_F(DailyReportTest, PrintingRendersTheKindsLayoutWithItsSignOffBoxes)
 TEST_F(DailyReportTest, PrintingBeforeAnyKindPrintsTheByCustomerReportWithoutShowingIt)
 {
     reviewedPeriod();
-    session.g.prt_kind = 5;   // as an earlier opening left it
+    session.g.prt_kind = 5; // as an earlier opening left it
     ASSERT_TRUE(opened().print());
     ASSERT_EQ(reports.jobs.size(), 1u);
     EXPECT_EQ(reports.jobs[0].job.layoutName, "print\\ger_SONG");
@@ -235,7 +236,7 @@ TEST_F(DailyReportTest, TheShippingOfficeReportsTodayFromTodaysFiles)
     session.g.lcSJfname = "SO261202.DBF";
     session.g.lcYJfname = "YE261202.DBF";
     dbf::Table::create(dir.path() / "YEDBF" / "YE261202.DBF", core::scheduleLayout());
-    workCopy({{"000101", "한빛건설", "0001", "100001", 9, "9.99", 0, k29}});   // an older load
+    workCopy({{"000101", "한빛건설", "0001", "100001", 9, "9.99", 0, k29}}); // an older load
     opened().chooseKind(1);
     EXPECT_EQ(session.g.START_DATE, "2026.12.02");
     EXPECT_EQ(session.g.END_DATE, "2026.12.02");

@@ -55,7 +55,7 @@ TEST_F(SignOffTest, EachCountSetsItsOwnVariablesLastTitleInBoxOne)
 {
     struct Case {
         int count;
-        std::vector<std::string> shown;   // left to right
+        std::vector<std::string> shown; // left to right
     };
     const std::vector<std::string> all = {"담당", "대리", "과장", "부장", "사장"};
     for (const Case& c : {Case{1, {"담당"}}, Case{2, {"담당", "대리"}}, Case{3, {"담당", "대리", "과장"}},
@@ -108,7 +108,7 @@ TEST_F(SignOffTest, AStoredCountOutsideOneToFiveReadsNoBoxBeyondFive)
     gul(session);
     EXPECT_EQ(session.g.결재칸수, 5);
     EXPECT_EQ(titles().size(), 5u);
-    EXPECT_EQ(session.g.결재11, "old");   // another count's variables keep their values
+    EXPECT_EQ(session.g.결재11, "old"); // another count's variables keep their values
     session.g.FINAME = " ";
     EXPECT_THROW(gul(session), std::invalid_argument);
 }
@@ -133,13 +133,13 @@ TEST_F(SignOffDialogTest, EditsAreWrittenAsTheBoxIsLeftAndLoadedByDone)
     // From three boxes to two, then 완 료.
     ASSERT_TRUE(dialog->titleLeft(2, "과  장"));
     ASSERT_TRUE(dialog->countLeft("2"));
-    EXPECT_EQ(session.g.결재칸수, 3);   // not before 완 료
+    EXPECT_EQ(session.g.결재칸수, 3); // not before 완 료
     ASSERT_TRUE(dialog->done());
     EXPECT_EQ(session.g.결재칸수, 2);
     EXPECT_EQ(session.g.결재22, utf8ToCp949("담  당"));
     EXPECT_EQ(session.g.결재21, utf8ToCp949("과  장"));
-    EXPECT_EQ(session.g.결재33, utf8ToCp949("담  당"));   // kept from the first load
-    EXPECT_EQ(dialog->shown().titles[2], "실  장");        // stays in the row
+    EXPECT_EQ(session.g.결재33, utf8ToCp949("담  당")); // kept from the first load
+    EXPECT_EQ(dialog->shown().titles[2], "실  장");     // stays in the row
 }
 
 TEST_F(SignOffDialogTest, FiveBoxesAndACancelledEditStaysInTheRow)
@@ -149,9 +149,9 @@ TEST_F(SignOffDialogTest, FiveBoxesAndACancelledEditStaysInTheRow)
     for (int box = 1; box <= 5; ++box)
         ASSERT_TRUE(dialog->titleLeft(box, "결재" + std::to_string(box)));
     ASSERT_TRUE(dialog->countLeft("5"));
-    dialog.reset();   // 취  소
+    dialog.reset(); // 취  소
     EXPECT_EQ(session.g.결재칸수, 3);
-    gul(session);   // the next print
+    gul(session); // the next print
     EXPECT_EQ(session.g.결재칸수, 5);
     const std::vector<std::string> expected = {"결재1", "결재2", "결재3", "결재4", "결재5"};
     std::vector<std::string> shown;
@@ -178,7 +178,7 @@ TEST_F(SignOffDialogTest, ItEditsTheRowOfTheReportItOpenedFor)
     session.g.FINAME = "ger_SONG";
     opened();
     session.g.FINAME = "CAR_SONG";
-    gul(session);   // the report screen prints another kind meanwhile
+    gul(session); // the report screen prints another kind meanwhile
     ASSERT_TRUE(dialog->titleLeft(1, "팀  장"));
     session.g.FINAME = "ger_SONG";
     gul(session);

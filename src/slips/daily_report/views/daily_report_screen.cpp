@@ -7,7 +7,7 @@ namespace slips {
 core::ScreenDeclaration dailyReportScreen()
 {
     return ui::declareScreen<DailyReport, DailyReportWindow, core::Session>(core::kDailyReportScreen,
-                                                                           core::kDailyReportReferenceName);
+                                                                            core::kDailyReportReferenceName);
 }
 
 } // namespace slips

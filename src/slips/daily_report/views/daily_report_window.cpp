@@ -44,7 +44,8 @@ std::vector<ui::Column> gridColumns(const ReportKind& kind)
 {
     std::vector<ui::Column> columns;
     for (const auto& c : kind.columns)
-        columns.push_back(ui::readOnlyColumn(c.header, c.field, c.width, "", c.number ? ui::Align::Right : ui::Align::Left));
+        columns.push_back(
+            ui::readOnlyColumn(c.header, c.field, c.width, "", c.number ? ui::Align::Right : ui::Align::Left));
     return columns;
 }
 
@@ -96,15 +97,15 @@ DailyReportWindow::DailyReportWindow(std::unique_ptr<DailyReport> report, core::
     for (const auto& [kind, caption] : kKindButtons) {
         QPushButton* b = button(caption, this, x, 10, 96);
         b->setObjectName(QStringLiteral("Kind%1").arg(kind));
-        connect(b, &QPushButton::clicked, this, [this, kind = kind] {
-            report_->handle("Kind.Click", [this, kind] { report_->chooseKind(kind); });
-        });
+        connect(b, &QPushButton::clicked, this,
+                [this, kind = kind] { report_->handle("Kind.Click", [this, kind] { report_->chooseKind(kind); }); });
         kindButtons_[kind] = b;
         x += 100;
     }
     print_ = button("인쇄", this, 10, 48, 96);
     print_->setObjectName("Command9");
-    connect(print_, &QPushButton::clicked, this, [this] { report_->handle("Command9.Click", [this] { report_->print(); }); });
+    connect(print_, &QPushButton::clicked, this,
+            [this] { report_->handle("Command9.Click", [this] { report_->print(); }); });
 
     signOff_ = button("결재난 수정", this, 110, 48, 96);
     signOff_->setObjectName("Command10");
@@ -160,13 +161,10 @@ DailyReportWindow::~DailyReportWindow()
 {
     report_->setListener(nullptr);
     for (auto& [kind, grid] : grids_)
-        grid->recordModel()->setSource(nullptr);   // the rows go with the controller
+        grid->recordModel()->setSource(nullptr); // the rows go with the controller
 }
 
-bool DailyReportWindow::openScreen()
-{
-    return report_->open();
-}
+bool DailyReportWindow::openScreen() { return report_->open(); }
 
 QPushButton* DailyReportWindow::kindButton(int kind) const
 {

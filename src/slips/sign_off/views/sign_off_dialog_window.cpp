@@ -65,15 +65,9 @@ SignOffDialogWindow::SignOffDialogWindow(std::unique_ptr<SignOffDialog> dialog, 
     connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-SignOffDialogWindow::~SignOffDialogWindow()
-{
-    dialog_->setListener(nullptr);
-}
+SignOffDialogWindow::~SignOffDialogWindow() { dialog_->setListener(nullptr); }
 
-bool SignOffDialogWindow::openScreen()
-{
-    return dialog_->open();
-}
+bool SignOffDialogWindow::openScreen() { return dialog_->open(); }
 
 void SignOffDialogWindow::changed(SignOffChange)
 {

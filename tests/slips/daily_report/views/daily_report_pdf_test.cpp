@@ -55,7 +55,7 @@ TEST_F(DailyReportPdfTest, TheByCustomerReportPrintsItsRowsTotalsAndBoxes)
     struct Case {
         int boxes;
         std::vector<std::string> titles;
-        std::vector<std::string> shown;   // left to right
+        std::vector<std::string> shown; // left to right
     };
     const std::vector<std::string> five = {"담당자", "대리님", "과장님", "부장님", "사장님"};
     for (const Case& c : {Case{1, five, {"담당자"}}, Case{5, five, five}}) {
@@ -70,9 +70,9 @@ TEST_F(DailyReportPdfTest, TheByCustomerReportPrintsItsRowsTotalsAndBoxes)
         ASSERT_TRUE(report.chooseKind(1));
         ASSERT_TRUE(report.printToPdf(pdf.string()));
         const std::string shown = pdfText();
-        for (const char* expected : {"거래처별 출하일보", "결재", "2026.11.30", "2026.12.02", "한빛건설", "세종시청",
-                                     "푸른건축", "000101", "200201", "10.00", "12.75", "4.00", "1.50", "28.25",
-                                     "16.75", "7.50", "11.25", "합계"})
+        for (const char* expected :
+             {"거래처별 출하일보", "결재", "2026.11.30", "2026.12.02", "한빛건설", "세종시청", "푸른건축", "000101",
+              "200201", "10.00", "12.75", "4.00", "1.50", "28.25", "16.75", "7.50", "11.25", "합계"})
             EXPECT_NE(shown.find(unblanked(expected)), std::string::npos) << expected << "\n" << shown;
         // 28.25 m3 in 7 slips
         EXPECT_NE(shown.find("28.257"), std::string::npos) << shown;

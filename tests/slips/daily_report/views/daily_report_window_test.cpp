@@ -39,7 +39,7 @@ protected:
         core::Globals& g = session->g;
         g.START_DATE = g.END_DATE = clock.today().dotted();
         dbf::WorkArea& copy = session->areas.openTable(core::area::kSlipWorkCopy.number,
-                                                      session->resolve("SODBF\\IM_SONG.DBF"), "IM_SONG");
+                                                       session->resolve("SODBF\\IM_SONG.DBF"), "IM_SONG");
         session->areas.at(core::area::kSlips.number).scan([&copy](const dbf::Record& r) {
             if (r.number("CHEK").toInt() != 1 && r.number("CHEK").toInt() != 5)
                 copy.append(r);
@@ -78,7 +78,7 @@ TEST_F(DailyReportWindowTest, OpensWithTheTotalsAndTheGreetingAndDisablesTheCons
     const auto texts = report->controller().boxTexts();
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_EQ(report->boxes()[i]->text().toStdString(), texts[i]);
-    EXPECT_NE(report->boxes()[0]->text().trimmed(), QString("0.00"));   // today's slips count
+    EXPECT_NE(report->boxes()[0]->text().trimmed(), QString("0.00")); // today's slips count
 
     dialogs.script({ui::Answer::Yes});
     report->quitButton()->click();
@@ -120,7 +120,7 @@ TEST_F(DailyReportWindowTest, TheSignOffDialogEditsTheBoxesOfTheReport)
     auto* dialog = dynamic_cast<SignOffDialogWindow*>(host->widget(core::kSignOffDialog));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QString("결재"));
-    EXPECT_TRUE(report->isEnabled());   // modeless: the report screen stays usable
+    EXPECT_TRUE(report->isEnabled()); // modeless: the report screen stays usable
     EXPECT_EQ(dialog->titleBoxes()[0]->text(), QString("담  당"));
     EXPECT_EQ(dialog->countBox()->text(), QString("3"));
 
