@@ -36,8 +36,9 @@ TEST(SampleLayouts, EveryStationGetsTheSixSlipLayoutsAsKeptInTheRepository)
         EXPECT_EQ(readFile(entry.path()), readFile(kept / name)) << name;
     }
     // The slips' layouts and the daily reports'.
-    EXPECT_EQ(installed, (std::set<std::string>{"SONG10.json", "SONG11.json", "SONG20.json", "SONG21.json",
-                                                 "SONG30.json", "SONG31.json", "ger_SONG.json"}));
+    EXPECT_EQ(installed,
+              (std::set<std::string>{"SONG10.json", "SONG11.json", "SONG20.json", "SONG21.json", "SONG30.json",
+                                     "SONG31.json", "ger_SONG.json"}));
 }
 
 } // namespace
