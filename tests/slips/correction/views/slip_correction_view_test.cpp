@@ -155,13 +155,16 @@ TEST_F(SlipCorrectionWindow, KeysInTheGridAndOnTheButtonsRunTheSlipActions)
     press(grid, Qt::Key_M, Qt::NoModifier, "m");
     EXPECT_EQ(dialogs.shown().size(), shown) << "small m is no action";
     press(grid, Qt::Key_M, Qt::ShiftModifier, "M");
-    ASSERT_EQ(dialogs.shown().size(), shown + 1);
-    EXPECT_NE(dialogs.shown().back().text.find(core::kSlipPeriodReviewScreen), std::string::npos)
-        << "capital M asks for the period review: " << dialogs.shown().back().text;
+    EXPECT_EQ(dialogs.shown().size(), shown);
+    EXPECT_TRUE(host->isOpen(core::kSlipPeriodReviewScreen)) << "capital M opens the second period review";
+    host->close(core::kSlipPeriodReviewScreen);
+    QApplication::processEvents();
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(4, 4), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(window->hintLabel(), &click);
-    EXPECT_EQ(dialogs.shown().size(), shown + 2) << "so does a click on the hint";
+    EXPECT_TRUE(host->isOpen(core::kSlipPeriodReviewScreen)) << "so does a click on the hint";
+    host->close(core::kSlipPeriodReviewScreen);
+    QApplication::processEvents();
     EXPECT_TRUE(host->isOpen(core::kSlipCorrectionScreen));
 }
 
