@@ -109,7 +109,7 @@ std::string DataConditions::boxText(const char* field)
 {
     if (!session_.areas.find(area::kPlantSettings.number))
         return {};
-    return text::trim(recordOne(session_).text(field));
+    return recordOne(session_).number(field).toString();
 }
 
 std::string DataConditions::dilutionText(int row) const

@@ -2,7 +2,7 @@
 // and written back, the bound boxes and the material grid stored at once or refused.
 #include "plant/conditions/data_conditions.h"
 #include "plant/settings/settings_form.h"
-#include "plant_fixture.h"
+#include "plant/plant_fixture.h"
 
 #include "core/session/work_area_map.h"
 

@@ -3,7 +3,7 @@
 // refusals, the unit options and closing.
 #include "plant/settings/settings_form.h"
 #include "plant/unit/plant_unit.h"
-#include "plant_fixture.h"
+#include "plant/plant_fixture.h"
 
 #include "core/session/work_area_map.h"
 #include "platform/dbf/table.h"
@@ -278,10 +278,11 @@ TEST_F(SettingsFormTest, GridCellsStoreWhatFitsAndRefuseTheRest)
         const std::string field = f.columns(c.grid)[static_cast<std::size_t>(c.column)].field;
         const std::uint32_t recno = 2 <= a.recordCount() ? 2 : 1;
         a.go(recno);
-        const std::string before = a.text(field);
+        const auto bytes = [&a, &field] { return std::string(a.current().fieldBytes(a.structure().require(field))); };
+        const std::string before = bytes();
         EXPECT_EQ(f.storeCell(c.grid, recno, c.column, c.typed), c.stored != nullptr);
         a.go(recno);
-        EXPECT_EQ(a.text(field), c.stored ? std::string(c.stored) : before);
+        EXPECT_EQ(bytes(), c.stored ? std::string(c.stored) : before);
         EXPECT_EQ(dialogs.shown().size(), c.stored ? 0u : 1u);
     }
     // Grid4 never writes past the tenth band.
