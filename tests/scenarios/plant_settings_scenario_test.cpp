@@ -44,7 +44,7 @@ protected:
     void typeInto(ui::RecordGrid* grid, int row, int column, const QString& text)
     {
         clickCell(grid, row, column);
-        type(text, grid);
+        type(text);
         press(Qt::Key_Return);
     }
 };
@@ -64,14 +64,15 @@ TEST_F(PlantSettingsScenario, EachUnitIsEditedThroughKeysAndMouseAndQuitsWithIts
         clickOnMainWindow({0, 0});
         click(view->workDateBox());
         view->workDateBox()->selectAll();
-        type("2009.03.05", view->workDateBox());
+        type("20090305", view->workDateBox());
         click(view->sortToggle());   // leaves the box
         ASSERT_EQ(dialogs.shown().size(), 1u);
-        EXPECT_EQ(dialogs.shown()[0].title, "작업일자 확인");
+        EXPECT_EQ(dialogs.shown()[0].text, "금일 작업은 안됨니다. !!!\r(지난일자만 가능함)");
         EXPECT_EQ(session().g.START_DATE, "2009.03.04");
         click(view->workDateBox());
         view->workDateBox()->selectAll();
-        type("2009.02.27", view->workDateBox());
+        type("20090227", view->workDateBox());
+        EXPECT_EQ(view->workDateBox()->text(), "2009.02.27");
         click(view->sortToggle());
         EXPECT_EQ(session().g.START_DATE, "2009.02.27");
         EXPECT_EQ(view->sortToggle()->text().toStdString(), plant::kSortByType);   // clicked twice
@@ -84,7 +85,7 @@ TEST_F(PlantSettingsScenario, EachUnitIsEditedThroughKeysAndMouseAndQuitsWithIts
         EXPECT_EQ(rand.number("g1"), text::Decimal::fromMantissa(250, 2));
         EXPECT_EQ(rand.number("bno"), text::Decimal(7));
 
-        // Time bands on every row; a value too wide is refused.
+        // Time bands on every row.
         ui::RecordGrid* bands = view->grid(SettingsGrid::TimeBands);
         for (int row = 0; row < 10; ++row)
             typeInto(bands, row, 4, QString("%1.25").arg(row));
@@ -93,10 +94,10 @@ TEST_F(PlantSettingsScenario, EachUnitIsEditedThroughKeysAndMouseAndQuitsWithIts
             pp.go(r);
             EXPECT_EQ(pp.number("sms1"), text::Decimal::fromMantissa(static_cast<int>(r - 1) * 100 + 25, 2));
         }
-        const std::size_t shown = dialogs.shown().size();
+        // The cell's editor lets in only what its mask holds.
         typeInto(bands, 2, 1, "123");
-        EXPECT_EQ(dialogs.shown().size(), shown + 1);
-        EXPECT_EQ(dialogs.shown().back().title, "입력 확인");
+        pp.go(3);
+        EXPECT_EQ(pp.number("smg1"), text::Decimal(12));
 
         // A batch row appended by moving down past the last row, then typed into.
         ui::RecordGrid* batches = view->grid(SettingsGrid::BatchSplits);

@@ -61,7 +61,7 @@ SettingsFormView::SettingsFormView(std::unique_ptr<SettingsForm> form, core::Ses
     workDate_ = new QLineEdit(this);
     workDate_->setObjectName("Text5");
     workDate_->setGeometry(80, 8, 100, 22);
-    workDate_->setValidator(ui::maskValidator("9999.99.99", 10, workDate_));
+    workDate_->setInputMask("0000.00.00");
     workDate_->installEventFilter(this);
     ui::placedLabel("오 늘", this, 190, 10, 40);
     today_ = ui::displayBox(this, 230, 8, 100);
