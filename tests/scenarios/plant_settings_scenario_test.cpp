@@ -65,7 +65,7 @@ TEST_F(PlantSettingsScenario, EachUnitIsEditedThroughKeysAndMouseAndQuitsWithIts
         click(view->workDateBox());
         view->workDateBox()->selectAll();
         type("20090305", view->workDateBox());
-        click(view->sortToggle());   // leaves the box
+        click(view->sortToggle()); // leaves the box
         ASSERT_EQ(dialogs.shown().size(), 1u);
         EXPECT_EQ(dialogs.shown()[0].text, "금일 작업은 안됨니다. !!!\r(지난일자만 가능함)");
         EXPECT_EQ(session().g.START_DATE, "2009.03.04");
@@ -75,7 +75,7 @@ TEST_F(PlantSettingsScenario, EachUnitIsEditedThroughKeysAndMouseAndQuitsWithIts
         EXPECT_EQ(view->workDateBox()->text(), "2009.02.27");
         click(view->sortToggle());
         EXPECT_EQ(session().g.START_DATE, "2009.02.27");
-        EXPECT_EQ(view->sortToggle()->text().toStdString(), plant::kSortByType);   // clicked twice
+        EXPECT_EQ(view->sortToggle()->text().toStdString(), plant::kSortByType); // clicked twice
 
         // Error ranges and rounding units.
         typeInto(view->grid(SettingsGrid::ErrorRanges), 0, 0, "2.5");

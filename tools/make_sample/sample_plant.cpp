@@ -32,13 +32,11 @@ void writeRand(const fs::path& file)
 {
     TableWriter table(file, plant::randLayout());
     dbf::Record r = table.row();
-    const auto& fields = r.structure();
     for (int f = 0; f < 17; ++f) {
         const bool admixture = f >= 13;
         r.setNumber(f, admixture ? Decimal::fromMantissa(300, 2) : Decimal::fromMantissa(150, 2));
         r.setNumber(f + 17, admixture ? Decimal::fromMantissa(1, 2) : Decimal(f >= 8 && f < 11 ? 1 : 5));
     }
-    (void)fields;
     r.setNumber("kan", 60);
     r.setNumber("bno", 1);
     table.add(r);
@@ -65,11 +63,11 @@ void writeBatch(const fs::path& file)
 void writeEnvironment(const fs::path& file, const std::string& panelFolder)
 {
     std::string bytes(36, ' ');
-    bytes += "I";                                    // 37 panel drive
-    bytes += "00";                                   // 38-39
-    bytes += panelFolder;                            // 40-59 panel folder
+    bytes += "I";         // 37 panel drive
+    bytes += "00";        // 38-39
+    bytes += panelFolder; // 40-59 panel folder
     bytes.resize(59, ' ');
-    bytes += ' ';                                    // 60
+    bytes += ' '; // 60
     std::ofstream out(file, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)

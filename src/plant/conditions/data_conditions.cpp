@@ -12,9 +12,23 @@ namespace plant {
 namespace area = core::area;
 
 const std::array<MaterialColumn, 17> kMaterialColumns = {{
-    {"G1", "g1"},     {"G2", "g2"},      {"G3", "g3"},      {"G4", "g4"},     {"G5", "g5"},    {"S1", "sand"},
-    {"S2", "sand2"},  {"S3", "sand3"},   {"C1", "cement"},  {"C2", "cement2"}, {"C3", "cement3"},
-    {"W1", "water"},  {"W2", "water2"},  {"A1", "adm"},     {"A2", "adm1"},   {"A3", "adm2"},  {"A4", "adm3"},
+    {"G1", "g1"},
+    {"G2", "g2"},
+    {"G3", "g3"},
+    {"G4", "g4"},
+    {"G5", "g5"},
+    {"S1", "sand"},
+    {"S2", "sand2"},
+    {"S3", "sand3"},
+    {"C1", "cement"},
+    {"C2", "cement2"},
+    {"C3", "cement3"},
+    {"W1", "water"},
+    {"W2", "water2"},
+    {"A1", "adm"},
+    {"A2", "adm1"},
+    {"A3", "adm2"},
+    {"A4", "adm3"},
 }};
 
 namespace {
@@ -37,22 +51,19 @@ DataConditions::DataConditions(core::Session& session, ui::ScreenHost& screens)
 {
 }
 
-std::string_view DataConditions::formName() const
-{
-    return core::kPlantDataConditionsForm;
-}
+std::string_view DataConditions::formName() const { return core::kPlantDataConditionsForm; }
 
 bool DataConditions::open()
 {
     const bool opened = step(kModule, 1, "super_name.enabled = .F.",
                              [this] { screens().setEnabled(core::kPlantSettingsReferenceName, false); })
         && step(kModule, 2, "GO 1 (PP)", [this] {
-               const dbf::WorkArea& pp = recordOne(session_);
-               water_ = text::trim(pp.text("wqc")) == "QC" ? 2 : 1;
-               // The whole stored value decides: "W1/W2", "W1   " or "W2   ".
-               const std::string stored = pp.text("W1W2");
-               meter_ = stored == "W1/W2" ? 1 : stored == "W1   " ? 2 : stored == "W2   " ? 3 : 0;
-           });
+                            const dbf::WorkArea& pp = recordOne(session_);
+                            water_ = text::trim(pp.text("wqc")) == "QC" ? 2 : 1;
+                            // The whole stored value decides: "W1/W2", "W1   " or "W2   ".
+                            const std::string stored = pp.text("W1W2");
+                            meter_ = stored == "W1/W2" ? 1 : stored == "W1   " ? 2 : stored == "W2   " ? 3 : 0;
+                        });
     notify(ConditionsChange::Everything);
     return opened;
 }
@@ -100,10 +111,7 @@ bool DataConditions::storeRatio(int box, const std::string& utf8)
     return store(box == 1 ? "lq1" : "lq2", "999", utf8);
 }
 
-bool DataConditions::storeInterval(const std::string& utf8)
-{
-    return store("spc_time", "999", utf8);
-}
+bool DataConditions::storeInterval(const std::string& utf8) { return store("spc_time", "999", utf8); }
 
 std::string DataConditions::boxText(const char* field)
 {
@@ -124,13 +132,13 @@ bool DataConditions::quit()
 {
     return step(kModule, 4, "REPLACE wqc, W1W2 (PP 1)", [this] {
         recordOne(session_).replace({{"wqc", std::string(water_ == 1 ? "W1" : "QC")},
-                                     {"W1W2", std::string(meter_ == 1 ? "W1/W2" : meter_ == 2 ? "W1   " : "W2   ")}});
+                                     {"W1W2",
+                                      std::string(meter_ == 1       ? "W1/W2"
+                                                      : meter_ == 2 ? "W1   "
+                                                                    : "W2   ")}});
     });
 }
 
-void DataConditions::closed()
-{
-    screens().setEnabled(core::kPlantSettingsReferenceName, true);
-}
+void DataConditions::closed() { screens().setEnabled(core::kPlantSettingsReferenceName, true); }
 
 } // namespace plant

@@ -105,7 +105,8 @@ std::variant<dbf::Value, std::string> checkCell(const dbf::FieldDef& field, std:
     bool negative = false;
     const auto value = text::Decimal::parse(typed);
     if (!value || !fits(typed, shape, negative))
-        return "입력 형식은 " + formatOf(shape) + " 입니다." + (negative && !shape.sign ? " 음수는 입력할 수 없습니다." : "");
+        return "입력 형식은 " + formatOf(shape) + " 입니다."
+            + (negative && !shape.sign ? " 음수는 입력할 수 없습니다." : "");
     // The field must hold what the mask lets in.
     bool ignored = false;
     if (!fits(typed, fieldShape(field), ignored))

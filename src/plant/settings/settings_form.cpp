@@ -78,7 +78,8 @@ bool SettingsForm::openTables()
         && step(kModule, 2, unit_.environmentFile() + " 읽기", [this] { readEnvironment(); })
         && step(kModule, 3, "USE SDBF\\ETC (작업영역 41)",
                 [&] {
-                    dbf::WorkArea& etc = areas.openTable(area::kPlantEtc.number, path("ETC.DBF"), std::string(area::kPlantEtc.alias));
+                    dbf::WorkArea& etc =
+                        areas.openTable(area::kPlantEtc.number, path("ETC.DBF"), std::string(area::kPlantEtc.alias));
                     etc.goTop();
                     g.Def_drv = text::trim(etc.text("fdrv_name")) + " ";
                     g.Sec_drv = text::trim(etc.text("sdrv_name")) + " ";
@@ -87,11 +88,14 @@ bool SettingsForm::openTables()
                 [this] { screens().setEnabled(core::kPeriodReviewReferenceName, false); })
         && step(kModule, 5, "USE SDBF\\DAYHAB, MONHAB, RAND, PP",
                 [&] {
-                    areas.openTable(area::kPlantDayHab.number, path("DAYHAB.DBF"), std::string(area::kPlantDayHab.alias));
-                    areas.openTable(area::kPlantMonHab.number, path("MONHAB.DBF"), std::string(area::kPlantMonHab.alias));
-                    areas.openTable(area::kPlantRand.number, path("RAND.DBF"), std::string(area::kPlantRand.alias)).goTop();
-                    dbf::WorkArea& pp =
-                        areas.openTable(area::kPlantSettings.number, path("PP.DBF"), std::string(area::kPlantSettings.alias));
+                    areas.openTable(area::kPlantDayHab.number, path("DAYHAB.DBF"),
+                                    std::string(area::kPlantDayHab.alias));
+                    areas.openTable(area::kPlantMonHab.number, path("MONHAB.DBF"),
+                                    std::string(area::kPlantMonHab.alias));
+                    areas.openTable(area::kPlantRand.number, path("RAND.DBF"), std::string(area::kPlantRand.alias))
+                        .goTop();
+                    dbf::WorkArea& pp = areas.openTable(area::kPlantSettings.number, path("PP.DBF"),
+                                                        std::string(area::kPlantSettings.alias));
                     pp.goTop();
                     // A blank, "0" or anything but a digit 1 to 9 is series 1.
                     const std::string sx = pp.eof() ? std::string() : pp.trimmed("sx");
@@ -99,8 +103,9 @@ bool SettingsForm::openTables()
                 })
         && step(kModule, 6, "USE SDBF\\HAB EXCLUSIVE; ZAP",
                 [&] {
-                    areas.openTable(area::kPlantHab.number, path("HAB.DBF"), std::string(area::kPlantHab.alias),
-                                    dbf::OpenMode::Exclusive)
+                    areas
+                        .openTable(area::kPlantHab.number, path("HAB.DBF"), std::string(area::kPlantHab.alias),
+                                   dbf::OpenMode::Exclusive)
                         .zap();
                 })
         && step(kModule, 7, "USE \\RIRA\\MDBF\\MDESIGN" + bound_ + " (작업영역 53)",
@@ -152,10 +157,7 @@ void SettingsForm::setUpControls()
     gridchk(bound_);
 }
 
-std::string SettingsForm::todayText() const
-{
-    return session_.clock.today().dotted();
-}
+std::string SettingsForm::todayText() const { return session_.clock.today().dotted(); }
 
 std::vector<GridColumn> SettingsForm::columns(SettingsGrid grid) const
 {
@@ -284,7 +286,8 @@ bool SettingsForm::storeCell(SettingsGrid grid, std::uint32_t recno, int column,
         return false;
     const GridColumn& col = cols[static_cast<std::size_t>(column)];
     if (col.field.empty()) {
-        session_.dialogs.inform("이 열은 배합 자료의 어느 항목도 가리키지 않습니다.", "입력 확인", ui::Icon::Exclamation);
+        session_.dialogs.inform("이 열은 배합 자료의 어느 항목도 가리키지 않습니다.", "입력 확인",
+                                ui::Icon::Exclamation);
         return false;
     }
     if (grid == SettingsGrid::TimeBands && recno > static_cast<std::uint32_t>(kTimeBands))
@@ -345,7 +348,8 @@ void SettingsForm::keepUnitChoice()
 {
     dbf::WorkArea* seo = session_.areas.find(area::kSignOff.number);
     if (!seo)
-        seo = &session_.areas.openTable(area::kSignOff.number, session_.resolve("TDBF\\SEO.DBF"), std::string(area::kSignOff.alias));
+        seo = &session_.areas.openTable(area::kSignOff.number, session_.resolve("TDBF\\SEO.DBF"),
+                                        std::string(area::kSignOff.alias));
     const bool found = seo->locate([](const dbf::Record& r) { return r.trimmed("seo").rfind("HOGI", 0) == 0; });
     if (!found) {
         dbf::Record row(seo->source().structure());
@@ -374,14 +378,8 @@ bool SettingsForm::openDataReading()
     return screens().open(core::kPlantDataReadingForm, core::kPlantSettingsReferenceName);
 }
 
-bool SettingsForm::quitAsked()
-{
-    return session_.dialogs.confirm(" 종료하시겠습니까?", "종료 확인");
-}
+bool SettingsForm::quitAsked() { return session_.dialogs.confirm(" 종료하시겠습니까?", "종료 확인"); }
 
-void SettingsForm::closed()
-{
-    screens().setEnabled(core::kPeriodReviewReferenceName, true);
-}
+void SettingsForm::closed() { screens().setEnabled(core::kPeriodReviewReferenceName, true); }
 
 } // namespace plant

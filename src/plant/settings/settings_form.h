@@ -23,16 +23,16 @@ class Session;
 namespace plant {
 
 enum class SettingsChange {
-    Everything,   // opened, or reopened on another unit
+    Everything, // opened, or reopened on another unit
     Caption,
-    MixDesigns,   // Grid5 bound again (series, order, columns)
-    Series,       // the series combo
-    WorkDate,     // the work-date box
-    Rows,         // a grid's rows changed (an append, a delete mark)
+    MixDesigns, // Grid5 bound again (series, order, columns)
+    Series,     // the series combo
+    WorkDate,   // the work-date box
+    Rows,       // a grid's rows changed (an append, a delete mark)
 };
 
-inline constexpr const char* kSortByType = " 규 격 별 로 정 리 ";    // the CODE order is in effect
-inline constexpr const char* kSortByCode = " CODE 순서로 정리 ";     // the type order is in effect
+inline constexpr const char* kSortByType = " 규 격 별 로 정 리 "; // the CODE order is in effect
+inline constexpr const char* kSortByCode = " CODE 순서로 정리 ";  // the type order is in effect
 
 class SettingsForm final : public ui::ScreenController<SettingsChange> {
 public:

@@ -84,17 +84,17 @@ std::vector<GridColumn> settingsColumns(SettingsGrid grid)
 
 std::vector<GridColumn> mixDesignColumns(const std::array<std::string, 5>& gravels)
 {
-    std::vector<GridColumn> columns = {
-        {"CODE", "CODE", "9999", "배합"}, {"골재", "GMAX", "99", "배합"},
-        {"강도", "HCGD", "", "배합"},     {"슬럼", "SLMP", "99", "배합"}};
+    std::vector<GridColumn> columns = {{"CODE", "CODE", "9999", "배합"},
+                                       {"골재", "GMAX", "99", "배합"},
+                                       {"강도", "HCGD", "", "배합"},
+                                       {"슬럼", "SLMP", "99", "배합"}};
     for (std::size_t g = 0; g < gravels.size(); ++g)
         columns.push_back({std::string(kMaterials[g]), gravels[g], "9999", "자갈"});
     const GridColumn rest[] = {
-        {"S1", "SAND", "9999", "모래"},       {"S2", "SAND2", "9999", "모래"},   {"S3", "SAND3", "", "모래"},
-        {"C1", "CEMENT", "9999", "시멘트"},   {"C2", "CEMENT2", "999.9", "시멘트"},
-        {"C3", "CEMENT3", "999.9", "시멘트"}, {"W1", "WATER", "999.9", "물"},   {"W2", "WATER2", "999.9", "물"},
-        {"A1", "ADM", "99.99", "혼화제"},     {"A2", "ADM1", "99.99", "혼화제"}, {"A3", "ADM2", "99.99", "혼화제"},
-        {"A4", "ADM3", "99.99", "혼화제"}};
+        {"S1", "SAND", "9999", "모래"},     {"S2", "SAND2", "9999", "모래"},      {"S3", "SAND3", "", "모래"},
+        {"C1", "CEMENT", "9999", "시멘트"}, {"C2", "CEMENT2", "999.9", "시멘트"}, {"C3", "CEMENT3", "999.9", "시멘트"},
+        {"W1", "WATER", "999.9", "물"},     {"W2", "WATER2", "999.9", "물"},      {"A1", "ADM", "99.99", "혼화제"},
+        {"A2", "ADM1", "99.99", "혼화제"},  {"A3", "ADM2", "99.99", "혼화제"},    {"A4", "ADM3", "99.99", "혼화제"}};
     columns.insert(columns.end(), std::begin(rest), std::end(rest));
     return columns;
 }

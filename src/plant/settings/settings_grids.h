@@ -12,10 +12,10 @@ namespace plant {
 enum class SettingsGrid { ErrorRanges = 1, RoundingUnits = 2, BatchSplits = 3, TimeBands = 4, MixDesigns = 5 };
 
 struct GridColumn {
-    std::string header;   // UTF-8
-    std::string field;    // empty: the map names no field; shown blank, nothing typed in
-    std::string mask;     // input mask; empty: the field's width
-    std::string group;    // caption over a group of columns (Grid4, Grid5's colour groups)
+    std::string header; // UTF-8
+    std::string field;  // empty: the map names no field; shown blank, nothing typed in
+    std::string mask;   // input mask; empty: the field's width
+    std::string group;  // caption over a group of columns (Grid4, Grid5's colour groups)
 };
 
 // The work area a grid shows.

@@ -48,8 +48,8 @@ std::vector<dbf::FieldDef> etcLayout()
 std::vector<dbf::FieldDef> randLayout()
 {
     std::vector<dbf::FieldDef> fields;
-    addNumbers(fields, materialFields("", "ad"), 5, 2);    // error range in per cent
-    addNumbers(fields, materialFields("e", "ead"), 6, 2);  // rounding unit in kg
+    addNumbers(fields, materialFields("", "ad"), 5, 2);   // error range in per cent
+    addNumbers(fields, materialFields("e", "ead"), 6, 2); // rounding unit in kg
     fields.push_back(N("kan", 3));
     fields.push_back(N("bno", 5));
     return fields;
@@ -63,10 +63,7 @@ std::vector<dbf::FieldDef> batchLayout()
     return fields;
 }
 
-std::vector<dbf::FieldDef> revLayout()
-{
-    return {N("m3", 5, 2)};
-}
+std::vector<dbf::FieldDef> revLayout() { return {N("m3", 5, 2)}; }
 
 std::vector<dbf::FieldDef> habLayout()
 {
@@ -92,8 +89,8 @@ std::vector<dbf::FieldDef> monHabLayout()
 
 std::vector<dbf::FieldDef> stagingLayout()
 {
-    return {N("NO", 4),     D("DATE"),        C("TIME", 4),     C("SNO", 6),
-            C("BCODE", 6),  C("BHAP", 12),    N("LUBE", 5, 2),  C("CNO", 4)};
+    return {N("NO", 4),    D("DATE"),     C("TIME", 4),    C("SNO", 6),
+            C("BCODE", 6), C("BHAP", 12), N("LUBE", 5, 2), C("CNO", 4)};
 }
 
 std::vector<dbf::FieldDef> daySlipLayout()
@@ -118,12 +115,12 @@ std::vector<dbf::FieldDef> daySlipLayout()
 
 std::vector<dbf::FieldDef> mixDesignLayout()
 {
-    return {N("CODE", 4),       C("GMAX", 2),       N("HCGD", 3),      N("SLMP", 2),      N("GRAVEL1", 4),
-            N("GRAVEL2", 4),    N("GRAVEL3", 4),    N("GRAVEL4", 4),   N("SAND", 4),      N("SAND2", 4),
-            N("CEMENT", 4),     N("CEMENT2", 5, 1), N("WATER", 5, 1),  N("WATER2", 5, 1), N("ADM", 5, 2),
-            N("ADM1", 5, 2),    N("GRAVEL5", 4),    N("SAND3", 4),     N("CEMENT3", 5, 1), N("ADM2", 5, 2),
-            N("ADM3", 5, 2),    N("WC", 5, 1),      N("SA", 5, 1),     N("UTW", 5),       N("GOL1", 4),
-            N("GOL2", 4),       N("GOL3", 4),       N("GOL4", 4)};
+    return {N("CODE", 4),    C("GMAX", 2),       N("HCGD", 3),     N("SLMP", 2),       N("GRAVEL1", 4),
+            N("GRAVEL2", 4), N("GRAVEL3", 4),    N("GRAVEL4", 4),  N("SAND", 4),       N("SAND2", 4),
+            N("CEMENT", 4),  N("CEMENT2", 5, 1), N("WATER", 5, 1), N("WATER2", 5, 1),  N("ADM", 5, 2),
+            N("ADM1", 5, 2), N("GRAVEL5", 4),    N("SAND3", 4),    N("CEMENT3", 5, 1), N("ADM2", 5, 2),
+            N("ADM3", 5, 2), N("WC", 5, 1),      N("SA", 5, 1),    N("UTW", 5),        N("GOL1", 4),
+            N("GOL2", 4),    N("GOL3", 4),       N("GOL4", 4)};
 }
 
 namespace {
@@ -160,15 +157,9 @@ const std::vector<core::InstallationTable>& tables()
                                        "SUPER1/SDBF/HAB.DBF",
                                        "SUPER1/SDBF/DAYHAB.DBF",
                                        "SUPER1/SDBF/MONHAB.DBF"};
-    static std::string_view unit2[] = {"SUPER2/SDBF/PP.DBF",
-                                       "SUPER2/SDBF/SUPPAN.DBF",
-                                       "SUPER2/SDBF/ETC.DBF",
-                                       "SUPER2/SDBF/RAND.DBF",
-                                       "SUPER2/SDBF/BATCH.DBF",
-                                       "SUPER2/SDBF/REV.DBF",
-                                       "SUPER2/SDBF/HAB.DBF",
-                                       "SUPER2/SDBF/DAYHAB.DBF",
-                                       "SUPER2/SDBF/MONHAB.DBF"};
+    static std::string_view unit2[] = {"SUPER2/SDBF/PP.DBF",   "SUPER2/SDBF/SUPPAN.DBF", "SUPER2/SDBF/ETC.DBF",
+                                       "SUPER2/SDBF/RAND.DBF", "SUPER2/SDBF/BATCH.DBF",  "SUPER2/SDBF/REV.DBF",
+                                       "SUPER2/SDBF/HAB.DBF",  "SUPER2/SDBF/DAYHAB.DBF", "SUPER2/SDBF/MONHAB.DBF"};
     static const std::vector<core::InstallationTable> all = [] {
         std::vector<core::InstallationTable> t = unitTables(false, unit1, "SUPER1/DATA/SUP_SONG.DBF");
         const auto second = unitTables(true, unit2, "SUPER2/DATA/SUP_SONG.DBF");

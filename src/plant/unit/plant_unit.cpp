@@ -11,35 +11,17 @@ std::optional<PlantUnit> PlantUnit::fromHogi(std::string_view hogi)
     return std::nullopt;
 }
 
-std::string PlantUnit::folder() const
-{
-    return std::string("SUPER") + digit_ + "\\";
-}
+std::string PlantUnit::folder() const { return std::string("SUPER") + digit_ + "\\"; }
 
-std::string PlantUnit::settingsTable(std::string_view name) const
-{
-    return folder() + "SDBF\\" + std::string(name);
-}
+std::string PlantUnit::settingsTable(std::string_view name) const { return folder() + "SDBF\\" + std::string(name); }
 
-std::string PlantUnit::environmentFile() const
-{
-    return std::string("config.su") + digit_;
-}
+std::string PlantUnit::environmentFile() const { return std::string("config.su") + digit_; }
 
-std::string PlantUnit::settingsForm() const
-{
-    return digit_ == '1' ? "SUPER" : std::string("SUPER") + digit_;
-}
+std::string PlantUnit::settingsForm() const { return digit_ == '1' ? "SUPER" : std::string("SUPER") + digit_; }
 
-std::string PlantUnit::caption() const
-{
-    return std::string("동하중(") + digit_ + ") 관리";
-}
+std::string PlantUnit::caption() const { return std::string("동하중(") + digit_ + ") 관리"; }
 
-bool isSeries(std::string_view series)
-{
-    return series.size() == 1 && series[0] >= '0' && series[0] <= '9';
-}
+bool isSeries(std::string_view series) { return series.size() == 1 && series[0] >= '0' && series[0] <= '9'; }
 
 std::string seriesError(std::string_view series)
 {

@@ -26,7 +26,10 @@ protected:
         a.go(1);
         return a;
     }
-    void storeOptions(const char* wqc, const char* w1w2) { pp().replace({{"wqc", std::string(wqc)}, {"W1W2", std::string(w1w2)}}); }
+    void storeOptions(const char* wqc, const char* w1w2)
+    {
+        pp().replace({{"wqc", std::string(wqc)}, {"W1W2", std::string(w1w2)}});
+    }
 
     std::unique_ptr<SettingsForm> form;
 };
@@ -67,7 +70,7 @@ TEST_F(DataConditionsTest, AChosenOptionIsStoredOnQuit)
     ASSERT_TRUE(dialog.open());
     dialog.chooseWaterSource(2);
     dialog.chooseMeter(2);
-    dialog.chooseMeter(7);   // no such option: the choice stays
+    dialog.chooseMeter(7); // no such option: the choice stays
     EXPECT_EQ(dialog.meter(), 2);
     ASSERT_TRUE(dialog.quit());
     EXPECT_EQ(pp().text("wqc"), "QC");

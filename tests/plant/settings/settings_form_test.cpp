@@ -48,7 +48,8 @@ TEST_F(SettingsFormTest, OpensEitherUnitOnItsOwnFolderAndTables)
         dialogs.clear();
         // Totals per mix left from a last opening are emptied.
         {
-            auto hab = dbf::Table::open(station / ("SUPER" + unit.hogi()) / "SDBF" / "HAB.DBF", dbf::OpenMode::Exclusive);
+            auto hab =
+                dbf::Table::open(station / ("SUPER" + unit.hogi()) / "SDBF" / "HAB.DBF", dbf::OpenMode::Exclusive);
             hab->append(dbf::Record(hab->structure()));
         }
         SettingsForm& f = openForm(unit);
@@ -58,15 +59,15 @@ TEST_F(SettingsFormTest, OpensEitherUnitOnItsOwnFolderAndTables)
         EXPECT_EQ(session->g.super_name.get(), &f);
 
         const std::string folder = "SUPER" + unit.hogi();
-        for (const auto& [slot, file] : std::vector<std::pair<area::Slot, std::string>>{
-                 {area::kPlantRev, "REV.DBF"},
-                 {area::kPlantHab, "HAB.DBF"},
-                 {area::kPlantBatch, "BATCH.DBF"},
-                 {area::kPlantEtc, "ETC.DBF"},
-                 {area::kPlantDayHab, "DAYHAB.DBF"},
-                 {area::kPlantMonHab, "MONHAB.DBF"},
-                 {area::kPlantRand, "RAND.DBF"},
-                 {area::kPlantSettings, "PP.DBF"}}) {
+        for (const auto& [slot, file] :
+             std::vector<std::pair<area::Slot, std::string>>{{area::kPlantRev, "REV.DBF"},
+                                                             {area::kPlantHab, "HAB.DBF"},
+                                                             {area::kPlantBatch, "BATCH.DBF"},
+                                                             {area::kPlantEtc, "ETC.DBF"},
+                                                             {area::kPlantDayHab, "DAYHAB.DBF"},
+                                                             {area::kPlantMonHab, "MONHAB.DBF"},
+                                                             {area::kPlantRand, "RAND.DBF"},
+                                                             {area::kPlantSettings, "PP.DBF"}}) {
             SCOPED_TRACE(file);
             EXPECT_EQ(at(slot.number).alias(), slot.alias);
             EXPECT_TRUE(fs::equivalent(fileIn(slot.number), station / folder / "SDBF" / file));
@@ -134,7 +135,7 @@ TEST_F(SettingsFormTest, TheWorkDateTakesPastAndFutureDatesOnly)
     struct Case {
         const char* typed;
         bool taken;
-        const char* message;   // the first line of the message, or none
+        const char* message; // the first line of the message, or none
     };
     const Case cases[] = {
         {"2009.03.01", true, nullptr},
@@ -189,7 +190,7 @@ TEST_F(SettingsFormTest, TheStoredSeriesChoosesTheComboAndTheMixDesigns)
 TEST_F(SettingsFormTest, LeavingTheComboStoresTheSeriesInEveryBandAndBindsIt)
 {
     SettingsForm& f = openForm();
-    EXPECT_FALSE(f.seriesClicked("1"));   // combo1 already
+    EXPECT_FALSE(f.seriesClicked("1")); // combo1 already
     EXPECT_TRUE(f.seriesClicked("2"));
     EXPECT_EQ(session->g.combo1, "2");
     ASSERT_TRUE(f.seriesLeft("2"));
@@ -240,35 +241,22 @@ TEST_F(SettingsFormTest, GridCellsStoreWhatFitsAndRefuseTheRest)
         SettingsGrid grid;
         int column;
         const char* typed;
-        const char* stored;   // the field's bytes afterwards, nullptr: refused
+        const char* stored; // the field's bytes afterwards, nullptr: refused
     };
     const Case cases[] = {
-        {SettingsGrid::ErrorRanges, 0, "2.5", " 2.50"},
-        {SettingsGrid::ErrorRanges, 0, "-9.5", "-9.50"},
-        {SettingsGrid::ErrorRanges, 0, "123", nullptr},
-        {SettingsGrid::ErrorRanges, 0, "1.234", nullptr},
-        {SettingsGrid::ErrorRanges, 0, "abc", nullptr},
-        {SettingsGrid::ErrorRanges, 17, "55", " 55"},
-        {SettingsGrid::ErrorRanges, 17, "1000", nullptr},
-        {SettingsGrid::RoundingUnits, 16, "0.05", "  0.05"},
-        {SettingsGrid::RoundingUnits, 17, "12", "   12"},
-        {SettingsGrid::BatchSplits, 0, "6", " 6.00"},
-        {SettingsGrid::BatchSplits, 8, "100", nullptr},
-        {SettingsGrid::TimeBands, 0, "0930", "0930"},
-        {SettingsGrid::TimeBands, 0, "09301", nullptr},
-        {SettingsGrid::TimeBands, 0, "09a0", nullptr},
-        {SettingsGrid::TimeBands, 1, "99.99", "99.99"},
-        {SettingsGrid::TimeBands, 1, "100", nullptr},
-        {SettingsGrid::TimeBands, 26, "-1", nullptr},
-        {SettingsGrid::MixDesigns, 0, "1234", "1234"},
-        {SettingsGrid::MixDesigns, 0, "12345", nullptr},
-        {SettingsGrid::MixDesigns, 1, "19", "19"},
-        {SettingsGrid::MixDesigns, 1, "2a", nullptr},
-        {SettingsGrid::MixDesigns, 2, "999", "999"},
-        {SettingsGrid::MixDesigns, 4, "880", " 880"},
-        {SettingsGrid::MixDesigns, 13, "999.9", "999.9"},
-        {SettingsGrid::MixDesigns, 13, "1000", nullptr},
-        {SettingsGrid::MixDesigns, 17, "3.255", nullptr},
+        {SettingsGrid::ErrorRanges, 0, "2.5", " 2.50"},   {SettingsGrid::ErrorRanges, 0, "-9.5", "-9.50"},
+        {SettingsGrid::ErrorRanges, 0, "123", nullptr},   {SettingsGrid::ErrorRanges, 0, "1.234", nullptr},
+        {SettingsGrid::ErrorRanges, 0, "abc", nullptr},   {SettingsGrid::ErrorRanges, 17, "55", " 55"},
+        {SettingsGrid::ErrorRanges, 17, "1000", nullptr}, {SettingsGrid::RoundingUnits, 16, "0.05", "  0.05"},
+        {SettingsGrid::RoundingUnits, 17, "12", "   12"}, {SettingsGrid::BatchSplits, 0, "6", " 6.00"},
+        {SettingsGrid::BatchSplits, 8, "100", nullptr},   {SettingsGrid::TimeBands, 0, "0930", "0930"},
+        {SettingsGrid::TimeBands, 0, "09301", nullptr},   {SettingsGrid::TimeBands, 0, "09a0", nullptr},
+        {SettingsGrid::TimeBands, 1, "99.99", "99.99"},   {SettingsGrid::TimeBands, 1, "100", nullptr},
+        {SettingsGrid::TimeBands, 26, "-1", nullptr},     {SettingsGrid::MixDesigns, 0, "1234", "1234"},
+        {SettingsGrid::MixDesigns, 0, "12345", nullptr},  {SettingsGrid::MixDesigns, 1, "19", "19"},
+        {SettingsGrid::MixDesigns, 1, "2a", nullptr},     {SettingsGrid::MixDesigns, 2, "999", "999"},
+        {SettingsGrid::MixDesigns, 4, "880", " 880"},     {SettingsGrid::MixDesigns, 13, "999.9", "999.9"},
+        {SettingsGrid::MixDesigns, 13, "1000", nullptr},  {SettingsGrid::MixDesigns, 17, "3.255", nullptr},
         {SettingsGrid::MixDesigns, 17, "3.25", " 3.25"},
     };
     for (const Case& c : cases) {
@@ -294,7 +282,7 @@ TEST_F(SettingsFormTest, ACellIsStoredInItsOwnRecordWhateverTheOrder)
     SettingsForm& f = openForm();
     dbf::WorkArea& mix = at(area::kPlantMixDesign.number);
     const std::uint32_t last = mix.recordCount();
-    f.sortToggled();   // the type order: the record no longer stands where it stood
+    f.sortToggled(); // the type order: the record no longer stands where it stood
     ASSERT_TRUE(f.storeCell(SettingsGrid::MixDesigns, last, 0, "777"));
     mix.go(last);
     EXPECT_EQ(mix.number("CODE"), Decimal(777));
@@ -309,7 +297,7 @@ TEST_F(SettingsFormTest, TheGravelColumnsFollowTheMaterialColumnMap)
     ASSERT_EQ(columns.size(), 21u);
     EXPECT_EQ(columns[4].field, "GRAVEL1");
     EXPECT_EQ(columns[7].field, "GRAVEL4");
-    EXPECT_EQ(columns[8].field, "");   // g5 0: no column of the record
+    EXPECT_EQ(columns[8].field, ""); // g5 0: no column of the record
     EXPECT_EQ(columns[9].field, "SAND");
     EXPECT_EQ(columns[20].field, "ADM3");
     dialogs.clear();

@@ -123,10 +123,7 @@ DataConditionsView::DataConditionsView(std::unique_ptr<DataConditions> dialog, c
     });
 }
 
-DataConditionsView::~DataConditionsView()
-{
-    dialog_->setListener(nullptr);
-}
+DataConditionsView::~DataConditionsView() { dialog_->setListener(nullptr); }
 
 QLineEdit* DataConditionsView::box(int x, int y, int w, const char* name)
 {
@@ -168,7 +165,7 @@ void DataConditionsView::changed(ConditionsChange change)
 void DataConditionsView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        event->accept();   // the quit button is the only way out
+        event->accept(); // the quit button is the only way out
         return;
     }
     QWidget::keyPressEvent(event);

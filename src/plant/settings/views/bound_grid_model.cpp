@@ -4,8 +4,7 @@
 
 namespace plant {
 
-BoundGridModel::BoundGridModel(std::vector<ui::Column> columns, int leading, int maxRows, Store store,
-                               QObject* parent)
+BoundGridModel::BoundGridModel(std::vector<ui::Column> columns, int leading, int maxRows, Store store, QObject* parent)
     : RecordTableModel(std::move(columns), parent), leading_(leading), maxRows_(maxRows), store_(std::move(store))
 {
 }

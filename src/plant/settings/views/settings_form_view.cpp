@@ -22,10 +22,7 @@
 namespace plant {
 namespace {
 
-bool hasDeleteMarks(SettingsGrid grid)
-{
-    return grid == SettingsGrid::BatchSplits || grid == SettingsGrid::MixDesigns;
-}
+bool hasDeleteMarks(SettingsGrid grid) { return grid == SettingsGrid::BatchSplits || grid == SettingsGrid::MixDesigns; }
 
 std::vector<ui::Column> modelColumns(SettingsGrid grid, const std::vector<GridColumn>& columns)
 {
@@ -89,9 +86,8 @@ SettingsFormView::SettingsFormView(std::unique_ptr<SettingsForm> form, core::Ses
         units->addButton(option, u);
         units_[static_cast<std::size_t>(u - 1)] = option;
     }
-    connect(units, &QButtonGroup::idClicked, this, [this](int u) {
-        form_->unitChosen(u == 1 ? PlantUnit::first() : PlantUnit::second());
-    });
+    connect(units, &QButtonGroup::idClicked, this,
+            [this](int u) { form_->unitChosen(u == 1 ? PlantUnit::first() : PlantUnit::second()); });
 
     auto* slips = new QPushButton("송장입력", this);
     slips->setObjectName("Command4");
@@ -142,10 +138,7 @@ SettingsFormView::SettingsFormView(std::unique_ptr<SettingsForm> form, core::Ses
     connect(add_, &QWidget::customContextMenuRequested, this, [this] { form_->openDataConditions(); });
 }
 
-SettingsFormView::~SettingsFormView()
-{
-    form_->setListener(nullptr);
-}
+SettingsFormView::~SettingsFormView() { form_->setListener(nullptr); }
 
 ui::RecordGrid* SettingsFormView::makeGrid(SettingsGrid which, const std::vector<GridColumn>& columns, int x, int y,
                                            int w, int h)
@@ -218,8 +211,8 @@ bool SettingsFormView::openScreen()
 
 void SettingsFormView::reloadGrids()
 {
-    for (const SettingsGrid g : {SettingsGrid::ErrorRanges, SettingsGrid::RoundingUnits, SettingsGrid::BatchSplits,
-                                 SettingsGrid::TimeBands}) {
+    for (const SettingsGrid g :
+         {SettingsGrid::ErrorRanges, SettingsGrid::RoundingUnits, SettingsGrid::BatchSplits, SettingsGrid::TimeBands}) {
         ui::RecordTableModel* model = grid(g)->recordModel();
         if (model->shownArea() != areaOf(g))
             model->showArea(session_.areas, areaOf(g));

@@ -78,7 +78,7 @@ TEST_F(SettingsFormViewTest, BothUnitsOpenMaximisedWithTheirGridsAndCaption)
         EXPECT_EQ(view->grid(SettingsGrid::ErrorRanges)->recordModel()->columnCount(), 18);
         EXPECT_EQ(view->grid(SettingsGrid::TimeBands)->recordModel()->rowCount(), 10);
         EXPECT_EQ(view->grid(SettingsGrid::TimeBands)->recordModel()->columnCount(), 27);
-        EXPECT_EQ(view->grid(SettingsGrid::BatchSplits)->recordModel()->columnCount(), 10);   // delete marks
+        EXPECT_EQ(view->grid(SettingsGrid::BatchSplits)->recordModel()->columnCount(), 10); // delete marks
         EXPECT_EQ(view->grid(SettingsGrid::MixDesigns)->recordModel()->columnCount(), 22);
         EXPECT_GT(view->grid(SettingsGrid::MixDesigns)->recordModel()->rowCount(), 5);
         EXPECT_EQ(view->workDateBox()->text(), "2009.03.04");
@@ -114,7 +114,7 @@ TEST_F(SettingsFormViewTest, TypedCellsAreStoredOrRefusedAndDownWrapsOrAppends)
     grid3->setCurrentIndex(grid3->recordModel()->index(rows - 1, 1));
     press(grid3, Qt::Key_Down);
     EXPECT_EQ(grid3->recordModel()->rowCount(), rows + 1);
-    EXPECT_EQ(grid3->currentIndex().row(), 0);   // load size 0 sorts first
+    EXPECT_EQ(grid3->currentIndex().row(), 0); // load size 0 sorts first
 }
 
 TEST_F(SettingsFormViewTest, TheSortToggleAndTheSeriesComboRebindGridFive)
