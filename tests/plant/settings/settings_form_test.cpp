@@ -369,6 +369,38 @@ TEST_F(SettingsFormTest, ChoosingTheOtherUnitKeepsItInTheSignOffRowAndReopensOnI
     EXPECT_EQ(seo.text("seono"), "1");
 }
 
+// The totals per mix cover one opening: a second opening in the same run empties them again,
+// and leaves the day and running totals as they were.
+TEST_F(SettingsFormTest, EveryOpeningEmptiesTheTotalsPerMixAndNoOther)
+{
+    openForm();
+    at(area::kPlantHab.number).appendBlank();
+    at(area::kPlantDayHab.number).appendBlank();
+    at(area::kPlantMonHab.number).appendBlank();
+    form.reset();
+    openForm();
+    EXPECT_EQ(at(area::kPlantHab.number).recordCount(), 0u);
+    EXPECT_EQ(at(area::kPlantHab.number).table()->mode(), dbf::OpenMode::Exclusive);
+    EXPECT_EQ(at(area::kPlantDayHab.number).recordCount(), 1u);
+    EXPECT_EQ(at(area::kPlantMonHab.number).recordCount(), 1u);
+}
+
+// A table of the unit missing: the step fails (the error dialog's business) and the form
+// does not open.
+TEST_F(SettingsFormTest, AMissingTableStopsTheOpening)
+{
+    fs::remove(station / "SUPER1" / "SDBF" / "RAND.DBF");
+    std::vector<std::string> failed;
+    form = std::make_unique<SettingsForm>(*session, host, PlantUnit::first());
+    form->setFailureHandler([&failed](const ui::ErrorReport& report) {
+        failed.push_back(report.statement);
+        return false;
+    });
+    EXPECT_FALSE(form->open());
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_NE(failed[0].find("RAND"), std::string::npos);
+}
+
 // Areas 33 and 60 hold other tables in subsystem 2's screens: the form takes its own back.
 TEST_F(SettingsFormTest, OpeningTakesAreaThirtyThreeBackFromAnotherTable)
 {

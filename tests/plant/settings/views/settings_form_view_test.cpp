@@ -9,6 +9,7 @@
 
 #include "core/session/work_area_map.h"
 #include "platform/ui/qt/qt_screen_host.h"
+#include "platform/dbf/table.h"
 #include "platform/ui/qt/record_grid.h"
 
 #include <QApplication>
@@ -162,6 +163,45 @@ TEST_F(SettingsFormViewTest, TheRightClickOpensTheDataConditionsDialogUntilItsQu
     dbf::WorkArea& pp = session->areas.at(area::kPlantSettings.number);
     pp.go(1);
     EXPECT_EQ(pp.text("W1W2"), "W2   ");
+}
+
+TEST_F(SettingsFormViewTest, GridFourShowsTheTenBandsAloneAndTheDialogRecordOne)
+{
+    {
+        auto pp = dbf::Table::open(station / "SUPER1" / "SDBF" / "PP.DBF", dbf::OpenMode::Exclusive);
+        pp->append(dbf::Record(pp->structure()));
+    }
+    SettingsFormView* view = openForm("SUPER");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->grid(SettingsGrid::TimeBands)->recordModel()->rowCount(), 10);
+
+    view->form().openDataConditions();
+    settle();
+    auto* dialog = dynamic_cast<DataConditionsView*>(qtHost->widget("ss"));
+    ASSERT_NE(dialog, nullptr);
+    ui::RecordGrid* materials = dialog->grid();
+    EXPECT_EQ(materials->recordModel()->rowCount(), 1);
+    EXPECT_EQ(materials->recordModel()->columnCount(), 17);
+    // Down from the row: the cursor stays on record 1, the focus goes to " W1/W2 ", which the
+    // focus alone does not choose.
+    dialog->meterOption(2)->click();
+    dialog->activateWindow();
+    materials->setFocus();
+    materials->setCurrentIndex(materials->recordModel()->index(0, 3));
+    press(materials, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(materials->currentIndex().row(), 0);
+    EXPECT_TRUE(dialog->meterOption(1)->hasFocus());
+    EXPECT_FALSE(dialog->meterOption(1)->isChecked());
+    EXPECT_TRUE(dialog->meterOption(2)->isChecked());
+
+    // A typed position is stored at once; one too wide is refused.
+    ui::RecordTableModel* model = materials->recordModel();
+    EXPECT_TRUE(model->setData(model->index(0, 4), "17", Qt::EditRole));
+    EXPECT_FALSE(model->setData(model->index(0, 4), "170", Qt::EditRole));
+    dbf::WorkArea& pp = session->areas.at(area::kPlantSettings.number);
+    pp.go(1);
+    EXPECT_EQ(pp.number("g5"), Decimal(17));
 }
 
 TEST_F(SettingsFormViewTest, EscAsksBeforeTheFormCloses)
