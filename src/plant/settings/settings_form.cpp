@@ -71,6 +71,7 @@ bool SettingsForm::open()
 bool SettingsForm::openTables()
 {
     core::Globals& g = session_.g;
+    bound_ = "1"; // until PP's series is read
     const auto path = [this](const char* name) { return session_.resolve(unit_.settingsTable(name)); };
     dbf::WorkAreas& areas = session_.areas;
     return step(kModule, 1, "vonta.enabled = .F.",

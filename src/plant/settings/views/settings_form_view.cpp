@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -274,6 +275,11 @@ void SettingsFormView::closeEvent(QCloseEvent* event)
 bool SettingsFormView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
+        // Left for another control of the form; not when the window goes to the back, a popup
+        // opens or the form closes.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (closing_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
         if (watched == workDate_)
             form_->workDateLeft(workDate_->text().toStdString());
         else if (watched == series_ && !series_->view()->isVisible())
