@@ -25,6 +25,15 @@ namespace {
 
 bool hasDeleteMarks(SettingsGrid grid) { return grid == SettingsGrid::BatchSplits || grid == SettingsGrid::MixDesigns; }
 
+int columnWidth(SettingsGrid grid)
+{
+    switch (grid) {
+    case SettingsGrid::BatchSplits: return 36;
+    case SettingsGrid::TimeBands: return 42;
+    default: return 44;
+    }
+}
+
 std::vector<ui::Column> modelColumns(SettingsGrid grid, const std::vector<GridColumn>& columns)
 {
     std::vector<ui::Column> out;
@@ -34,7 +43,7 @@ std::vector<ui::Column> modelColumns(SettingsGrid grid, const std::vector<GridCo
         ui::Column column;
         column.caption = c.header;
         column.field = c.field;
-        column.width = grid == SettingsGrid::TimeBands ? 44 : 50;
+        column.width = columnWidth(grid);
         column.mask = c.mask;
         column.align = ui::Align::Right;
         column.readOnly = c.field.empty();
@@ -42,6 +51,9 @@ std::vector<ui::Column> modelColumns(SettingsGrid grid, const std::vector<GridCo
             column.value = [](const dbf::Record&) { return std::string(); };
         out.push_back(column);
     }
+    // "페이지당줄수", "시작배치번호"
+    if (grid == SettingsGrid::ErrorRanges || grid == SettingsGrid::RoundingUnits)
+        out.back().width = 84;
     return out;
 }
 
@@ -53,7 +65,7 @@ SettingsFormView::SettingsFormView(std::unique_ptr<SettingsForm> form, core::Ses
     form_->setListener(this);
     setObjectName(QString::fromStdString(form_->unit().settingsForm()));
     setWindowTitle(QString::fromStdString(form_->caption()));
-    resize(1000, 700);
+    resize(1280, 760);
 
     ui::placedLabel("작업 일자", this, 10, 10, 70);
     workDate_ = new QLineEdit(this);
@@ -104,27 +116,41 @@ SettingsFormView::SettingsFormView(std::unique_ptr<SettingsForm> form, core::Ses
     quit_->setIcon(core::iconFolderPicture(session_, "quit.ico", QStyle::SP_DialogCloseButton, quit_));
     quit_->setIconSize(QSize(28, 28));
     quit_->setToolTip("출하관리 프로그램을 끝냄니다.");
-    quit_->setGeometry(940, 2, 40, 36);
+    quit_->setGeometry(1230, 2, 40, 36);
     connect(quit_, &QPushButton::clicked, this, [this] { askQuit(); });
 
     ui::placedLabel("오 차  범 위 (%)", this, 10, 44, 300);
-    makeGrid(SettingsGrid::ErrorRanges, settingsColumns(SettingsGrid::ErrorRanges), 10, 64, 980, 50);
+    makeGrid(SettingsGrid::ErrorRanges, settingsColumns(SettingsGrid::ErrorRanges), 10, 64, 846, 46);
     ui::placedLabel("끝  자  리  수 (kg)", this, 10, 120, 300);
-    makeGrid(SettingsGrid::RoundingUnits, settingsColumns(SettingsGrid::RoundingUnits), 10, 140, 980, 50);
-    ui::placedLabel("루베별 배치량(m3)", this, 10, 196, 300);
-    makeGrid(SettingsGrid::BatchSplits, settingsColumns(SettingsGrid::BatchSplits), 10, 216, 500, 150);
-    ui::placedLabel("표면수(%) 입력", this, 10, 372, 150);
-    ui::placedLabel("입도율 입력(%)", this, 400, 372, 150);
-    makeGrid(SettingsGrid::TimeBands, settingsColumns(SettingsGrid::TimeBands), 10, 392, 980, 110);
+    makeGrid(SettingsGrid::RoundingUnits, settingsColumns(SettingsGrid::RoundingUnits), 10, 140, 846, 46);
+    ui::placedLabel("루베별 배치량(m3)", this, 866, 44, 300);
+    makeGrid(SettingsGrid::BatchSplits, settingsColumns(SettingsGrid::BatchSplits), 866, 64, 404, 126);
 
-    ui::placedLabel("시 방 배 합  재 료 량", this, 10, 508, 200);
+    // Grid4's titles and the captions of its column groups over the columns they name.
+    ui::placedLabel("표면수(%) 입력", this, 10, 196, 150);
+    ui::placedLabel("입도율 입력(%)", this, 10 + 7 * columnWidth(SettingsGrid::TimeBands), 196, 150);
+    const std::vector<GridColumn> bands = settingsColumns(SettingsGrid::TimeBands);
+    for (std::size_t c = 0; c < bands.size();) {
+        std::size_t end = c;
+        while (end < bands.size() && bands[end].group == bands[c].group)
+            ++end;
+        const int w = columnWidth(SettingsGrid::TimeBands);
+        QLabel* group = ui::placedLabel(bands[c].group.c_str(), this, 11 + static_cast<int>(c) * w, 216,
+                                        static_cast<int>(end - c) * w, 18);
+        group->setAlignment(Qt::AlignCenter);
+        group->setFrameShape(QFrame::Box);
+        c = end;
+    }
+    makeGrid(SettingsGrid::TimeBands, bands, 10, 234, 1140, 236);
+
+    ui::placedLabel("시 방 배 합  재 료 량", this, 10, 480, 200);
     sort_ = new QPushButton(QString::fromUtf8(kSortByType), this);
     sort_->setObjectName("Command7");
-    sort_->setGeometry(520, 216, 160, 28);
+    sort_->setGeometry(220, 474, 160, 26);
     connect(sort_, &QPushButton::clicked, this, [this] { form_->sortToggled(); });
     add_ = new QPushButton("시 방 배 합 자 료 추 가", this);
     add_->setObjectName("Command3");
-    add_->setGeometry(520, 250, 160, 28);
+    add_->setGeometry(390, 474, 160, 26);
     add_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(add_, &QPushButton::clicked, this, [this] {
         if (const auto recno = form_->addMixDesign()) {
@@ -192,7 +218,7 @@ void SettingsFormView::makeMixDesignGrid()
         old->setParent(nullptr);
         grids_[4] = nullptr;
     }
-    ui::RecordGrid* mixes = makeGrid(SettingsGrid::MixDesigns, form_->mixDesignColumns(), 10, 528, 980, 160);
+    ui::RecordGrid* mixes = makeGrid(SettingsGrid::MixDesigns, form_->mixDesignColumns(), 10, 504, 1260, 250);
     mixes->recordModel()->showArea(session_.areas, areaOf(SettingsGrid::MixDesigns));
     mixes->show();
     if (focused)
