@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <map>
+
 namespace plant {
 namespace {
 
@@ -186,6 +188,16 @@ ui::RecordGrid* SettingsFormView::makeGrid(SettingsGrid which, const std::vector
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (!columns[c].mask.empty())
             grid->setEditMask(static_cast<int>(c) + leading, columns[c].mask);
+    if (which == SettingsGrid::MixDesigns) {
+        // The groups apart by colour: identity, gravels, sands, cements, waters, admixtures.
+        const std::map<std::string, QColor> colours = {
+            {"배합", QColor(255, 255, 192)},   {"자갈", QColor(192, 224, 255)}, {"모래", QColor(255, 224, 192)},
+            {"시멘트", QColor(224, 224, 224)}, {"물", QColor(192, 255, 255)},   {"혼화제", QColor(224, 192, 255)}};
+        std::vector<QColor> headers(static_cast<std::size_t>(leading));
+        for (const GridColumn& c : columns)
+            headers.push_back(colours.at(c.group));
+        model->setHeaderColours(std::move(headers));
+    }
     grid->setGeometry(x, y, w, h);
     grid->installEventFilter(this);
     if (leading)

@@ -82,6 +82,11 @@ TEST_F(SettingsFormViewTest, BothUnitsOpenMaximisedWithTheirGridsAndCaption)
         EXPECT_EQ(view->grid(SettingsGrid::BatchSplits)->recordModel()->columnCount(), 10); // delete marks
         EXPECT_EQ(view->grid(SettingsGrid::MixDesigns)->recordModel()->columnCount(), 22);
         EXPECT_GT(view->grid(SettingsGrid::MixDesigns)->recordModel()->rowCount(), 5);
+        const QAbstractItemModel* mixes = view->grid(SettingsGrid::MixDesigns)->model();
+        const auto header = [mixes](int c) { return mixes->headerData(c, Qt::Horizontal, Qt::BackgroundRole); };
+        EXPECT_EQ(header(1), header(4));  // CODE and 슬럼
+        EXPECT_NE(header(4), header(5));  // 슬럼 and G1
+        EXPECT_NE(header(9), header(10)); // G5 and S1
         EXPECT_EQ(view->workDateBox()->text(), "2009.03.04");
         EXPECT_EQ(view->todayBox()->text(), "2009.03.05");
         EXPECT_FALSE(view->todayBox()->isEnabled());
