@@ -168,14 +168,17 @@ TEST_F(StatusConsoleScreens, TheTruckViewsFromTheTripGridAndTheRemarkCell)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-// The period review is not in the program yet: its button says so and the console goes on.
-TEST_F(StatusConsoleScreens, ThePeriodReviewButtonSaysTheScreenIsNotReadyAndTheConsoleGoesOn)
+// The period review opens in front of the console it disables, and Esc leaves it.
+TEST_F(StatusConsoleScreens, ThePeriodReviewButtonOpensTheReviewAndEscLeavesIt)
 {
     click(console->periodReviewButton());
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text, "아직 준비되지 않은 화면입니다: o_mave");
-    EXPECT_EQ(session().g.work, 0);
+    expectInFront("o_mave", {false, false, true});
+    EXPECT_EQ(session().g.work, 1);
+    press(Qt::Key_Escape);
     expectBackToMainScreen("o_mave");
+    EXPECT_EQ(session().g.work, 0);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, " 종료하시겠습니까?");
     // The console still takes the clerk's clicks: the truck master opens from it.
     doubleClick(console->findChild<QLabel*>("Label10"));
     expectInFront("car", {false, true, true});

@@ -8,6 +8,7 @@
 #include "sample_masters.h"
 #include "sample_layouts.h"
 #include "sample_phone_book.h"
+#include "sample_plant.h"
 #include "sample_sales.h"
 #include "sample_shipping_office.h"
 #include "table_writer.h"
@@ -93,6 +94,8 @@ void writePart(const Masters& masters, const core::InstallationPart& part, core:
         case core::NewContent::Data:
             if (t.layout == core::plantUnitSettingsLayout)
                 writePlantUnitSettings(file);
+            else if (writePlantUnitTable(t, file))
+                break;
             else
                 writeMaster(masters, file.filename().string(), file);
             break;
@@ -174,6 +177,8 @@ void makeInstallation(const Options& options)
         writeStation(masters, building / "station");
         writePhoneBook(building / "station", options.today);
         writeSalesProgram(masters, building / "c", building / "sales", options.today);
+        writeUnitEnvironments(building / "station");
+        writeMixDesigns(masters, building / "c");
         writeShippingOfficeStation(building / "station", building / "chul");
         writeVonta(masters, building / "share" / "VONTA");
         writeFile(building / "share" / "ws1.bat", "");   // the share marker: its presence counts

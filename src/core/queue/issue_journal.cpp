@@ -4,6 +4,7 @@
 #include "core/records/number_check.h"
 #include "core/session/session.h"
 #include "core/session/work_area_map.h"
+#include "platform/text/decimal.h"
 #include "platform/dbf/error.h"
 #include "platform/dbf/table.h"
 #include "platform/files/flag_file.h"
@@ -12,6 +13,7 @@
 #include <charconv>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -138,6 +140,93 @@ bool bookFromJournal(Session& session, const IssueJournal& journal, std::uint32_
     return found;
 }
 
+// ---- the rewrite of a slip (corrected issue) ----
+
+// Entry `code` at `recno` settled on its valid slips in the file, under its record lock;
+// nothing when that record no longer is a live entry of that number.
+void settleOnFile(dbf::Table& schedule, dbf::Table& slips, std::uint32_t recno, int code)
+{
+    if (recno == 0 || recno > schedule.recordCount())
+        return;
+    const RecordPlace place{tableFileName(schedule), recno};
+    schedule.update(recno, [&](dbf::Record& entry) {
+        if (entry.deleted() || checkedNumber(entry, "CODE", place.table, recno) != text::Decimal(code))
+            return;
+        slips.refresh();
+        settleEntry(entry, tallyEntrySlips(slips, code), place);
+    });
+}
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error);
+}
+
+// The work copy's record of the slip's number, while it holds that slip (the same CONO as
+// before), takes every field of the same name from the rewritten slip.
+void rewriteWorkCopy(Session& session, const IssueJournal& journal, const dbf::Record& before, const dbf::Record& after)
+{
+    if (journal.workCopyFile.empty())
+        return;
+    std::unique_ptr<dbf::Table> opened;
+    dbf::Table* copy = nullptr;
+    if (dbf::WorkArea* area = session.areas.find(area::kSlipWorkCopy.number);
+        area && area->table() && sameFile(area->table()->path(), journal.workCopyFile))
+        copy = area->table();
+    else if (files::flagExists(journal.workCopyFile)) {
+        opened = dbf::Table::open(journal.workCopyFile, dbf::OpenMode::Shared, session.areas.lockPolicy);
+        copy = opened.get();
+    }
+    if (!copy || journal.slipRecno > copy->recordCount())
+        return;
+    copy->update(journal.slipRecno, [&](dbf::Record& row) {
+        if (row.deleted() || !row.structure().has("CONO") || row.number("CONO") != before.number("CONO"))
+            return;
+        const dbf::Structure& layout = row.structure();
+        for (int f = 0; f < layout.fieldCount(); ++f)
+            if (const int from = after.structure().indexOf(layout.field(f).name); from >= 0)
+                row.setValue(f, after.value(from));
+    });
+}
+
+// A rewrite journal carried out again: the slip stays "written", its entries settled.
+FinishedIssue finishRewrite(Session& session, const IssueJournal& journal)
+{
+    FinishedIssue finished;
+    finished.slipWritten = true;
+    bool keep = false;
+    try {
+        const auto slips = dbf::Table::open(journal.slipFile, dbf::OpenMode::ReadOnly, session.areas.lockPolicy);
+        finished.slipNumber = static_cast<int>(dbf::Record(slips->structure(), journal.slip).number("CONO").toInt());
+    } catch (const dbf::Error& e) {
+        if (heldElsewhere(e))
+            throw;
+        finished.slipWritten = false;
+        finished.message = std::string("중단된 수정발행을 확인하지 못했습니다 (") + e.what() + ").   확인요.";
+    }
+    if (finished.slipWritten) {
+        try {
+            applySlipRewrite(session, journal);
+            finished.booked = true;
+            finished.message = "수정발행 송장 " + std::to_string(finished.slipNumber) + "번의 기록을 마쳤습니다. 예정 "
+                + std::to_string(journal.newCode) + "번에 반영했고 인쇄는 되지 않았습니다.   확인요.";
+        } catch (const dbf::Error& e) {
+            if (heldElsewhere(e))
+                throw;
+            keep = true;
+            finished.message = storedNotBookedMessage(finished.slipNumber, journal.newCode, e.what());
+        } catch (const std::exception& e) {
+            keep = true;
+            finished.message = storedNotBookedMessage(finished.slipNumber, journal.newCode, e.what());
+        }
+    }
+    finished.kept = keep;
+    if (!keep)
+        clearIssueJournal(session);
+    return finished;
+}
+
 } // namespace
 
 std::string storedNotBookedMessage(int slipNumber, int code, const std::string& cause)
@@ -158,8 +247,16 @@ void writeIssueJournal(const Session& session, const IssueJournal& journal)
         << "entry_booked=" << hex(journal.entryBooked) << '\n'
         << "unit=" << journal.unit << '\n'
         << "row=" << journal.row << '\n'
-        << "queue_row=" << hex(journal.rowBytes) << '\n'
-        << "end\n";
+        << "queue_row=" << hex(journal.rowBytes) << '\n';
+    if (journal.rewrite)
+        out << "rewrite=1\n"
+            << "slip_recno=" << journal.slipRecno << '\n'
+            << "slip_before=" << hex(journal.slipBefore) << '\n'
+            << "old_code=" << journal.oldCode << '\n'
+            << "new_code=" << journal.newCode << '\n'
+            << "old_entry=" << journal.oldEntryRecno << '\n'
+            << "work_copy=" << hex(journal.workCopyFile.string()) << '\n';
+    out << "end\n";
     files::ReplacementFile file(journalPath(session));
     file.write(out.str());
     file.commit();
@@ -196,6 +293,15 @@ std::optional<IssueJournal> readIssueJournal(const Session& session)
     journal.unit = static_cast<int>(count(values, "unit", false));
     journal.row = static_cast<int>(count(values, "row", false));
     journal.rowBytes = bytesOf(values, "queue_row", false);
+    journal.rewrite = count(values, "rewrite", false) == 1;
+    if (journal.rewrite) {
+        journal.slipRecno = count(values, "slip_recno");
+        journal.slipBefore = bytesOf(values, "slip_before");
+        journal.oldCode = static_cast<int>(count(values, "old_code"));
+        journal.newCode = static_cast<int>(count(values, "new_code"));
+        journal.oldEntryRecno = count(values, "old_entry");
+        journal.workCopyFile = bytesOf(values, "work_copy", false);
+    }
     return journal;
 }
 
@@ -209,6 +315,13 @@ std::optional<FinishedIssue> finishInterruptedIssue(Session& session)
     const std::optional<IssueJournal> journal = readIssueJournal(session);
     if (!journal)
         return std::nullopt;
+    if (journal->rewrite) {
+        FinishedIssue finished = finishRewrite(session, *journal);
+        refreshArea(session, area::kSchedule.number);
+        refreshArea(session, area::kSlips.number);
+        refreshArea(session, area::kSlipWorkCopy.number);
+        return finished;
+    }
 
     FinishedIssue finished;
     finished.unit = journal->unit;
@@ -258,6 +371,45 @@ std::optional<FinishedIssue> finishInterruptedIssue(Session& session)
     refreshArea(session, area::kSchedule.number);
     refreshArea(session, area::kSlips.number);
     return finished;
+}
+
+void applySlipRewrite(Session& session, const IssueJournal& journal, const RewriteHook& told)
+{
+    const auto tell = [&told](RewriteWrite write) {
+        if (told)
+            told(write);
+    };
+    const auto schedule = dbf::Table::open(journal.scheduleFile, dbf::OpenMode::Shared, session.areas.lockPolicy);
+    const auto slips = dbf::Table::open(journal.slipFile, dbf::OpenMode::Shared, session.areas.lockPolicy);
+    const dbf::Record before(slips->structure(), journal.slipBefore);
+    const dbf::Record after(slips->structure(), journal.slip);
+    const auto refreshAll = [&session] {
+        refreshArea(session, area::kSlips.number);
+        refreshArea(session, area::kSchedule.number);
+        refreshArea(session, area::kSlipWorkCopy.number);
+    };
+    try {
+        if (journal.slipRecno == 0 || journal.slipRecno > slips->recordCount())
+            throw std::runtime_error(kDamaged);
+        // Another station's change to the slip meanwhile is kept; the entries still follow the file.
+        const dbf::Record stored = slips->update(journal.slipRecno, [&](dbf::Record& slip) {
+            if (slip.bytes() == before.bytes())
+                slip = after;
+        });
+        tell(RewriteWrite::Slip);
+        if (stored.bytes() == after.bytes()) // the work copy follows only what the file holds
+            rewriteWorkCopy(session, journal, before, after);
+        tell(RewriteWrite::WorkCopy);
+        settleOnFile(*schedule, *slips, journal.oldEntryRecno, journal.oldCode);
+        tell(RewriteWrite::OldEntry);
+        if (journal.entryRecno != journal.oldEntryRecno || journal.newCode != journal.oldCode)
+            settleOnFile(*schedule, *slips, journal.entryRecno, journal.newCode);
+        tell(RewriteWrite::NewEntry);
+    } catch (...) {
+        refreshAll();
+        throw;
+    }
+    refreshAll();
 }
 
 } // namespace core

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,16 @@ struct IssueJournal {
     int unit = 0; // the queue row the slip was issued from (0: unknown)
     int row = 0;
     std::string rowBytes; // that row's record bytes at the issue
+    // A rewrite of a slip already in the file (the corrected issue) instead of an append:
+    // record `slipRecno` goes from `slipBefore` to `slip` (CONO included), then the entries of
+    // the numbers `oldCode` (at `oldEntryRecno`, 0: none) and `newCode` (at `entryRecno`) are
+    // settled on their valid slips. `workCopyFile` is the station's slip work copy (empty: none).
+    bool rewrite = false;
+    std::uint32_t slipRecno = 0;
+    std::string slipBefore;
+    int oldCode = 0, newCode = 0;
+    std::uint32_t oldEntryRecno = 0;
+    std::filesystem::path workCopyFile;
 };
 
 void writeIssueJournal(const Session& session, const IssueJournal& journal);   // synced, whole or not at all
@@ -55,9 +66,22 @@ struct FinishedIssue {
 // when it is the entry's last). A booking that fails keeps the journal and says so in
 // `message`; so does an entry gone meanwhile, and a day file that cannot be read, whose journal
 // is dropped. A lock held elsewhere is thrown, the journal kept. Areas 4 and 10 are refreshed.
+// A rewrite journal is carried out again (applySlipRewrite below) and says so in `message`.
 std::optional<FinishedIssue> finishInterruptedIssue(Session& session);
 
 // The status text of a slip that is in the slip file but not booked on its entry `code`.
 std::string storedNotBookedMessage(int slipNumber, int code, const std::string& cause);
+
+// The writes of a slip rewrite in their order; the hook is told of each. EntryAdded: the entry
+// that receives the slip was appended (with no load on it yet), before the journal.
+enum class RewriteWrite { EntryAdded, Journal, Slip, WorkCopy, OldEntry, NewEntry, JournalCleared };
+using RewriteHook = std::function<void(RewriteWrite)>;
+
+// Carries out a rewrite journal: the slip record (while it still holds `slipBefore`), the work
+// copy's record of that number (while it is that slip and the file holds the rewritten one;
+// a slip another station changed meanwhile keeps that change) and the settlement of both entries,
+// each under its record lock, the entries from their valid slips in the file. Each step may be
+// run again: one done already changes nothing. Areas 4, 10 and 13 are refreshed.
+void applySlipRewrite(Session& session, const IssueJournal& journal, const RewriteHook& told = {});
 
 } // namespace core

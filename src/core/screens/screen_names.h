@@ -45,5 +45,12 @@ inline constexpr const char* kSignOffDialog = "gul";
 inline constexpr const char* kPlantUnit1SettingsForm = "SUPER";
 inline constexpr const char* kPlantUnit2SettingsForm = "SUPER2";
 inline constexpr const char* kPlantSettingsReferenceName = "super_name";
+// The screens the settings form opens, and the reference names they are held under.
+inline constexpr const char* kPlantDataConditionsForm = "ss";
+inline constexpr const char* kPlantDataReadingForm = "read_day";
+inline constexpr const char* kPlantDataReadingReferenceName = "read_day";
+inline constexpr const char* kPlantUnit1DaySlipListForm = "SUP_SONG";
+inline constexpr const char* kPlantUnit2DaySlipListForm = "SUP_SONG2";
+inline constexpr const char* kPlantDaySlipListReferenceName = "SSONG_name";
 
 } // namespace core

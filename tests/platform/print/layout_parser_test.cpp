@@ -93,14 +93,18 @@ TEST(LayoutParser, AValueIsReadOnlyWhenTheProgramHandsItsNameIn)
 
 TEST(LayoutParser, ReadsTheSampleSlipLayouts)
 {
-    ASSERT_EQ(sample::sampleLayouts().size(), 6u);
+    int slips = 0;
     for (const auto& [name, json] : sample::sampleLayouts()) {
+        if (!name.starts_with("SONG"))
+            continue;   // a daily report, read with the program's value names in its own tests
+        ++slips;
         SCOPED_TRACE(std::string(name));
         const Layout layout = parseLayout(json, name, kValueNames);
         ASSERT_TRUE(layout.detail);
         EXPECT_FALSE(layout.title || layout.pageHeader || layout.summary);
         EXPECT_EQ(layout.detail->height, layout.printableHeight());   // one slip a page
     }
+    EXPECT_EQ(slips, 6);
 }
 
 struct Malformed {

@@ -35,8 +35,10 @@ TEST(SampleLayouts, EveryStationGetsTheSixSlipLayoutsAsKeptInTheRepository)
         installed.insert(name);
         EXPECT_EQ(readFile(entry.path()), readFile(kept / name)) << name;
     }
-    EXPECT_EQ(installed, (std::set<std::string>{"SONG10.json", "SONG11.json", "SONG20.json", "SONG21.json",
-                                                 "SONG30.json", "SONG31.json"}));
+    // The slips' layouts and the daily reports'.
+    EXPECT_EQ(installed,
+              (std::set<std::string>{"SONG10.json", "SONG11.json", "SONG20.json", "SONG21.json", "SONG30.json",
+                                     "SONG31.json", "ger_SONG.json"}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/shipping/views/shipping_console_view.h"
 
+#include "core/queue/plant_unit.h"
 #include "core/queue/views/queue_grid_columns.h"
 #include "core/schedule/views/schedule_grid_columns.h"
 #include "core/session/session.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -179,6 +181,30 @@ void ShippingConsoleView::build()
     connect(chooser1_, &QPushButton::clicked, this, [this] { chooseEntry(1); });
     connect(chooser5_, &QPushButton::clicked, this, [this] { chooseEntry(2); });
 
+    // On a queue grid's current row: F7 the returned-volume dialog, F8 the mortar add-on dialog,
+    // opened with that row and unit.
+    for (const int unit : {1, 2}) {
+        ui::RecordGrid* grid = unit == 1 ? grid1_ : grid5_;
+        ui::RecordTableModel* model = unit == 1 ? queue1Model_ : queue2Model_;
+        for (const auto& [key, dialog] :
+             {std::pair{Qt::Key_F7, kReturnedVolumeDialog}, std::pair{Qt::Key_F8, kMortarAddOnDialog}}) {
+            auto* shortcut = new QShortcut(QKeySequence(key), grid);
+            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+            connect(shortcut, &QShortcut::activated, this, [this, grid, model, unit, form = dialog] {
+                const QModelIndex at = grid->currentIndex();
+                if (!at.isValid())
+                    return;
+                const int row = static_cast<int>(model->recnoAt(at.row()));
+                run("Grid.KeyPress (F7, F8)", [&] {
+                    plantUnitState(session_.g, unit).currentRow = row;
+                    session_.g.plant.BP1_SELE = unit == 1 ? 1 : 0;
+                    session_.g.plant.BP2_SELE = unit == 2 ? 1 : 0;
+                    console_->screens().open(form, kMainScreenReferenceName);
+                });
+            });
+        }
+    }
+
     // The plant link and the print switch
     auto* linkBox1 = buildLinkBox(1);
     linkBox1->setGeometry(kRight, 56, kRightWidth, 150);
@@ -189,6 +215,15 @@ void ShippingConsoleView::build()
     printSwitch_->setGeometry(kRight, 340, kRightWidth, 24);
     connect(printSwitch_, &QCheckBox::clicked, this,
             [this](bool on) { run("송장인쇄", [&] { console_->setPrintSwitch(on ? 1 : 0); }); });
+
+    // The slip correction screen: the day's slips and the slip actions.
+    slipCorrection_ = new QPushButton(QStringLiteral("송장관리"), this);
+    slipCorrection_->setObjectName("SlipCorrection");
+    slipCorrection_->setGeometry(kRight, 372, kRightWidth, 30);
+    connect(slipCorrection_, &QPushButton::clicked, this, [this] {
+        run("SlipCorrection.Click",
+            [this] { console_->screens().open(kSlipCorrectionScreen, kMainScreenReferenceName); });
+    });
 
     command1_ = new QPushButton(QStringLiteral("종료"), this);
     command1_->setObjectName("Command1");

@@ -70,6 +70,8 @@ public:
     QCheckBox* printSwitchBox() const { return printSwitch_; }
     QPushButton* quitButton() const { return command1_; }
     QLabel* flagsLabel(int unit) const { return unit == 1 ? flags1_ : flags2_; }
+    // Opens the slip correction screen (sujung).
+    QPushButton* slipCorrectionButton() const { return slipCorrection_; }
 
     // Closing is refused unless the console quits.
     void allowClose() override { closeAllowed_ = true; }
@@ -130,6 +132,7 @@ private:
     QPushButton* chooser1_ = nullptr;
     QPushButton* chooser5_ = nullptr;
     QTimer* rereadTimer_ = nullptr;
+    QPushButton* slipCorrection_ = nullptr;
 };
 
 } // namespace core

@@ -1,0 +1,132 @@
+#include "sample_plant.h"
+
+#include "plant/unit/plant_tables.h"
+#include "table_writer.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace sample {
+namespace fs = std::filesystem;
+namespace {
+
+using text::Decimal;
+
+void writeEtc(const fs::path& file)
+{
+    TableWriter table(file, plant::etcLayout());
+    dbf::Record r = table.row();
+    r.setText("fdrv_name", k("출하실"));
+    r.setText("sdrv_name", k("판넬"));
+    r.setText("admult", "1");
+    r.setText("admult1", "1");
+    r.setText("stime", "0000");
+    r.setText("etime", "2359");
+    r.setNumber("pg", 1);
+    r.setText("habini", "N");
+    table.add(r);
+}
+
+void writeRand(const fs::path& file)
+{
+    TableWriter table(file, plant::randLayout());
+    dbf::Record r = table.row();
+    for (int f = 0; f < 17; ++f) {
+        const bool admixture = f >= 13;
+        r.setNumber(f, admixture ? Decimal::fromMantissa(300, 2) : Decimal::fromMantissa(150, 2));
+        r.setNumber(f + 17, admixture ? Decimal::fromMantissa(1, 2) : Decimal(f >= 8 && f < 11 ? 1 : 5));
+    }
+    r.setNumber("kan", 60);
+    r.setNumber("bno", 1);
+    table.add(r);
+}
+
+// Loads of 1 to 12 m3 in half steps, split into batches of at most 3 m3.
+void writeBatch(const fs::path& file)
+{
+    TableWriter table(file, plant::batchLayout());
+    for (int halves = 2; halves <= 24; ++halves) {
+        dbf::Record r = table.row();
+        r.setNumber("bm3", Decimal::fromMantissa(halves * 50, 2));
+        const int batches = (halves + 5) / 6;
+        int left = halves * 50;
+        for (int b = 1; b <= batches; ++b) {
+            const int share = left / (batches - b + 1);
+            r.setNumber("bno" + std::to_string(b), Decimal::fromMantissa(share, 2));
+            left -= share;
+        }
+        table.add(r);
+    }
+}
+
+void writeEnvironment(const fs::path& file, const std::string& panelFolder)
+{
+    std::string bytes(36, ' ');
+    bytes += "I";         // 37 panel drive
+    bytes += "00";        // 38-39
+    bytes += panelFolder; // 40-59 panel folder
+    bytes.resize(59, ' ');
+    bytes += ' '; // 60
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("파일을 쓰지 못했습니다: " + file.string());
+}
+
+} // namespace
+
+bool writePlantUnitTable(const core::InstallationTable& table, const fs::path& file)
+{
+    if (table.layout == plant::etcLayout)
+        writeEtc(file);
+    else if (table.layout == plant::randLayout)
+        writeRand(file);
+    else if (table.layout == plant::batchLayout)
+        writeBatch(file);
+    else
+        return false;
+    return true;
+}
+
+void writeUnitEnvironments(const fs::path& station)
+{
+    writeEnvironment(station / "config.su1", "PANEL1");
+    writeEnvironment(station / "config.su2", "PANEL2");
+}
+
+void writeMixDesigns(const Masters& masters, const fs::path& drive)
+{
+    const fs::path folder = drive / "RIRA" / "MDBF";
+    fs::create_directories(folder);
+    for (const char series : {'1', '2'}) {
+        TableWriter table(folder / (std::string("MDESIGN") + series + ".DBF"), plant::mixDesignLayout());
+        for (const Mix& mix : masters.mixes) {
+            if (mix.code.empty() || mix.code[0] != series || mix.slump.empty())
+                continue;
+            dbf::Record r = table.row();
+            const int strength = std::stoi(mix.strength);
+            r.setNumber("CODE", std::stoi(mix.code.substr(2)));
+            r.setText("GMAX", mix.size);
+            r.setNumber("HCGD", strength);
+            r.setNumber("SLMP", std::stoi(mix.slump));
+            r.setNumber("GRAVEL1", 500);
+            r.setNumber("GRAVEL2", 450);
+            r.setNumber("GRAVEL3", 0);
+            r.setNumber("GRAVEL4", 0);
+            r.setNumber("SAND", 480);
+            r.setNumber("SAND2", 360);
+            r.setNumber("CEMENT", strength + 60);
+            r.setNumber("CEMENT2", Decimal::fromMantissa(350, 1));
+            r.setNumber("WATER", Decimal::fromMantissa(1750, 1));
+            r.setNumber("WATER2", Decimal(0));
+            r.setNumber("ADM", Decimal::fromMantissa(250, 2));
+            r.setNumber("ADM1", Decimal::fromMantissa(50, 2));
+            r.setNumber("WC", Decimal::fromMantissa(1750 * 10 / (strength + 60), 1));
+            r.setNumber("SA", Decimal::fromMantissa(460, 1));
+            table.add(r);
+        }
+    }
+}
+
+} // namespace sample

@@ -1,0 +1,23 @@
+// The plant units' sample data: settings of both units, their unit environment files and the
+// mix-design series 1 and 2 of the sample's mixes in the mix-design folder of drive C.
+#pragma once
+
+#include "core/records/installation_tables.h"
+#include "sample_masters.h"
+
+#include <filesystem>
+
+namespace sample {
+
+// Writes `table` when it is one of the plant units' settings tables with sample data (ETC,
+// RAND, BATCH); false for any other table.
+bool writePlantUnitTable(const core::InstallationTable& table, const std::filesystem::path& file);
+
+// config.su1 and config.su2 in the station folder.
+void writeUnitEnvironments(const std::filesystem::path& station);
+
+// RIRA/MDBF/MDESIGN1.DBF and MDESIGN2.DBF below `drive` (the station's drive C): one mix
+// design for every mix of those series.
+void writeMixDesigns(const Masters& masters, const std::filesystem::path& drive);
+
+} // namespace sample
