@@ -9,6 +9,9 @@
 #include "platform/dbf/table.h"
 #include "platform/text/cp949.h"
 #include "platform/text/number_format.h"
+#include "platform/dbf/group_by.h"
+#include "slips/report_kinds/chart_data.h"
+#include "slips/report_kinds/kind_columns.h"
 #include "slips/sign_off/sign_off.h"
 
 #include <stdexcept>
@@ -136,32 +139,92 @@ void DailyReport::ensureSlipWorkCopy()
 
 void DailyReport::closed() { screens().setEnabled(core::kMainScreenReferenceName, true); }
 
+// The schedule work copy as the period review (or this opening) left it; its file when no
+// screen holds it open.
+const dbf::WorkArea& DailyReport::scheduleWorkCopy()
+{
+    const dbf::WorkArea* area = session_.areas.find(kScheduleWorkCopy.number);
+    if (!area || area->alias() != kScheduleWorkCopy.alias)
+        session_.areas.openTable(kScheduleWorkCopy.number, session_.resolve("YEDBF\\IM_YEJUNG.DBF"),
+                                 std::string(kScheduleWorkCopy.alias));
+    return session_.areas.at(kScheduleWorkCopy.number);
+}
+
+// The kind's rows and totals; kinds 8 and 9 keep theirs apart, so the grid keeps its kind.
 void DailyReport::prepare(const ReportKind& kind)
 {
+    if (!period_)
+        throw std::runtime_error("일보 기간이 올바르지 않아 일보를 만들 수 없습니다.");
     ensureSlipWorkCopy();
-    auto result = kind.prepare(ReportSources{session_, monthArea()});
-    rows_ = std::make_unique<dbf::WorkArea>(0, "myResult", std::move(result), &kResultHidesDeleted);
-    rows_->goTop();
+    const KindSources sources{session_.areas.at(kSlipWorkCopy.number),
+                              scheduleWorkCopy(),
+                              monthArea(),
+                              *period_,
+                              totals_.LUBE_TOTAL,
+                              totals_.GA_TOTAL};
+    KindResult result = prepareKind(kind.number, sources);
+    kindTotals_ = result.totals;
+    core::Globals& g = session_.g;
+    if (kindTotals_.lubeTotal)
+        g.LUBE_TOTAL = *kindTotals_.lubeTotal;
+    if (kindTotals_.gaTotal)
+        g.GA_TOTAL = *kindTotals_.gaTotal;
+    if (kindTotals_.cnt1Total)
+        g.CNT1_TOTAL = *kindTotals_.cnt1Total;
+    if (!result.rows) { // the schedule kind prints its work copy
+        printRows_ = &session_.areas.at(kScheduleWorkCopy.number);
+    } else if (kind.number == 8 || kind.number == 9) {
+        const std::string name = result.rows->name();
+        truckDays_ = std::make_unique<dbf::WorkArea>(0, name, std::move(result.rows), &kResultHidesDeleted);
+        printRows_ = truckDays_.get();
+    } else {
+        if (shownRows_ == result_.get())
+            shownRows_ = nullptr; // replaced below; chooseKind shows the new rows
+        result_ = std::make_unique<dbf::WorkArea>(0, "myResult", std::move(result.rows), &kResultHidesDeleted);
+        printRows_ = result_.get();
+    }
+    printRows_->goTop();
     prepared_ = &kind;
+}
+
+// The mix chart after kind 4 and the truck chart after kind 5, their blocks kept in their chart
+// tables too; no chart for the other kinds.
+void DailyReport::showChart(const ReportKind& kind)
+{
+    chartBlock_.clear();
+    if (kind.number != 4 && kind.number != 5)
+        return;
+    chartBlock_ = kind.number == 4 ? mixChartBlock(result_->source()) : truckChartBlock(result_->source());
+    const core::area::Slot chart = kind.number == 4 ? core::area::kChart2 : core::area::kChart1;
+    if (session_.areas.find(chart.number))
+        storeChartBlock(session_.areas.at(chart.number), chartBlock_);
 }
 
 bool DailyReport::chooseKind(int number)
 {
     const ReportKind* kind = reportKind(number);
     if (!kind) {
-        session_.dialogs.inform("아직 준비되지 않은 일보입니다.", "일보 인쇄", ui::Icon::Information);
+        session_.dialogs.inform("일보 종류가 아닙니다: " + std::to_string(number), "일보 인쇄", ui::Icon::Information);
         return true;
     }
-    const bool done = step("rview.dis_grid", 1, "prt_chk = " + std::to_string(number), [this, kind] {
+    const bool shows = number != 8 && number != 9;
+    const bool done = step("rview.dis_grid", 1, "prt_chk = " + std::to_string(number), [this, kind, shows] {
         session_.g.prt_kind = kind->number;
-        session_.g.FINAME = kind->layoutName;
+        session_.g.FINAME = kind->layout;
         prepare(*kind);
+        if (!shows)
+            return;
         shown_ = kind;
-        if (rows_->recordCount() > 0)
-            session_.g.NOW_RECNO = rows_->recno();
+        shownRows_ = printRows_;
+        if (shownRows_->recordCount() > 0)
+            session_.g.NOW_RECNO = shownRows_->recno();
+        showChart(*kind);
     });
-    notify(DailyReportChange::Kind);
-    notify(DailyReportChange::Totals);
+    if (shows) {
+        notify(DailyReportChange::Kind);
+        notify(DailyReportChange::Chart);
+        notify(DailyReportChange::Totals);
+    }
     return done;
 }
 
@@ -186,6 +249,12 @@ print::ReportJob DailyReport::printJob(print::ReportTarget target) const
         {"TCAR", std::to_string(totals_.TCAR)},
         {"결재칸수", std::to_string(g.결재칸수)},
     };
+    if (kindTotals_.trips)
+        job.values["총회전수"] = std::to_string(*kindTotals_.trips);
+    if (kindTotals_.deleted)
+        job.values["총삭제수"] = std::to_string(*kindTotals_.deleted);
+    if (kindTotals_.returned)
+        job.values["총회차수"] = std::to_string(*kindTotals_.returned);
     job.signOff = core::signOffTitles(g);
     return job;
 }
@@ -193,16 +262,18 @@ print::ReportJob DailyReport::printJob(print::ReportTarget target) const
 bool DailyReport::render(print::ReportTarget target, const std::string& pdfFile)
 {
     return step("rview.Command9.Click", 1, "REPORT FORM print\\" + session_.g.FINAME, [this, target, &pdfFile] {
-        if (!shown_) {
+        if (!prepared_) {
             // Nothing chosen since the screen opened: the report FINAME names then, by customer.
             const ReportKind* kind = reportKind(1);
-            session_.g.FINAME = kind->layoutName;
+            session_.g.FINAME = kind->layout;
             prepare(*kind);
         }
         gul(session_);
         print::ReportJob job = printJob(target);
         job.pdfFile = pdfFile;
-        session_.reportEngine.render(job, *rows_, std::nullopt);
+        if (prepared_ == shown_ && !chartBlock_.empty() && chartPainter_)
+            job.pictures["chart"] = chartPainter_(chartBlock_, prepared_->number);
+        session_.reportEngine.render(job, *printRows_, std::nullopt);
     });
 }
 
@@ -247,9 +318,36 @@ std::string DailyReport::monthRangeLabel() const
 std::array<std::string, 6> DailyReport::boxTexts() const
 {
     const core::Globals& g = session_.g;
-    return {boxText(g.LUBE_TOTAL), boxText(g.LUBE_TOTAL - g.GA_TOTAL),
-            boxText(g.GA_TOTAL),   boxText(totals_.TMG1 + totals_.TMG2),
-            boxText(totals_.TMG1), boxText(totals_.TMG2)};
+    // The period total is LUBE_TOTAL as the last kind left it; its private and government parts
+    // stay the shipped ones of the opening.
+    return {boxText(g.LUBE_TOTAL),     boxText(totals_.LUBE_TOTAL - totals_.GA_TOTAL),
+            boxText(totals_.GA_TOTAL), boxText(totals_.TMG1 + totals_.TMG2),
+            boxText(totals_.TMG1),     boxText(totals_.TMG2)};
+}
+
+std::vector<std::string> DailyReport::truckTotalsTexts() const
+{
+    std::vector<std::string> texts;
+    if (!shown_ || shown_->number != 5 || !shownRows_)
+        return texts;
+    const std::vector<KindColumn>& columns = kindColumns(5);
+    const dbf::Structure& fields = shownRows_->structure();
+    dbf::Grouping all;
+    for (std::size_t i = kTruckTotalsFirstColumn - 1; i < columns.size(); ++i)
+        all.sums.push_back(
+            {columns[i].field, columns[i].field, 12, fields.field(fields.require(columns[i].field)).decimals, {}});
+    const auto sums = dbf::groupBy(*shownRows_, all);
+    const dbf::Record total = sums->recordCount() ? sums->read(1) : dbf::Record(sums->structure());
+    for (std::size_t i = kTruckTotalsFirstColumn - 1; i < columns.size(); ++i)
+        texts.push_back(text::formatMask(total.number(columns[i].field), columns[i].mask));
+    return texts;
+}
+
+std::string DailyReport::countTotalText() const
+{
+    if (!shown_ || shown_->number != 3)
+        return {};
+    return text::formatMask(session_.g.CNT1_TOTAL, "9999");
 }
 
 } // namespace slips

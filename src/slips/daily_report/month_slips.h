@@ -3,6 +3,7 @@
 // volumes, each split into private and government supply.
 #pragma once
 
+#include "slips/report_kinds/report_period.h"
 #include "platform/dbf/mem_table.h"
 #include "platform/text/date.h"
 #include "platform/text/decimal.h"
@@ -15,11 +16,6 @@ class Session;
 } // namespace core
 
 namespace slips {
-
-// The report's days, from the date texts START_DATE and END_DATE (yyyy.mm.dd).
-struct ReportPeriod {
-    text::Date start, end;
-};
 
 // The period read from its date texts; a text that is no calendar date, an end before the
 // start or more than 367 days throw std::invalid_argument with a Korean message.

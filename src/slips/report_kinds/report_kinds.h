@@ -11,6 +11,7 @@
 #include "platform/dbf/work_area.h"
 #include "platform/text/date.h"
 #include "platform/text/decimal.h"
+#include "slips/report_kinds/report_period.h"
 
 #include <memory>
 #include <optional>
@@ -29,10 +30,6 @@ struct ReportKind {
 const std::vector<ReportKind>& reportKinds();
 // The kind of that number; nothing for 2 and numbers outside 1 to 9.
 const ReportKind* reportKind(int number);
-
-struct ReportPeriod {
-    text::Date start, end;
-};
 
 // The program-wide totals a kind sets; those it leaves unset keep their values.
 struct KindTotals {

@@ -9,6 +9,8 @@
 #include "core/session/work_area_map.h"
 #include "platform/text/bytes.h"
 
+#include "platform/text/number_format.h"
+
 #include <gtest/gtest.h>
 
 namespace slips {
@@ -158,15 +160,45 @@ TEST_F(DailyReportTest, ThePeriodReviewsPlaceholderAndInvalidSlipsGiveNoRow)
     EXPECT_EQ(report->rows()->source().recordCount(), 0u);
 }
 
-TEST_F(DailyReportTest, AKindNotBuiltYetIsNamedAndChangesNothing)
+TEST_F(DailyReportTest, ANumberThatIsNoKindIsNamedAndChangesNothing)
 {
     opened().chooseKind(1);
     dialogs.clear();
-    EXPECT_TRUE(report->chooseKind(5));
+    EXPECT_TRUE(report->chooseKind(2));
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text, "아직 준비되지 않은 일보입니다.");
+    EXPECT_EQ(dialogs.shown()[0].text, "일보 종류가 아닙니다: 2");
     EXPECT_EQ(report->shownKind()->number, 1);
     EXPECT_EQ(session.g.FINAME, "ger_SONG");
+}
+
+// The by-truck kind shows its totals row and chart and prints the chart; kinds 8 and 9 are
+// prepared for printing only; the by-receipt kind shows its count total.
+TEST_F(DailyReportTest, EachKindShowsWhatItHasAndKindsEightAndNineOnlyPrint)
+{
+    reviewedPeriod();
+    opened().chooseKind(5);
+    ASSERT_EQ(report->shownKind()->number, 5);
+    EXPECT_EQ(report->truckTotalsTexts().size(), 9u);
+    EXPECT_TRUE(report->countTotalText().empty());
+    ASSERT_FALSE(report->chartBlock().empty());
+    report->setChartPainter([](const std::string& block, int kind) { return "png" + std::to_string(kind) + block; });
+    ASSERT_TRUE(report->print());
+    EXPECT_EQ(reports.jobs.back().job.layoutName, "print\\CAR_SONG");
+    EXPECT_EQ(reports.jobs.back().job.pictures.at("chart"), "png5" + report->chartBlock());
+
+    report->chooseKind(8);
+    EXPECT_EQ(report->shownKind()->number, 5) << "the screen keeps the by-truck kind";
+    EXPECT_EQ(session.g.FINAME, "c_일자일보");
+    EXPECT_EQ(report->printRows()->alias(), "c_일자별");
+    ASSERT_TRUE(report->print());
+    EXPECT_EQ(reports.jobs.back().job.layoutName, "print\\c_일자일보");
+    EXPECT_TRUE(reports.jobs.back().job.pictures.empty());
+
+    report->chooseKind(3);
+    EXPECT_EQ(report->countTotalText(), text::formatMask(session.g.CNT1_TOTAL, "9999"));
+    EXPECT_TRUE(report->truckTotalsTexts().empty());
+    EXPECT_TRUE(report->chartBlock().empty());
+    EXPECT_EQ(session.g.LUBE_TOTAL, report->totals().LUBE_TOTAL) << "the period's volume again";
 }
 
 TEST_F(DailyReportTest, PrintingRendersTheKindsLayoutWithItsSignOffBoxes)
@@ -205,7 +237,8 @@ TEST_F(DailyReportTest, PrintingBeforeAnyKindPrintsTheByCustomerReportWithoutSho
     ASSERT_EQ(reports.jobs.size(), 1u);
     EXPECT_EQ(reports.jobs[0].job.layoutName, "print\\ger_SONG");
     EXPECT_EQ(report->shownKind(), nullptr);
-    EXPECT_EQ(report->rows()->source().recordCount(), 5u);
+    EXPECT_EQ(report->rows(), nullptr);
+    EXPECT_EQ(report->printRows()->source().recordCount(), 5u);
     // Its sign-off row was made with the three default boxes.
     EXPECT_EQ(session.g.결재칸수, 3);
 }

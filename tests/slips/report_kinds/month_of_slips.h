@@ -12,7 +12,7 @@
 #include <memory>
 #include <tuple>
 
-namespace slips::testing {
+namespace slips::month_testing {
 
 using text::Date;
 using text::Decimal;
@@ -96,4 +96,4 @@ protected:
     std::unique_ptr<dbf::WorkArea> monthToDate, slipCopy, scheduleCopy;
 };
 
-} // namespace slips::testing
+} // namespace slips::month_testing

@@ -19,7 +19,7 @@
 namespace slips {
 namespace {
 
-using namespace slips::testing;
+using namespace slips::month_testing;
 using text::Date;
 using text::Decimal;
 using ReportKinds = MonthOfSlips;

@@ -3,6 +3,10 @@
 #include "core/screens/views/icon_folder_picture.h"
 #include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"
+#include "slips/report_kinds/kind_columns.h"
+#include "slips/report_kinds/views/kind_chart.h"
+#include "core/session/session.h"
+#include "core/session/work_area_map.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -18,20 +22,29 @@ namespace {
 const QColor kRowBack(40, 148, 255);
 const QColor kCurrentRowBack(240, 208, 48);
 
-struct KindButton {
-    int kind;
-    const char* caption;
-};
-constexpr std::array<KindButton, 8> kKindButtons = {{
-    {1, "거래처별"},
-    {3, "인수증별"},
-    {4, "규 격 별"},
-    {5, "차 량 별"},
-    {6, "거래처상세"},
-    {7, "예정현황"},
-    {8, "차량일자별"},
-    {9, "차량출결"},
-}};
+constexpr int kGridLeft = 10, kGridTop = 200, kGridWidth = 900, kGridHeight = 300;
+constexpr int kRowNumbersWidth = 0; // the grids show no row numbers
+const char* const kMixChartTitle = "규격별 출하량";
+const char* const kTruckChartTitle = "차량별 회전수";
+
+// A column as wide as its kind of text.
+int columnWidth(std::string_view field)
+{
+    if (field == "SAHO" || field == "HYUN")
+        return 170;
+    if (field == "BHAP" || field == "NAME")
+        return 90;
+    if (field == "CODE" || field == "CNO" || field == "TIME" || field == "HCODE")
+        return 50;
+    return 70;
+}
+
+bool isNumber(std::string_view field)
+{
+    return field == "CODE" || field == "CONO" || field == "LUBE" || field == "YE" || field == "CNT1"
+        || field.find("량") != std::string_view::npos || field.find("수") != std::string_view::npos
+        || field == "차대수";
+}
 
 QPushButton* button(const char* caption, QWidget* parent, int x, int y, int w, int h = 30)
 {
@@ -43,9 +56,9 @@ QPushButton* button(const char* caption, QWidget* parent, int x, int y, int w, i
 std::vector<ui::Column> gridColumns(const ReportKind& kind)
 {
     std::vector<ui::Column> columns;
-    for (const auto& c : kind.columns)
-        columns.push_back(
-            ui::readOnlyColumn(c.header, c.field, c.width, "", c.number ? ui::Align::Right : ui::Align::Left));
+    for (const KindColumn& c : kindColumns(kind.number))
+        columns.push_back(ui::readOnlyColumn(c.header, c.field, columnWidth(c.field), c.mask,
+                                             isNumber(c.field) ? ui::Align::Right : ui::Align::Left));
     return columns;
 }
 
@@ -63,7 +76,7 @@ ui::RecordGrid* kindGrid(const ReportKind& kind, QWidget* parent, DailyReport& r
     auto* grid = new ui::RecordGrid(model, options, parent);
     grid->setObjectName("Grid1");
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setGeometry(10, 200, 900, 330);
+    grid->setGeometry(kGridLeft, kGridTop, kGridWidth, kGridHeight);
     grid->hide();
     QObject::connect(grid, &ui::RecordGrid::currentRowChanged, grid, [grid, model, &report](int row) {
         if (row < 0)
@@ -85,20 +98,21 @@ ui::RecordGrid* kindGrid(const ReportKind& kind, QWidget* parent, DailyReport& r
 } // namespace
 
 DailyReportWindow::DailyReportWindow(std::unique_ptr<DailyReport> report, core::Session& session)
-    : report_(std::move(report))
+    : report_(std::move(report)), session_(session)
 {
     report_->setListener(this);
     setObjectName(core::kDailyReportScreen);
     setWindowTitle(QString::fromUtf8(kDailyReportCaption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    resize(920, 600);
+    resize(1230, 600);
 
     int x = 10;
-    for (const auto& [kind, caption] : kKindButtons) {
-        QPushButton* b = button(caption, this, x, 10, 96);
+    for (const ReportKind& k : reportKinds()) {
+        const int kind = k.number;
+        QPushButton* b = button(k.button, this, x, 10, 96);
         b->setObjectName(QStringLiteral("Kind%1").arg(kind));
         connect(b, &QPushButton::clicked, this,
-                [this, kind = kind] { report_->handle("Kind.Click", [this, kind] { report_->chooseKind(kind); }); });
+                [this, kind] { report_->handle("Kind.Click", [this, kind] { report_->chooseKind(kind); }); });
         kindButtons_[kind] = b;
         x += 100;
     }
@@ -153,8 +167,50 @@ DailyReportWindow::DailyReportWindow(std::unique_ptr<DailyReport> report, core::
         ui::placedLabel("m3", this, left + 168, 120 + row * 46, 30);
     }
 
-    for (const auto& kind : reportKinds())
-        grids_[kind.number] = kindGrid(kind, this, *report_);
+    for (const ReportKind& kind : reportKinds())
+        if (!kindColumns(kind.number).empty())
+            grids_[kind.number] = kindGrid(kind, this, *report_);
+
+    // Kind 5's totals row under columns 3 to 11, kind 3's count under its last column.
+    const std::vector<KindColumn>& truck = kindColumns(5);
+    int left = kGridLeft + kRowNumbersWidth + 2;
+    for (std::size_t i = 0; i < truck.size(); ++i) {
+        const int width = columnWidth(truck[i].field);
+        if (i + 1 >= static_cast<std::size_t>(kTruckTotalsFirstColumn)) {
+            QLineEdit* box = ui::displayBox(this, left, kGridTop + kGridHeight + 4, width, Qt::AlignRight);
+            box->setObjectName(QStringLiteral("Sum%1").arg(i + 1));
+            truckTotals_.push_back(box);
+        }
+        left += width;
+    }
+    truckTotalsLabel_ = ui::placedLabel("합   계", this, kGridLeft + 2, kGridTop + kGridHeight + 6,
+                                        columnWidth(truck[0].field) + columnWidth(truck[1].field));
+    int countLeft = kGridLeft + kRowNumbersWidth + 2;
+    const std::vector<KindColumn>& receipt = kindColumns(3);
+    for (std::size_t i = 0; i + 1 < receipt.size(); ++i)
+        countLeft += columnWidth(receipt[i].field);
+    countTotal_ =
+        ui::displayBox(this, countLeft, kGridTop + kGridHeight + 4, columnWidth(receipt.back().field), Qt::AlignRight);
+    countTotal_->setObjectName("Count1");
+    showTotalsRow(false);
+    countTotal_->hide();
+
+    mixChart_ = new KindChartView(QString::fromUtf8(kMixChartTitle), this);
+    truckChart_ = new KindChartView(QString::fromUtf8(kTruckChartTitle), this);
+    for (KindChartView* chart : {mixChart_, truckChart_}) {
+        chart->setGeometry(kGridLeft + kGridWidth + 10, kGridTop, 300, kGridHeight);
+        chart->hide();
+    }
+    report_->setChartPainter([](const std::string& block, int kind) {
+        return chartPicture(block, QString::fromUtf8(kind == 4 ? kMixChartTitle : kTruckChartTitle));
+    });
+}
+
+void DailyReportWindow::showTotalsRow(bool shown)
+{
+    truckTotalsLabel_->setVisible(shown);
+    for (QLineEdit* box : truckTotals_)
+        box->setVisible(shown);
 }
 
 DailyReportWindow::~DailyReportWindow()
@@ -180,6 +236,17 @@ ui::RecordGrid* DailyReportWindow::grid() const
 
 void DailyReportWindow::changed(DailyReportChange change)
 {
+    if (change == DailyReportChange::Chart) {
+        const ReportKind* shown = report_->shownKind();
+        const int kind = shown ? shown->number : 0;
+        mixChart_->setVisible(kind == 4);
+        truckChart_->setVisible(kind == 5);
+        if (kind == 4)
+            mixChart_->showBlock(report_->chartBlock());
+        if (kind == 5)
+            truckChart_->showBlock(report_->chartBlock());
+        return;
+    }
     if (change == DailyReportChange::Totals) {
         start_->setText(QString::fromStdString(report_->startLabel()));
         end_->setText(QString::fromStdString(report_->endLabel()));
@@ -192,9 +259,19 @@ void DailyReportWindow::changed(DailyReportChange change)
     const ReportKind* shown = report_->shownKind();
     for (auto& [kind, grid] : grids_) {
         const bool isShown = shown && shown->number == kind;
-        grid->recordModel()->setSource(isShown && report_->rows() ? &report_->rows()->source() : nullptr);
+        if (isShown && kind == 7)
+            grid->recordModel()->showArea(session_.areas, core::area::kScheduleWorkCopy.number);
+        else
+            grid->recordModel()->setSource(isShown && report_->rows() ? &report_->rows()->source() : nullptr);
         grid->setVisible(isShown);
     }
+    const std::vector<std::string> sums = report_->truckTotalsTexts();
+    showTotalsRow(!sums.empty());
+    for (std::size_t i = 0; i < sums.size() && i < truckTotals_.size(); ++i)
+        truckTotals_[i]->setText(QString::fromStdString(sums[i]));
+    const std::string count = report_->countTotalText();
+    countTotal_->setVisible(!count.empty());
+    countTotal_->setText(QString::fromStdString(count));
     greeting_->setVisible(!shown);
     greeting2_->setVisible(!shown);
     heading_->setText(shown ? QString::fromUtf8(shown->heading) : QString());

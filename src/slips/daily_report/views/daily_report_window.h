@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,8 @@ class RecordGrid;
 } // namespace ui
 
 namespace slips {
+
+class KindChartView;
 
 class DailyReportWindow final : public QWidget, public ui::ChangeListener<DailyReportChange>, public ui::ScreenWindow {
     Q_OBJECT
@@ -49,12 +52,20 @@ public:
     const std::array<QLineEdit*, 6>& boxes() const { return boxes_; }
     // The grid of the kind shown, or nullptr.
     ui::RecordGrid* grid() const;
+    // Kind 5's nine sums, kind 3's count, the mix and truck charts.
+    const std::vector<QLineEdit*>& truckTotals() const { return truckTotals_; }
+    QLineEdit* countTotal() const { return countTotal_; }
+    KindChartView* mixChart() const { return mixChart_; }
+    KindChartView* truckChart() const { return truckChart_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showTotalsRow(bool shown);
+
     std::unique_ptr<DailyReport> report_;
+    core::Session& session_;
     std::map<int, QPushButton*> kindButtons_;
     std::map<int, ui::RecordGrid*> grids_;
     QPushButton* print_ = nullptr;
@@ -67,6 +78,11 @@ private:
     QLabel* end_ = nullptr;
     QLabel* monthRange_ = nullptr;
     std::array<QLineEdit*, 6> boxes_{};
+    std::vector<QLineEdit*> truckTotals_;
+    QLabel* truckTotalsLabel_ = nullptr;
+    QLineEdit* countTotal_ = nullptr;
+    KindChartView* mixChart_ = nullptr;
+    KindChartView* truckChart_ = nullptr;
     bool closing_ = false;
 };
 

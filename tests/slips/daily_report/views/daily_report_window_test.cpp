@@ -11,6 +11,7 @@
 #include "platform/ui/qt/qt_screen_host.h"
 #include "platform/ui/qt/record_grid.h"
 #include "slips/daily_report/views/daily_report_window.h"
+#include "slips/report_kinds/views/kind_chart.h"
 #include "slips/screens/views/slip_screens.h"
 #include "slips/sign_off/views/sign_off_dialog_window.h"
 
@@ -148,6 +149,43 @@ TEST_F(DailyReportWindowTest, TheRightClickOnSignOffSetsThePrintSwitch)
     emit report->signOffButton()->customContextMenuRequested(QPoint(5, 5));
     EXPECT_EQ(session->g.송장인쇄, 0);
     EXPECT_FALSE(host->isOpen(core::kSignOffDialog));
+}
+
+// Every kind's button: its grid and heading, kind 5's totals row and truck chart, kind 4's mix
+// chart, kind 3's count; kinds 8 and 9 leave the screen as it was.
+TEST_F(DailyReportWindowTest, EveryKindButtonShowsItsKindAndKindsEightAndNineChangeNothing)
+{
+    DailyReportWindow* report = openReport();
+    const struct {
+        int kind;
+        const char* heading;
+        int columns;
+    } shown[] = {{3, "인수증별 출하일보", 9}, {4, "규 격 별 출하일보", 3}, {5, "차 량 별 출하일보", 11},
+                 {6, "거래처별 상세", 11},    {7, "예정별 출하일보", 8},   {1, "거래처별 출하일보", 9}};
+    for (const auto& c : shown) {
+        SCOPED_TRACE(c.kind);
+        report->kindButton(c.kind)->click();
+        ASSERT_NE(report->grid(), nullptr);
+        EXPECT_TRUE(report->grid()->isVisible());
+        EXPECT_EQ(report->heading()->text(), QString::fromUtf8(c.heading));
+        EXPECT_EQ(report->grid()->recordModel()->columnCount(), c.columns);
+        EXPECT_EQ(report->mixChart()->isVisible(), c.kind == 4);
+        EXPECT_EQ(report->truckChart()->isVisible(), c.kind == 5);
+        EXPECT_EQ(report->countTotal()->isVisible(), c.kind == 3);
+        for (QLineEdit* sum : report->truckTotals())
+            EXPECT_EQ(sum->isVisible(), c.kind == 5);
+    }
+    report->kindButton(5)->click();
+    EXPECT_EQ(report->truckTotals().size(), 9u);
+    EXPECT_FALSE(report->truckTotals()[0]->text().trimmed().isEmpty());
+    EXPECT_EQ(report->truckChart()->bars().labels.size(),
+              static_cast<std::size_t>(report->grid()->recordModel()->rowCount()));
+    for (const int printOnly : {8, 9}) {
+        report->kindButton(printOnly)->click();
+        EXPECT_EQ(report->heading()->text(), QString::fromUtf8("차 량 별 출하일보"));
+        EXPECT_TRUE(report->truckChart()->isVisible());
+    }
+    EXPECT_EQ(session->g.FINAME, "c_출결");
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace slips {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace slips::testing;
+using namespace slips::month_testing;
 
 class KindLayouts : public MonthOfSlips {
 protected:
