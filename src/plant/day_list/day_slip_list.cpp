@@ -34,8 +34,8 @@ std::string mixCode(const std::string& series, const dbf::WorkArea& mix)
 
 std::string mixSpec(const dbf::WorkArea& mix)
 {
-    return mix.trimmed("GMAX") + "-" + text::padLeft(std::to_string(mix.number("HCGD").toInt()), 3) + "-" +
-        text::padLeft(std::to_string(mix.number("SLMP").toInt()), 2);
+    return mix.trimmed("GMAX") + "-" + text::padLeft(std::to_string(mix.number("HCGD").toInt()), 3) + "-"
+        + text::padLeft(std::to_string(mix.number("SLMP").toInt()), 2);
 }
 
 DaySlipList::DaySlipList(core::Session& session, ui::ScreenHost& screens, PlantUnit unit)
@@ -48,8 +48,10 @@ DaySlipList::DaySlipList(core::Session& session, ui::ScreenHost& screens, PlantU
 const std::vector<GridColumn>& DaySlipList::columns()
 {
     static const std::vector<GridColumn> c = [] {
-        std::vector<GridColumn> v = {{"배합코드", "BCODE", "", {}}, {"규격명", "BHAP", "", {}},
-                                     {"루베", "LUBE", "99.99", {}}, {"시간", "TIME", "9999", {}},
+        std::vector<GridColumn> v = {{"배합코드", "BCODE", "", {}},
+                                     {"규격명", "BHAP", "", {}},
+                                     {"루베", "LUBE", "99.99", {}},
+                                     {"시간", "TIME", "9999", {}},
                                      {"차번호", "CNO", "", {}}};
         const char* grid[][2] = {{"S1", "MOISS1"},  {"S2", "MOISS2"},  {"S3", "MOISS3"},  {"G1", "MOISG1"},
                                  {"G2", "MOISG2"},  {"G1", "JANS1G1"}, {"G2", "JANS1G2"}, {"G1", "JANS2G1"},
@@ -128,9 +130,9 @@ bool DaySlipList::mixCodeEntered(std::uint32_t recno, const std::string& typed)
     const long number = code.size() > 2 ? numericValue(code.substr(2)) : 0;
     bool found = false;
     const bool looked = step(module(*this).c_str(), 5, "USE \\RIRA\\MDBF\\MDESIGN" + series, [&] {
-        dbf::WorkArea& mix = session_.areas.openTable(area::kPlantMixDesign.number,
-                                                      session_.resolve(mixDesignTable("", series)),
-                                                      std::string(area::kPlantMixDesign.alias));
+        dbf::WorkArea& mix =
+            session_.areas.openTable(area::kPlantMixDesign.number, session_.resolve(mixDesignTable("", series)),
+                                     std::string(area::kPlantMixDesign.alias));
         mix.setOrder(0);
         found = mix.locate([number](const dbf::Record& r) { return r.number("CODE").toInt() == number; });
         if (found)

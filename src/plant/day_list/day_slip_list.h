@@ -19,7 +19,7 @@ enum class DayListChange {
     Everything, // opened
     Rows,       // the rows, their order or a row's cells
     Total,
-    Method,     // the moisture correction option
+    Method, // the moisture correction option
 };
 
 class DaySlipList final : public ui::ScreenController<DayListChange> {

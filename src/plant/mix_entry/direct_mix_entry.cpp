@@ -59,8 +59,8 @@ bool DirectMixEntry::open()
             });
         mix.goTop();
         current_ = mix.eof() ? 0 : mix.recno();
-        columns_ = {{"코드", "CODE", "9999", {}},   {"골재", "GMAX", "", {}},     {"강도", "HCGD", "", {}},
-                    {"슬럼", "SLMP", "99", {}},     {" W/C% ", "WC", "", {}},     {" S/A% ", "SA", "", {}},
+        columns_ = {{"코드", "CODE", "9999", {}}, {"골재", "GMAX", "", {}},     {"강도", "HCGD", "", {}},
+                    {"슬럼", "SLMP", "99", {}},   {" W/C% ", "WC", "", {}},     {" S/A% ", "SA", "", {}},
                     {" G1 ", gravels[0], "", {}}, {" G2 ", gravels[1], "", {}}, {" G3 ", gravels[2], "", {}},
                     {" G4 ", gravels[3], "", {}}, {" S1 ", "SAND", "", {}},     {" S2 ", "SAND2", "", {}},
                     {" C1 ", "CEMENT", "", {}},   {" C2 ", "CEMENT2", "", {}},  {" C3 ", "CEMENT3", "", {}},

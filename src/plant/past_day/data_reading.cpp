@@ -28,8 +28,8 @@ std::string_view DataReading::formName() const { return core::kPlantDataReadingF
 const std::vector<GridColumn>& DataReading::columns()
 {
     static const std::vector<GridColumn> c = {
-        {"NO", "NO", "9999", {}},        {"시간", "TIME", "9999", {}},  {"코드", "BCODE", "", {}},
-        {"규격", "BHAP", "", {}},         {"출하량", "LUBE", "99.99", {}}, {"차번", "CNO", "", {}},
+        {"NO", "NO", "9999", {}}, {"시간", "TIME", "9999", {}},    {"코드", "BCODE", "", {}},
+        {"규격", "BHAP", "", {}}, {"출하량", "LUBE", "99.99", {}}, {"차번", "CNO", "", {}},
     };
     return c;
 }
@@ -47,8 +47,7 @@ bool DataReading::readSlips(const std::string& typed)
 {
     const auto date = text::Date::fromDotted(text::trim(typed));
     if (!date || date->isBlank()) {
-        session_.dialogs.inform("읽어올 날자가 올바른 날짜가 아닙니다.\r(yyyy.mm.dd)", "작업일자 확인",
-                                ui::Icon::Stop);
+        session_.dialogs.inform("읽어올 날자가 올바른 날짜가 아닙니다.\r(yyyy.mm.dd)", "작업일자 확인", ui::Icon::Stop);
         return false;
     }
     date_ = date->dotted();

@@ -129,8 +129,8 @@ std::optional<DayReading> readPastDay(core::Session& session, PlantUnit unit, co
     const fs::path local = session.resolve(localSlipCopy(unit, date));
     const fs::path scratchPath = session.resolve(kScratchSlipTable);
     if (sameFile(share, local) || sameFile(share, scratchPath) || sameFile(local, scratchPath)) {
-        session.dialogs.inform("출하실 송장 화일과 복사본이 같은 화일입니다.\r(" + shareDaySlipFile(session, date) +
-                                   ")\r읽지 않았습니다.",
+        session.dialogs.inform("출하실 송장 화일과 복사본이 같은 화일입니다.\r(" + shareDaySlipFile(session, date)
+                                   + ")\r읽지 않았습니다.",
                                "자료 확인", ui::Icon::Stop);
         return std::nullopt;
     }
@@ -154,13 +154,12 @@ std::optional<DayReading> readPastDay(core::Session& session, PlantUnit unit, co
     }
     {
         dbf::ScopedArea guard(session.areas, area::kSlipCopy.number);
-        dbf::WorkArea& scratch = session.areas.openTable(area::kSlipCopy.number, scratchPath, "SONGJANG",
-                                                         dbf::OpenMode::Exclusive);
+        dbf::WorkArea& scratch =
+            session.areas.openTable(area::kSlipCopy.number, scratchPath, "SONGJANG", dbf::OpenMode::Exclusive);
         scratch.zap();
         appendSlips(session, local, scratch, [](const dbf::Record& r) { return r.number("PRT").toInt() == 0; });
         if (second)
-            appendSlips(session, local, scratch,
-                        [](const dbf::Record& r) { return r.number("PRT").toInt() == 1; });
+            appendSlips(session, local, scratch, [](const dbf::Record& r) { return r.number("PRT").toInt() == 1; });
     }
 
     dbf::WorkArea& suppan = session.areas.at(area::kPlantStaging.number);

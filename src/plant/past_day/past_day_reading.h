@@ -38,9 +38,9 @@ std::string localSlipCopy(PlantUnit unit, const text::Date& date);
 void openStaging(core::Session& session, PlantUnit unit);
 
 struct DayReading {
-    text::Decimal total;     // m3 of the taken slips
-    std::size_t rows = 0;    // staging rows written
-    std::string source;      // the source box's text
+    text::Decimal total;  // m3 of the taken slips
+    std::size_t rows = 0; // staging rows written
+    std::string source;   // the source box's text
 };
 
 // Reads the slips of `date` into SUPPAN, which openStaging has opened. Today's date, a day

@@ -56,7 +56,10 @@ protected:
     }
     fs::path dayFile() const { return station / "SUPER1" / "DATA" / ("DA" + day().dayStamp() + ".DBF"); }
     const dbf::RecordSource& rows() { return session->areas.at(area::kPlantDaySlips.number).source(); }
-    dbf::Record band(std::uint32_t record) { return session->areas.at(area::kPlantSettings.number).source().read(record); }
+    dbf::Record band(std::uint32_t record)
+    {
+        return session->areas.at(area::kPlantSettings.number).source().read(record);
+    }
     std::size_t suppanRows()
     {
         if (dbf::WorkArea* open = session->areas.find(area::kPlantStaging.number))
@@ -171,17 +174,16 @@ TEST_F(DaySlipListTest, AMixCodeIsLookedUpOrEnteredDirectly)
 {
     stage({{"0800", "1-005", "A", m3(600)}, {"0900", "1-005", "B", m3(600)}});
     DaySlipList& l = openList();
-    const dbf::Record first = dbf::Table::open(options.dir / "c" / "RIRA" / "MDBF" / "MDESIGN2.DBF",
-                                               dbf::OpenMode::Shared)
-                                  ->read(1);
+    const dbf::Record first =
+        dbf::Table::open(options.dir / "c" / "RIRA" / "MDBF" / "MDESIGN2.DBF", dbf::OpenMode::Shared)->read(1);
     const long code = static_cast<long>(first.number("CODE").toInt());
     const std::string typed = "2-" + std::to_string(code);
     EXPECT_FALSE(l.mixCodeEntered(1, typed)); // found: no mix entry
     dbf::Record row = rows().read(1);
     EXPECT_EQ(row.text("BCODE"), "2-" + text::padLeft(std::to_string(code), 4));
-    EXPECT_EQ(row.trimmed("BHAP"), first.trimmed("GMAX") + "-" +
-                                       text::padLeft(std::to_string(first.number("HCGD").toInt()), 3) + "-" +
-                                       text::padLeft(std::to_string(first.number("SLMP").toInt()), 2));
+    EXPECT_EQ(row.trimmed("BHAP"),
+              first.trimmed("GMAX") + "-" + text::padLeft(std::to_string(first.number("HCGD").toInt()), 3) + "-"
+                  + text::padLeft(std::to_string(first.number("SLMP").toInt()), 2));
     EXPECT_EQ(row.trimmed("MSX"), "2");
 
     // A number its series lacks: the direct mix entry opens over that series.
@@ -259,8 +261,8 @@ TEST_F(DaySlipListTest, HeadersSortAndTheMethodIsKept)
         bool firstRow;
         const char* name;
     };
-    const Case cases[] = {{4, 6, true, "시간"}, {1, 3, true, "배합코드"}, {2, 4, false, "규격명"},
-                          {3, 5, false, "루베"}, {5, 7, true, "차번호"},  {0, 1, false, "번호"}};
+    const Case cases[] = {{4, 6, true, "시간"},  {1, 3, true, "배합코드"}, {2, 4, false, "규격명"},
+                          {3, 5, false, "루베"}, {5, 7, true, "차번호"},   {0, 1, false, "번호"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(l.headerClicked(c.column), c.firstRow);

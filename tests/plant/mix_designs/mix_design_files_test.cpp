@@ -20,10 +20,7 @@ protected:
         dialog = std::make_unique<MixDesignFiles>(*session, host);
         ASSERT_TRUE(dialog->open());
     }
-    fs::path table(char d) const
-    {
-        return options.dir / "c" / "RIRA" / "MDBF" / (std::string("MDESIGN") + d + ".DBF");
-    }
+    fs::path table(char d) const { return options.dir / "c" / "RIRA" / "MDBF" / (std::string("MDESIGN") + d + ".DBF"); }
     static std::string bytesOf(const fs::path& file)
     {
         std::ifstream in(file, std::ios::binary);

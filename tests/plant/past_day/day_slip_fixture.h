@@ -73,8 +73,8 @@ protected:
         for (std::uint32_t r = 1; r <= table.recordCount(); ++r) {
             const dbf::Record rec = table.read(r);
             EXPECT_EQ(rec.number("NO").toInt(), static_cast<long>(r));
-            rows.push_back(rec.text("TIME") + "|" + rec.trimmed("SNO") + "|" + rec.trimmed("BCODE") + "|" +
-                           rec.trimmed("BHAP") + "|" + rec.number("LUBE").toString() + "|" + rec.text("CNO"));
+            rows.push_back(rec.text("TIME") + "|" + rec.trimmed("SNO") + "|" + rec.trimmed("BCODE") + "|"
+                           + rec.trimmed("BHAP") + "|" + rec.number("LUBE").toString() + "|" + rec.text("CNO"));
         }
         return rows;
     }

@@ -51,13 +51,13 @@ protected:
 TEST_F(PastDayReadingTest, ReadsTheUnitsValidSlipsWithTheirMortarParts)
 {
     writeSlips({
-        {"0800", "1-005", "25-240-12", m3(600)},                                  // taken
-        {"0810", "1-006", "25-210-12", m3(500), "1", 1},                          // deleted
-        {"0820", "1-006", "25-210-12", m3(500), "1", 5},                          // return load
-        {"0830", "1-007", "25-180-08", m3(400), "1", 2},                          // CHEK 2 taken
-        {"0840", "2-001", "25-240-12", m3(600), "2"},                             // unit 2's
-        {"0850", "1-008", "25-270-15", m3(300), "3", 0, 0, m3(0), "9"},           // unit 1's mortar slip
-        {"0900", "1-009", "25-240-12", m3(600), "1", 0, 1},                       // other firm's form
+        {"0800", "1-005", "25-240-12", m3(600)},                        // taken
+        {"0810", "1-006", "25-210-12", m3(500), "1", 1},                // deleted
+        {"0820", "1-006", "25-210-12", m3(500), "1", 5},                // return load
+        {"0830", "1-007", "25-180-08", m3(400), "1", 2},                // CHEK 2 taken
+        {"0840", "2-001", "25-240-12", m3(600), "2"},                   // unit 2's
+        {"0850", "1-008", "25-270-15", m3(300), "3", 0, 0, m3(0), "9"}, // unit 1's mortar slip
+        {"0900", "1-009", "25-240-12", m3(600), "1", 0, 1},             // other firm's form
         {"0959", "1-010", "25-240-12", m3(150), "1", 0, 0, m3(50), "3", "9-001", "MORTAR"},
         {"2359", "1-011", "25-240-12", m3(200), "1", 6, 0, m3(100), "2", "9-002", "MORTAR2", "0012"},
         {" 930", "1-012", "25-240-12", m3(600), "1", 3},
@@ -66,17 +66,18 @@ TEST_F(PastDayReadingTest, ReadsTheUnitsValidSlipsWithTheirMortarParts)
     DataReading& r = openReading();
     ASSERT_TRUE(r.readSlips(day().dotted()));
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(staged(), (std::vector<std::string>{
-                            "0800|1-005|1-005|25-240-12|6.00| 123",
-                            "0830|1-007|1-007|25-180-08|4.00| 123",
-                            "0850|1-008|1-008|25-270-15|3.00| 123",
-                            "0959|1-010|1-010|25-240-12|1.00| 123",
-                            "1000|1-010|9-001|MORTAR|0.50| 123",
-                            "2359|1-011|1-011|25-240-12|1.00|  12",
-                            "2400|1-011|9-002|MORTAR2|1.00|  12",
-                            "0930|1-012|1-012|25-240-12|6.00| 123",
-                            "1000|1-013|1-013|25-240-12|5.00| 123",
-                        }));
+    EXPECT_EQ(staged(),
+              (std::vector<std::string>{
+                  "0800|1-005|1-005|25-240-12|6.00| 123",
+                  "0830|1-007|1-007|25-180-08|4.00| 123",
+                  "0850|1-008|1-008|25-270-15|3.00| 123",
+                  "0959|1-010|1-010|25-240-12|1.00| 123",
+                  "1000|1-010|9-001|MORTAR|0.50| 123",
+                  "2359|1-011|1-011|25-240-12|1.00|  12",
+                  "2400|1-011|9-002|MORTAR2|1.00|  12",
+                  "0930|1-012|1-012|25-240-12|6.00| 123",
+                  "1000|1-013|1-013|25-240-12|5.00| 123",
+              }));
     // Full volumes of the taken slips; a returned volume counts only what was batched.
     EXPECT_EQ(r.total(), m3(6 * 100 + 400 + 300 + 150 + 200 + 600 + 500));
     EXPECT_EQ(r.totalLabel(), "1호기 읽은총량");
@@ -175,8 +176,8 @@ TEST_F(PastDayReadingTest, WritesNeitherTheShareNorTheStationsLiveDayFiles)
     EXPECT_FALSE(fs::exists(live));
     // The scratch table holds the day's slips and is closed again.
     EXPECT_FALSE(session->areas.isOpen(area::kSlipCopy.number));
-    auto scratch = dbf::Table::open(options.dir / "c" / "VURUZO" / "VONTA" / "SEDBF" / "SONGJANG.DBF",
-                                    dbf::OpenMode::Shared);
+    auto scratch =
+        dbf::Table::open(options.dir / "c" / "VURUZO" / "VONTA" / "SEDBF" / "SONGJANG.DBF", dbf::OpenMode::Shared);
     EXPECT_EQ(scratch->recordCount(), 1u);
 }
 

@@ -50,7 +50,7 @@ DaySlipListView::DaySlipListView(std::unique_ptr<DaySlipList> list, core::Sessio
     });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now, const QModelIndex& before) {
-                if (quitting_ || !before.isValid() || now.column() == before.column() && now.row() == before.row())
+                if (quitting_ || !before.isValid() || (now.column() == before.column() && now.row() == before.row()))
                     return;
                 const std::uint32_t recno = grid_->recordModel()->recnoAt(before.row());
                 if (recno == 0)

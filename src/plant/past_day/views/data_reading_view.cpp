@@ -52,7 +52,8 @@ DataReadingView::DataReadingView(std::unique_ptr<DataReading> reading, core::Ses
     panel->setEnabled(false); // the panel day file import is not part of this screen yet
 
     grid_ = columnGrid(
-        DataReading::columns(), {}, [this](std::uint32_t recno, int column, const QString& typed) {
+        DataReading::columns(), {},
+        [this](std::uint32_t recno, int column, const QString& typed) {
             return reading_->storeCell(recno, column, typed.toStdString());
         },
         this);
@@ -130,8 +131,8 @@ void DataReadingView::keyPressEvent(QKeyEvent* event)
 
 bool DataReadingView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == date_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (watched == date_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         close();
         return true;
     }

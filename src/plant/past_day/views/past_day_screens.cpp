@@ -11,7 +11,7 @@ namespace plant {
 core::ScreenDeclaration dataReadingScreen()
 {
     return ui::declareScreen<DataReading, DataReadingView, core::Session>(core::kPlantDataReadingForm,
-                                                                         core::kPlantDataReadingReferenceName);
+                                                                          core::kPlantDataReadingReferenceName);
 }
 
 core::ScreenDeclaration daySlipListScreen(PlantUnit unit)
