@@ -134,19 +134,18 @@ std::optional<DayReading> readPastDay(core::Session& session, PlantUnit unit, co
                                "자료 확인", ui::Icon::Stop);
         return std::nullopt;
     }
-    const bool found = fs::exists(share);
-    // Two firms: the second firm's slips are the other-company slips (PRT 1) of the same day.
-    const bool second = found && g.company == 1;
-    if (!found) {
+    if (!fs::exists(share)) {
         session.dialogs.inform("출하 해당일자(" + date.dotted() + ") 데이타가 없습니다!!\r\r");
         return std::nullopt;
     }
     files::copyFile(share, local);
+    // Two firms: the second firm's slips are the other-company slips (PRT 1) of the same day.
+    const bool second = g.company == 1;
 
     DayReading reading;
     reading.source = g.Def_drv + "자료 확인.";
-    if (g.company == 1)
-        reading.source += "  " + g.Sec_drv + (second ? "자료 확인." : "자료 없습.");
+    if (second)
+        reading.source += "  " + g.Sec_drv + "자료 확인.";
 
     if (!fs::exists(scratchPath)) {
         fs::create_directories(scratchPath.parent_path());
