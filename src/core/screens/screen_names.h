@@ -52,5 +52,9 @@ inline constexpr const char* kPlantDataReadingReferenceName = "read_day";
 inline constexpr const char* kPlantUnit1DaySlipListForm = "SUP_SONG";
 inline constexpr const char* kPlantUnit2DaySlipListForm = "SUP_SONG2";
 inline constexpr const char* kPlantDaySlipListReferenceName = "SSONG_name";
+// The direct mix entry of the day slip list, and the mix-design file dialog.
+inline constexpr const char* kPlantMixEntryForm = "MIXBROW";
+inline constexpr const char* kPlantMixDesignFilesForm = "mdesign_files";
+inline constexpr const char* kPlantMixDesignFilesReferenceName = "FORM_NAME";
 
 } // namespace core

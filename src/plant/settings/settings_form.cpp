@@ -379,6 +379,11 @@ bool SettingsForm::openDataReading()
     return screens().open(core::kPlantDataReadingForm, core::kPlantSettingsReferenceName);
 }
 
+bool SettingsForm::openMixDesignFiles()
+{
+    return screens().open(core::kPlantMixDesignFilesForm, core::kPlantSettingsReferenceName);
+}
+
 bool SettingsForm::quitAsked() { return session_.dialogs.confirm(" 종료하시겠습니까?", "종료 확인"); }
 
 void SettingsForm::closed() { screens().setEnabled(core::kPeriodReviewReferenceName, true); }

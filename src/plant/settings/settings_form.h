@@ -95,6 +95,8 @@ public:
     // "송장입력" and "자료읽기": the day slip list and the data reading of the unit.
     bool openDaySlipList();
     bool openDataReading();
+    // The hidden "배합전송(시험실-> 출하)": the mix-design file dialog.
+    bool openMixDesignFiles();
 
     // The quit button and Esc: true when the quit question was answered Yes.
     bool quitAsked();

@@ -165,6 +165,12 @@ SettingsFormView::SettingsFormView(std::unique_ptr<SettingsForm> form, core::Ses
         }
     });
     connect(add_, &QWidget::customContextMenuRequested, this, [this] { form_->openDataConditions(); });
+    auto* mixFiles = new QPushButton("배합전송(시험실-> 출하)", this);
+    mixFiles->setObjectName("Command6");
+    mixFiles->setToolTip("배합자료");
+    mixFiles->setGeometry(520, 284, 160, 28);
+    mixFiles->hide();
+    connect(mixFiles, &QPushButton::clicked, this, [this] { form_->openMixDesignFiles(); });
 }
 
 SettingsFormView::~SettingsFormView() { form_->setListener(nullptr); }

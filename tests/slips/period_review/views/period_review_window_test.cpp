@@ -153,12 +153,12 @@ TEST_F(PeriodReviewWindows, TheButtonsAreThoseOfEachFormAndTheSettings)
     EXPECT_EQ(w->unitButton(1)->text(), "동하중(1)관리");
     EXPECT_EQ(w->adHocButton()->text(), "송장임의발행");
     EXPECT_EQ(w->reportButton()->text(), "일보 인쇄");
-    // Nothing is declared for the daily report yet: the host says so and the review goes on.
-    dialogs.clear();
+    // The daily report opens over the review, which stays usable.
     w->reportButton()->click();
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text, "아직 준비되지 않은 화면입니다: rview");
+    EXPECT_TRUE(host->isOpen(core::kDailyReportScreen));
     EXPECT_TRUE(w->isEnabled());
+    host->close(core::kDailyReportScreen);
+    QApplication::processEvents();
     delete w;
 
     PeriodReviewWindow* second = openWindow(core::kSlipPeriodReviewScreen);

@@ -1,0 +1,47 @@
+#include "plant/past_day/views/column_grid.h"
+
+#include "platform/ui/qt/record_grid.h"
+
+#include <QWidget>
+
+namespace plant {
+
+ui::RecordGrid* columnGrid(const std::vector<GridColumn>& columns, const ColumnGridOptions& options,
+                           BoundGridModel::Store store, QWidget* parent)
+{
+    std::vector<ui::Column> out;
+    if (options.deleteMarks)
+        out.push_back(ui::deleteMarkColumn());
+    if (options.recordNumbers) {
+        ui::Column number;
+        number.caption = "번호";
+        number.field = "NO";
+        number.width = 44;
+        number.align = ui::Align::Right;
+        out.push_back(number);
+    }
+    const int leading = static_cast<int>(out.size());
+    for (const GridColumn& c : columns) {
+        ui::Column column;
+        column.caption = c.header;
+        column.field = c.field;
+        column.width = options.width;
+        column.mask = c.mask;
+        column.align = c.mask.empty() ? ui::Align::Left : ui::Align::Right;
+        column.readOnly = c.field.empty();
+        if (c.field.empty())
+            column.value = [](const dbf::Record&) { return std::string(); };
+        out.push_back(column);
+    }
+    auto* model = new BoundGridModel(std::move(out), leading, 0, std::move(store), parent);
+    ui::GridOptions grid;
+    grid.recordMarker = true;
+    grid.verticalScrollBar = true;
+    auto* view = new ui::RecordGrid(model, grid, parent);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (!columns[c].mask.empty())
+            view->setEditMask(static_cast<int>(c) + leading, columns[c].mask);
+    return view;
+}
+
+} // namespace plant
