@@ -20,7 +20,7 @@ std::string readFile(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(SampleLayouts, EveryStationGetsTheSixSlipLayoutsAsKeptInTheRepository)
+TEST(SampleLayouts, EveryStationGetsTheSlipAndDailyReportLayoutsAsKeptInTheRepository)
 {
     testsupport::TempDir dir("make_sample_tests");
     Options options;
@@ -38,7 +38,9 @@ TEST(SampleLayouts, EveryStationGetsTheSixSlipLayoutsAsKeptInTheRepository)
     // The slips' layouts and the daily reports'.
     EXPECT_EQ(installed,
               (std::set<std::string>{"SONG10.json", "SONG11.json", "SONG20.json", "SONG21.json", "SONG30.json",
-                                     "SONG31.json", "ger_SONG.json"}));
+                                     "SONG31.json", "ger_SONG.json", "INSU_SONG.json", "TYPE_SONG.json",
+                                     "CAR_SONG.json", "SANGSE_SONG.json", "yejung.json", "c_일자일보.json",
+                                     "c_출결.json"}));
 }
 
 } // namespace
