@@ -15,15 +15,6 @@ int BoundGridModel::rowCount(const QModelIndex& parent) const
     return maxRows_ > 0 ? std::min(all, maxRows_) : all;
 }
 
-QVariant BoundGridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::BackgroundRole && section >= 0
-        && section < static_cast<int>(headerColours_.size())
-        && headerColours_[static_cast<std::size_t>(section)].isValid())
-        return headerColours_[static_cast<std::size_t>(section)];
-    return RecordTableModel::headerData(section, orientation, role);
-}
-
 bool BoundGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() || !isWritable(index.column()))

@@ -19,18 +19,13 @@ public:
     using Store = std::function<bool(std::uint32_t recno, int column, const QString& typed)>;
     BoundGridModel(std::vector<ui::Column> columns, int leading, int maxRows, Store store, QObject* parent);
 
-    // Header colours, one for each column (none: the grid's own).
-    void setHeaderColours(std::vector<QColor> colours) { headerColours_ = std::move(colours); }
-
     int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
     int leading_;
     int maxRows_;
     Store store_;
-    std::vector<QColor> headerColours_;
 };
 
 } // namespace plant

@@ -86,6 +86,8 @@ public:
     // Styles: the row callback first, the cell callback over it, the sort mark over both, and
     // on the current row the current-row style over all of them (a style sets only what it
     // names; bold adds up). Cells without a colour are black on white.
+    // Header backgrounds by column (an invalid colour: the style's own); none by default.
+    void setHeaderColours(std::vector<QColor> colours) { headerColours_ = std::move(colours); }
     void setRowStyle(std::function<CellStyle(const dbf::Record&, int row, bool current)> style);
     void setCellStyle(std::function<CellStyle(const dbf::Record&, int row, int column, bool current)> style);
     // Default: the selection highlight, but only while no row callback is set (a screen with
@@ -152,6 +154,7 @@ private:
     int sortColumn_ = -1;
     std::vector<int> sortColumns_;
     SortMark sortMark_ = SortMark::None;
+    std::vector<QColor> headerColours_;
     std::function<CellStyle(const dbf::Record&, int, bool)> rowStyle_;
     std::function<CellStyle(const dbf::Record&, int, int, bool)> cellStyle_;
     std::optional<CellStyle> currentRowStyle_;

@@ -439,6 +439,11 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
     switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(columns_[static_cast<std::size_t>(section)].caption);
     case Qt::ForegroundRole: return QBrush(marked ? kMarkHeader : kText);
+    case Qt::BackgroundRole:
+        if (static_cast<std::size_t>(section) < headerColours_.size()
+            && headerColours_[static_cast<std::size_t>(section)].isValid())
+            return headerColours_[static_cast<std::size_t>(section)];
+        return {};
     case Qt::FontRole:
         if (marked)
             return boldFont();

@@ -67,6 +67,10 @@ std::vector<ui::Column> gridColumns(const ReportKind& kind)
 ui::RecordGrid* kindGrid(const ReportKind& kind, QWidget* parent, DailyReport& report)
 {
     auto* model = new ui::RecordTableModel(gridColumns(kind), parent);
+    std::vector<QColor> headers;
+    for (const KindColumn& c : kindColumns(kind.number))
+        headers.push_back(c.headerColour ? QColor(c.headerColour->r, c.headerColour->g, c.headerColour->b) : QColor());
+    model->setHeaderColours(std::move(headers));
     model->setRowStyle([](const dbf::Record&, int, bool current) {
         return ui::CellStyle{{}, current ? kCurrentRowBack : kRowBack, false};
     });

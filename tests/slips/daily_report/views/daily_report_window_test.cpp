@@ -176,6 +176,10 @@ TEST_F(DailyReportWindowTest, EveryKindButtonShowsItsKindAndKindsEightAndNineCha
             EXPECT_EQ(sum->isVisible(), c.kind == 5);
     }
     report->kindButton(5)->click();
+    const ui::RecordTableModel& truck = *report->grid()->recordModel();
+    EXPECT_EQ(truck.headerData(0, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(0, 255, 128));
+    EXPECT_EQ(truck.headerData(2, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 128));
+    EXPECT_EQ(truck.headerData(10, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(255, 128, 0));
     EXPECT_EQ(report->truckTotals().size(), 9u);
     EXPECT_FALSE(report->truckTotals()[0]->text().trimmed().isEmpty());
     EXPECT_EQ(report->truckChart()->bars().labels.size(),
