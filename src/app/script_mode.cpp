@@ -1,5 +1,6 @@
 #include "script_mode.h"
 
+#include "core/session/report_values.h"
 #include "core/session/session.h"
 #include "core/shipping/shipping_office_console.h"
 #include "core/shipping/shipping_script.h"
@@ -9,6 +10,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/share_mapper_config.h"
 #include "platform/print/printer_settings.h"
+#include "platform/print/qt/qt_report_engine.h"
 #include "platform/print/raw_port.h"
 #include "platform/print/report_engine.h"
 #include "platform/ui/dialogs.h"
@@ -18,8 +20,8 @@
 #include "slips/script/slip_script_verbs.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <cstring>
 #include <fstream>
@@ -56,11 +58,20 @@ public:
     }
 };
 
-// Without a window no slip layout is rendered; a slip printer stream still goes to REPORT.txt
-// and to the raw port that station.ini names.
-class NoReportEngine final : public print::ReportEngine {
+// Without a window only a PDF is rendered (the report step's file); no layout goes to a printer
+// or a preview. A slip printer stream still goes to REPORT.txt and to the raw port that
+// station.ini names.
+class PdfOnlyReportEngine final : public print::ReportEngine {
 public:
-    void render(const print::ReportJob&, dbf::WorkArea&, std::optional<std::uint32_t>) override {}
+    explicit PdfOnlyReportEngine(files::PathResolver paths) : pdf_(std::move(paths), core::reportValueNames()) {}
+    void render(const print::ReportJob& job, dbf::WorkArea& area, std::optional<std::uint32_t> onlyRecord) override
+    {
+        if (job.target == print::ReportTarget::Pdf)
+            pdf_.render(job, area, onlyRecord);
+    }
+
+private:
+    print::QtReportEngine pdf_;
 };
 
 // No screen opens without a window.
@@ -91,7 +102,9 @@ bool asksForScript(int argc, char** argv)
 
 int runScriptMode(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    // The PDF of a report step is drawn with fonts, on no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     QCommandLineParser options;
     options.addHelpOption();
     const QCommandLineOption stationOption({"s", "station"}, "Station folder (default: the working folder).", "DIR",
@@ -134,7 +147,7 @@ int runScript(const std::filesystem::path& station, const std::filesystem::path&
         os::SystemClock clock;
         ErrorOutputDialogs dialogs;
         const std::unique_ptr<print::RawPort> port = print::rawPortFromStationIni(stationIni, station);
-        NoReportEngine reports;
+        PdfOnlyReportEngine reports(paths);
         core::Session session(std::move(paths), {dialogs, clock, mapper, *port, reports});
         NoWindow window;
         NoScreens screens;
