@@ -20,6 +20,7 @@
 #include "slips/script/slip_script_verbs.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 
@@ -102,9 +103,7 @@ bool asksForScript(int argc, char** argv)
 
 int runScriptMode(int argc, char** argv)
 {
-    // The PDF of a report step is drawn with fonts, on no screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     QCommandLineParser options;
     options.addHelpOption();
     const QCommandLineOption stationOption({"s", "station"}, "Station folder (default: the working folder).", "DIR",
@@ -117,6 +116,15 @@ int runScriptMode(int argc, char** argv)
     const std::filesystem::path station =
         std::filesystem::absolute(QDir(options.value(stationOption)).absolutePath().toStdString());
     return runScript(station, options.value(scriptOption).toStdString());
+}
+
+int runScriptOffscreen(int& argc, char** argv, const std::filesystem::path& station,
+                       const std::filesystem::path& script)
+{
+    // A report step's PDF is drawn with fonts, on no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    return runScript(station, script);
 }
 
 int runScript(const std::filesystem::path& station, const std::filesystem::path& script)

@@ -1,5 +1,5 @@
 """The period review and the daily report through the script mode end to end, on the office
-station of a sample installation with four days of slips: `review FROM TO` prints the range's
+station of a sample installation with 34 days of slips (across a month end): `review FROM TO` prints the range's
 totals as dbfread sums them from the day files; `report 1 FILE.pdf` prints the by-customer grid
 (its groups and volumes), the total line and the six boxes, and writes a PDF that pdftotext reads
 the heading from; refused ranges and kind 2 end the run with 1 and a Korean message.
@@ -30,11 +30,11 @@ make_sample, remicon, scratch = sys.argv[1:4]
 shutil.rmtree(scratch, ignore_errors=True)
 os.makedirs(scratch)
 sample = os.path.join(scratch, "sample")
-subprocess.run([make_sample, sample, "--days", "3", "--loads", "25", "--today"], check=True,
+subprocess.run([make_sample, sample, "--days", "33", "--loads", "12", "--today"], check=True,
                stdout=subprocess.DEVNULL)
 
 today = datetime.date.today()
-first = today - datetime.timedelta(days=3)
+first = today - datetime.timedelta(days=33)   # across a month end
 vonta = os.path.join(sample, "share", "VONTA")
 office = os.path.join(sample, "station")
 
@@ -80,14 +80,14 @@ def run(script_text):
 
 def review_line(start, end):
     entries = [e for d in days(start, end) for e in day_rows("schedule", d)]
-    planned = sum((money(e["YE"]) for e in entries), D(0))
-    shipped = sum((money(e["CH"]) for e in entries), D(0))
+    planned = sum((money(e["YE"]) for e in entries), money(0))
+    shipped = sum((money(e["CH"]) for e in entries), money(0))
     rate = (shipped / planned * 100).quantize(D("0.1"), decimal.ROUND_HALF_UP) if planned > 0 else D("0.0")
     return "review %s %s planned %s shipped %s remaining %s rate %s" % (
         dotted(start), dotted(end), planned, shipped, planned - shipped, rate)
 
 
-# The review over the four days, over one day, and over days without files.
+# The review over the 34 days, over one day, and over days without files.
 empty = datetime.date(2001, 2, 27), datetime.date(2001, 3, 2)
 ranges = [(first, today), (today, today), empty]
 done = run("".join("review %s %s\n" % (dotted(a), dotted(b)) for a, b in ranges))
@@ -110,7 +110,7 @@ for words, expected in [
 bad = run("review 2026-01-01 2026.01.02\n")
 check(bad.returncode == 2 and "yyyy.mm.dd" in bad.stderr, "a date not yyyy.mm.dd is refused when read: %r" % bad.stderr)
 
-# The by-customer report of the four days, with its PDF.
+# The by-customer report of the 34 days, with its PDF.
 pdf = os.path.join(scratch, "ger_SONG.pdf")
 report = run("review %s %s\nreport 1 %s\n" % (dotted(first), dotted(today), pdf))
 check(report.returncode == 0, "the report runs: %d %r" % (report.returncode, report.stderr))
@@ -134,18 +134,19 @@ for row in body:
 check(len(body) == len(groups) and shown == groups, "the groups: %r, expected %r" % (shown, groups))
 check(grid[-2] == ["total"] + [""] * len(header), "kind 1 shows no totals under its grid: %r" % grid[-2])
 
-period = sum((money(s["LUBE"]) for s in slips), D(0))
-government = sum((money(s["LUBE"]) for s in slips if s["SCODE"].strip().startswith("2")), D(0))
+period = sum((money(s["LUBE"]) for s in slips), money(0))
+government = sum((money(s["LUBE"]) for s in slips if s["SCODE"].strip().startswith("2")), money(0))
 month = [s for d in days(today.replace(day=1), today) for s in day_rows("slips", d) if valid(s)]
-month_gov = sum((money(s["LUBE"]) for s in month if s["SCODE"].strip().startswith("2")), D(0))
-month_all = sum((money(s["LUBE"]) for s in month), D(0))
+month_gov = sum((money(s["LUBE"]) for s in month if s["SCODE"].strip().startswith("2")), money(0))
+month_all = sum((money(s["LUBE"]) for s in month), money(0))
 expected_boxes = ["boxes"] + ["{:,.2f}".format(v) for v in (period, period - government, government, month_all,
                                                               month_all - month_gov, month_gov)]
 check(grid[-1] == expected_boxes, "the boxes: %r, expected %r" % (grid[-1], expected_boxes))
 check(os.path.isfile(pdf), "the PDF is written")
 if os.path.isfile(pdf):
     text = subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], capture_output=True, text=True).stdout
-    check("거래처별출하일보" in text.replace(" ", ""), "pdftotext reads the heading: %r" % text[:300])
+    # pdftotext guesses the gaps between words
+    check("거래처별출하일보" in text.replace(" ", "").replace("\x01", ""), "pdftotext reads the heading: %r" % text[:300])
 
 # Kind 2 is none: refused with a Korean message, the run ends with 1.
 two = run("report 2\n")
