@@ -18,7 +18,6 @@
 #include "phonebook/views/phone_book_screens.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -81,10 +80,8 @@ int main(int argc, char** argv)
         ui::QtDialogs dialogs;
         return app::refuseStationFolder(problem, std::cerr, application ? &dialogs : nullptr);
     }
-    if (line.action == app::Action::Script) { // the shipping office's steps, without a window
-        QCoreApplication application(argc, argv);
-        return app::runScript(station, line.script);
-    }
+    if (line.action == app::Action::Script) // the shipping office's steps, without a window
+        return app::runScriptOffscreen(argc, argv, station, line.script);
 
     const std::unique_ptr<QApplication> application = openApplication(argc, argv);
     if (!application)

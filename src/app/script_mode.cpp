@@ -1,5 +1,6 @@
 #include "script_mode.h"
 
+#include "core/session/report_values.h"
 #include "core/session/session.h"
 #include "core/shipping/shipping_office_console.h"
 #include "core/shipping/shipping_script.h"
@@ -9,6 +10,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/share_mapper_config.h"
 #include "platform/print/printer_settings.h"
+#include "platform/print/qt/qt_report_engine.h"
 #include "platform/print/raw_port.h"
 #include "platform/print/report_engine.h"
 #include "platform/ui/dialogs.h"
@@ -20,6 +22,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <cstring>
 #include <fstream>
@@ -56,11 +59,20 @@ public:
     }
 };
 
-// Without a window no slip layout is rendered; a slip printer stream still goes to REPORT.txt
-// and to the raw port that station.ini names.
-class NoReportEngine final : public print::ReportEngine {
+// Without a window only a PDF is rendered (the report step's file); no layout goes to a printer
+// or a preview. A slip printer stream still goes to REPORT.txt and to the raw port that
+// station.ini names.
+class PdfOnlyReportEngine final : public print::ReportEngine {
 public:
-    void render(const print::ReportJob&, dbf::WorkArea&, std::optional<std::uint32_t>) override {}
+    explicit PdfOnlyReportEngine(files::PathResolver paths) : pdf_(std::move(paths), core::reportValueNames()) {}
+    void render(const print::ReportJob& job, dbf::WorkArea& area, std::optional<std::uint32_t> onlyRecord) override
+    {
+        if (job.target == print::ReportTarget::Pdf)
+            pdf_.render(job, area, onlyRecord);
+    }
+
+private:
+    print::QtReportEngine pdf_;
 };
 
 // No screen opens without a window.
@@ -106,6 +118,15 @@ int runScriptMode(int argc, char** argv)
     return runScript(station, options.value(scriptOption).toStdString());
 }
 
+int runScriptOffscreen(int& argc, char** argv, const std::filesystem::path& station,
+                       const std::filesystem::path& script)
+{
+    // A report step's PDF is drawn with fonts, on no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    return runScript(station, script);
+}
+
 int runScript(const std::filesystem::path& station, const std::filesystem::path& script)
 {
     std::ifstream in(script, std::ios::binary);
@@ -134,7 +155,7 @@ int runScript(const std::filesystem::path& station, const std::filesystem::path&
         os::SystemClock clock;
         ErrorOutputDialogs dialogs;
         const std::unique_ptr<print::RawPort> port = print::rawPortFromStationIni(stationIni, station);
-        NoReportEngine reports;
+        PdfOnlyReportEngine reports(paths);
         core::Session session(std::move(paths), {dialogs, clock, mapper, *port, reports});
         NoWindow window;
         NoScreens screens;

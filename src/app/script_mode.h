@@ -17,5 +17,9 @@ bool asksForScript(int argc, char** argv);
 // (unreadable, a bad line, or a station that is not the shipping office's).
 int runScriptMode(int argc, char** argv);
 int runScript(const std::filesystem::path& station, const std::filesystem::path& script);
+// runScript() under a window-system application on the offscreen platform, which a report
+// step's PDF needs.
+int runScriptOffscreen(int& argc, char** argv, const std::filesystem::path& station,
+                       const std::filesystem::path& script);
 
 } // namespace app

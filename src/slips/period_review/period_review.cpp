@@ -108,6 +108,13 @@ bool PeriodReview::reload()
     return false;
 }
 
+bool PeriodReview::loadBoxes(const std::array<std::string, 6>& boxes)
+{
+    boxes_ = boxes;
+    notify(PeriodReviewChange::DateBoxes);
+    return reload();
+}
+
 void PeriodReview::setRangeVariables(const PeriodRange& range)
 {
     core::Globals& g = session_.g;

@@ -55,6 +55,9 @@ public:
     // Loads the range of the six boxes as leaving an end box does. False when the boxes were
     // refused (the message shown, nothing loaded) or the load failed.
     bool reload();
+    // The six boxes take `boxes` (in the order of Box) at once and their range is loaded as
+    // reload() does.
+    bool loadBoxes(const std::array<std::string, 6>& boxes);
     // The range last loaded.
     const PeriodRange& range() const { return range_; }
     const PeriodTotals& totals() const { return totals_; }

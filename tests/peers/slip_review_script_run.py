@@ -1,0 +1,157 @@
+"""The period review and the daily report through the script mode end to end, on the office
+station of a sample installation with 34 days of slips (across a month end): `review FROM TO` prints the range's
+totals as dbfread sums them from the day files; `report 1 FILE.pdf` prints the by-customer grid
+(its groups and volumes), the total line and the six boxes, and writes a PDF that pdftotext reads
+the heading from; refused ranges and kind 2 end the run with 1 and a Korean message.
+
+usage: slip_review_script_run.py MAKE_SAMPLE REMICON SCRATCH
+"""
+import datetime
+import decimal
+import os
+import shutil
+import subprocess
+import sys
+
+import dbfread
+
+from peerlib import Checker
+
+checker = Checker("slip_review_script_run")
+D = decimal.Decimal
+
+
+def check(condition, message):
+    if not condition:
+        checker.fail("script", message)
+
+
+make_sample, remicon, scratch = sys.argv[1:4]
+shutil.rmtree(scratch, ignore_errors=True)
+os.makedirs(scratch)
+sample = os.path.join(scratch, "sample")
+subprocess.run([make_sample, sample, "--days", "33", "--loads", "12", "--today"], check=True,
+               stdout=subprocess.DEVNULL)
+
+today = datetime.date.today()
+first = today - datetime.timedelta(days=33)   # across a month end
+vonta = os.path.join(sample, "share", "VONTA")
+office = os.path.join(sample, "station")
+
+
+def dotted(day):
+    return day.strftime("%Y.%m.%d")
+
+
+def rows(path):
+    if not os.path.exists(path):
+        return []
+    return [dict(r) for r in dbfread.DBF(path, encoding="cp949", char_decode_errors="strict")]
+
+
+def day_rows(kind, day):
+    folder, prefix = {"slips": ("SODBF", "SO"), "schedule": ("YEDBF", "YE")}[kind]
+    return rows(os.path.join(vonta, folder, prefix + day.strftime("%y%m%d") + ".DBF"))
+
+
+def days(start, end):
+    while start <= end:
+        yield start
+        start += datetime.timedelta(days=1)
+
+
+def money(value):
+    return D(str(value or 0)).quantize(D("0.01"))
+
+
+def valid(s):
+    return (s["CHEK"] or 0) not in (1, 5)
+
+
+def run(script_text):
+    script = os.path.join(scratch, "review.txt")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write(script_text)
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+    env.pop("DISPLAY", None)
+    return subprocess.run([remicon, "--station", office, "--script", script], env=env,
+                          capture_output=True, text=True, timeout=180)
+
+
+def review_line(start, end):
+    entries = [e for d in days(start, end) for e in day_rows("schedule", d)]
+    planned = sum((money(e["YE"]) for e in entries), money(0))
+    shipped = sum((money(e["CH"]) for e in entries), money(0))
+    rate = (shipped / planned * 100).quantize(D("0.1"), decimal.ROUND_HALF_UP) if planned > 0 else D("0.0")
+    return "review %s %s planned %s shipped %s remaining %s rate %s" % (
+        dotted(start), dotted(end), planned, shipped, planned - shipped, rate)
+
+
+# The review over the 34 days, over one day, and over days without files.
+empty = datetime.date(2001, 2, 27), datetime.date(2001, 3, 2)
+ranges = [(first, today), (today, today), empty]
+done = run("".join("review %s %s\n" % (dotted(a), dotted(b)) for a, b in ranges))
+check(done.returncode == 0, "the reviews run: %d %r" % (done.returncode, done.stderr))
+check(done.stdout.splitlines() == [review_line(a, b) for a, b in ranges],
+      "the review lines: %r, expected %r" % (done.stdout, [review_line(a, b) for a, b in ranges]))
+check("rate 0.0" in review_line(*empty) and "planned 0.00" in review_line(*empty), "an empty range is 0")
+
+# Refused ranges: the message on the output, the run ends with 1 at the refused step.
+for words, expected in [
+        ("2026.02.30 2026.03.01", "2026.02.30 2026.03.01: "),
+        ("%s %s" % (dotted(today), dotted(first)), "%s %s: " % (dotted(today), dotted(first))),
+        ("2024.01.01 2025.01.02", "2024.01.01 2025.01.02: ")]:
+    refused = run("review %s\nreview %s %s\n" % (words, dotted(today), dotted(today)))
+    lines = refused.stdout.splitlines()
+    check(refused.returncode == 1 and len(lines) == 1 and lines[0].startswith(expected)
+          and any("\uac00" <= c <= "\ud7a3" for c in lines[0]),
+          "the range %s is refused in Korean and nothing after it runs: %d %r" % (words, refused.returncode,
+                                                                                  refused.stdout))
+bad = run("review 2026-01-01 2026.01.02\n")
+check(bad.returncode == 2 and "yyyy.mm.dd" in bad.stderr, "a date not yyyy.mm.dd is refused when read: %r" % bad.stderr)
+
+# The by-customer report of the 34 days, with its PDF.
+pdf = os.path.join(scratch, "ger_SONG.pdf")
+report = run("review %s %s\nreport 1 %s\n" % (dotted(first), dotted(today), pdf))
+check(report.returncode == 0, "the report runs: %d %r" % (report.returncode, report.stderr))
+lines = report.stdout.splitlines()
+check(len(lines) >= 4 and lines[0] == review_line(first, today), "the review line first: %r" % lines[:1])
+grid = [line.split("\t") for line in lines[1:]]
+header, body = grid[0], grid[1:-2]
+check(header == ["예정", "코드", "거 래 처 명", "코드", "현 장 명", "코드", "배합명", "출하량", "차대수"],
+      "the header line: %r" % header)
+slips = [s for d in days(first, today) for s in day_rows("slips", d) if valid(s)]
+groups = {}
+for s in slips:
+    key = (s["CODE"], s["SCODE"].strip(), s["HCODE"].strip(), s["BCODE"].strip())
+    volume, count = groups.get(key, (D(0), 0))
+    groups[key] = (volume + money(s["LUBE"]), count + 1)
+shown = {}
+for row in body:
+    check(len(row) == len(header), "a row of every column: %r" % row)
+    if len(row) == len(header):
+        shown[(int(row[0]), row[1], row[3], row[5])] = (D(row[7]), int(row[8]))
+check(len(body) == len(groups) and shown == groups, "the groups: %r, expected %r" % (shown, groups))
+check(grid[-2] == ["total"] + [""] * len(header), "kind 1 shows no totals under its grid: %r" % grid[-2])
+
+period = sum((money(s["LUBE"]) for s in slips), money(0))
+government = sum((money(s["LUBE"]) for s in slips if s["SCODE"].strip().startswith("2")), money(0))
+month = [s for d in days(today.replace(day=1), today) for s in day_rows("slips", d) if valid(s)]
+month_gov = sum((money(s["LUBE"]) for s in month if s["SCODE"].strip().startswith("2")), money(0))
+month_all = sum((money(s["LUBE"]) for s in month), money(0))
+expected_boxes = ["boxes"] + ["{:,.2f}".format(v) for v in (period, period - government, government, month_all,
+                                                              month_all - month_gov, month_gov)]
+check(grid[-1] == expected_boxes, "the boxes: %r, expected %r" % (grid[-1], expected_boxes))
+check(os.path.isfile(pdf), "the PDF is written")
+if os.path.isfile(pdf):
+    text = subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], capture_output=True, text=True).stdout
+    # pdftotext guesses the gaps between words
+    check("거래처별출하일보" in text.replace(" ", "").replace("\x01", ""), "pdftotext reads the heading: %r" % text[:300])
+
+# Kind 2 is none: refused with a Korean message, the run ends with 1.
+two = run("report 2\n")
+check(two.returncode == 1 and "2번 일보는 없습니다" in two.stdout, "kind 2 refused: %d %r" % (two.returncode, two.stdout))
+bad = run("report 1 out.txt\n")
+check(bad.returncode == 2 and ".pdf" in bad.stderr, "a file not .pdf is refused when read: %r" % bad.stderr)
+
+checker.finish()
