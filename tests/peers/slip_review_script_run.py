@@ -148,6 +148,29 @@ if os.path.isfile(pdf):
     # pdftotext guesses the gaps between words
     check("거래처별출하일보" in text.replace(" ", "").replace("\x01", ""), "pdftotext reads the heading: %r" % text[:300])
 
+# The other kinds of the same range: kind 5's column sums under its grid equal dbfread's count
+# of the period's valid slips with a volume; kind 3's count total is the period's valid slips;
+# kind 8 prints every field of its rows; each writes its layout's PDF.
+for kind, heading in ((3, "인수증별출하일보"), (5, "차량별출하일보"), (8, "차량일자별출하")):
+    kind_pdf = os.path.join(scratch, "kind%d.pdf" % kind)
+    out = run("review %s %s\nreport %d %s\n" % (dotted(first), dotted(today), kind, kind_pdf))
+    check(out.returncode == 0, "kind %d runs: %d %r" % (kind, out.returncode, out.stderr))
+    grid = [line.split("\t") for line in out.stdout.splitlines()[1:]]
+    if kind == 3:
+        check(grid[0][-1] == "매수" and grid[-2][-1] == str(len(slips)),
+              "kind 3's count total: %r, expected %d" % (grid[-2], len(slips)))
+    if kind == 5:
+        trips = len([s for s in slips if money(s["LUBE"]) != 0])
+        check(grid[0][3] == "회전수" and grid[-2][4] == str(trips),
+              "kind 5's trips under the grid: %r, expected %d" % (grid[-2], trips))
+    if kind == 8:
+        check(grid[0][:3] == ["CNO", "NAME", "일1"] and grid[0][-1] == "합", "kind 8's fields: %r" % grid[0][:4])
+    if os.path.isfile(kind_pdf):
+        text = subprocess.run(["pdftotext", "-enc", "UTF-8", kind_pdf, "-"], capture_output=True, text=True).stdout
+        check(heading in text.replace(" ", "").replace("\x01", ""), "kind %d's PDF: %r" % (kind, text[:200]))
+    else:
+        check(False, "kind %d's PDF is written" % kind)
+
 # Kind 2 is none: refused with a Korean message, the run ends with 1.
 two = run("report 2\n")
 check(two.returncode == 1 and "2번 일보는 없습니다" in two.stdout, "kind 2 refused: %d %r" % (two.returncode, two.stdout))

@@ -109,7 +109,7 @@ void DailyReport::buildMonth()
         session_.areas.close(kMonthSlips.number);
         return;
     }
-    auto month = monthSlips(session_, period_->end);
+    auto month = monthSlips(session_, *period_);
     totals_ = reportTotals(session_, *month, *period_);
     session_.areas.open(kMonthSlips.number, std::move(month), kMonthSlipsAlias);
     g.LUBE_TOTAL = totals_.LUBE_TOTAL;
@@ -123,7 +123,7 @@ const dbf::WorkArea& DailyReport::monthArea()
     if (!area || area->alias() != kMonthSlipsAlias) {
         if (!period_)
             throw std::runtime_error("일보 기간이 올바르지 않아 월 누계 송장이 없습니다.");
-        session_.areas.open(kMonthSlips.number, monthSlips(session_, period_->end), kMonthSlipsAlias);
+        session_.areas.open(kMonthSlips.number, monthSlips(session_, *period_), kMonthSlipsAlias);
     }
     return session_.areas.at(kMonthSlips.number);
 }

@@ -73,40 +73,36 @@ ReportPeriod reportPeriod(const std::string& startDate, const std::string& endDa
     return period;
 }
 
-std::unique_ptr<dbf::MemTable> monthSlips(const core::Session& session, const text::Date& end)
+std::unique_ptr<dbf::MemTable> monthSlips(const core::Session& session, const ReportPeriod& period)
 {
     auto month = std::make_unique<dbf::MemTable>(core::slipLayout(), "O_SONGJANG");
-    for (int day = 1; day <= end.day(); ++day)
-        forEachSlipOf(session, text::Date(end.year(), end.month(), day),
-                      [&month](const dbf::Record& slip) { month->append(slip); });
+    const text::Date firstOfMonth(period.end.year(), period.end.month(), 1);
+    for (text::Date day = std::min(period.start, firstOfMonth); day <= period.end; day = day.addDays(1))
+        forEachSlipOf(session, day, [&month](const dbf::Record& slip) { month->append(slip); });
     return month;
 }
 
 ReportTotals reportTotals(const core::Session& session, const dbf::MemTable& month, const ReportPeriod& period)
 {
+    (void)session;
     ReportTotals totals;
     const SlipFields f(*month.structure());
+    const text::Date firstOfMonth(period.end.year(), period.end.month(), 1);
     dbf::forEachRecord(month, true, [&](std::uint32_t, const dbf::Record& slip) {
         if (!f.valid(slip))
             return;
         const text::Decimal lube = slip.number(f.lube);
-        ++totals.TCAR;
-        if (slip.text(f.scode).starts_with('2'))
-            totals.TMG2 += lube;
-        else
-            totals.TMG1 += lube;
         const text::Date day = slip.date(f.date);
+        if (day >= firstOfMonth && day <= period.end) {
+            ++totals.TCAR;
+            if (slip.text(f.scode).starts_with('2'))
+                totals.TMG2 += lube;
+            else
+                totals.TMG1 += lube;
+        }
         if (day >= period.start && day <= period.end)
             addToPeriod(totals, f, slip);
     });
-    const text::Date firstOfMonth(period.end.year(), period.end.month(), 1);
-    for (text::Date day = period.start; day < firstOfMonth; day = day.addDays(1))
-        forEachSlipOf(session, day, [&](const dbf::Record& slip) {
-            const SlipFields own(slip.structure());
-            const text::Date dated = slip.date(own.date);
-            if (own.valid(slip) && dated >= period.start && dated <= period.end)
-                addToPeriod(totals, own, slip);
-        });
     return totals;
 }
 

@@ -33,9 +33,10 @@ struct ReportTotals {
 };
 
 // The slip files SOyymmdd.DBF of the share's PATH_SODBF for days 1 to the end day of the end
-// day's month, appended in day order into one in-memory table in the slip layout named
-// O_SONGJANG; a missing day file is passed over. Delete-marked records are not copied.
-std::unique_ptr<dbf::MemTable> monthSlips(const core::Session& session, const text::Date& end);
+// day's month, and every earlier day of the period, appended in day order into one in-memory
+// table in the slip layout named O_SONGJANG; a missing day file is passed over. Delete-marked
+// records are not copied. The kinds count their month from the end month's first day.
+std::unique_ptr<dbf::MemTable> monthSlips(const core::Session& session, const ReportPeriod& period);
 
 // The totals over `month` (the table above). The period's days before the month (a period
 // that begins in an earlier month) are read from their day files, so that the period's

@@ -6,6 +6,7 @@
 #include "platform/text/cp949.h"
 #include "platform/text/number_format.h"
 #include "slips/daily_report/daily_report.h"
+#include "slips/report_kinds/kind_columns.h"
 
 #include <charconv>
 #include <ostream>
@@ -14,10 +15,6 @@ namespace slips {
 namespace {
 
 constexpr const char* kUsage = "report 일보종류 [화일.pdf]";
-// Kind 3's count total stands under its last column; kind 5 sums its columns 3 to 11.
-constexpr int kCountKind = 3;
-constexpr int kTruckKind = 5;
-constexpr int kTruckSumsFirst = 3, kTruckSumsLast = 11;
 
 std::optional<int> kindNumberIn(const std::string& word)
 {
@@ -62,30 +59,17 @@ void writeLine(std::ostream& out, const std::vector<std::string>& cells)
     out << '\n';
 }
 
-// The cells under the grid: kind 3's count total, kind 5's column sums.
-std::vector<std::string> totalCells(const core::Session& session, const DailyReport& report,
-                                    const std::vector<ShownColumn>& columns)
+// The cells under the grid: kind 3's count total, kind 5's column sums, as the screen shows them.
+std::vector<std::string> totalCells(const DailyReport& report, const std::vector<ShownColumn>& columns)
 {
     std::vector<std::string> cells(columns.size());
-    const ReportKind* kind = report.shownKind();
-    if (!kind || columns.empty())
+    if (columns.empty())
         return cells;
-    if (kind->number == kCountKind)
-        cells.back() = numberInMask(session.g.CNT1_TOTAL, "9999");
-    const dbf::WorkArea* rows = report.rows();
-    if (kind->number != kTruckKind || !rows)
-        return cells;
-    const dbf::Structure& structure = rows->structure();
-    for (int c = kTruckSumsFirst; c <= kTruckSumsLast && c <= static_cast<int>(columns.size()); ++c) {
-        const ShownColumn& column = columns[static_cast<std::size_t>(c - 1)];
-        const int field = structure.require(column.field);
-        text::Decimal sum;
-        dbf::forEachRecord(rows->source(), false,
-                           [&](std::uint32_t, const dbf::Record& r) { sum = sum + r.number(field); });
-        cells[static_cast<std::size_t>(c - 1)] = column.mask.empty()
-            ? sum.withScale(structure.field(field).decimals).toString()
-            : numberInMask(sum, column.mask);
-    }
+    if (const std::string count = report.countTotalText(); !count.empty())
+        cells.back() = text::trim(count);
+    const std::vector<std::string> sums = report.truckTotalsTexts();
+    for (std::size_t i = 0; i < sums.size() && kTruckTotalsFirstColumn - 1 + i < cells.size(); ++i)
+        cells[kTruckTotalsFirstColumn - 1 + i] = text::trim(sums[i]);
     return cells;
 }
 
@@ -94,13 +78,13 @@ std::vector<std::string> totalCells(const core::Session& session, const DailyRep
 std::vector<ShownColumn> shownColumns(const DailyReport& report)
 {
     std::vector<ShownColumn> columns;
-    const ReportKind* kind = report.shownKind();
+    const ReportKind* kind = report.preparedKind();
     if (!kind)
         return columns;
-    for (const ReportColumn& c : kind->columns)
-        columns.push_back({text::trim(c.header), c.field, ""});
-    if (columns.empty() && report.rows()) {
-        const dbf::Structure& structure = report.rows()->structure();
+    for (const KindColumn& c : kindColumns(kind->number))
+        columns.push_back({text::trim(c.header), c.field, c.mask});
+    if (columns.empty() && report.printRows()) { // kinds 8 and 9: every field of their rows
+        const dbf::Structure& structure = report.printRows()->structure();
         for (int f = 0; f < structure.fieldCount(); ++f)
             columns.push_back({structure.field(f).name, structure.field(f).name, ""});
     }
@@ -161,8 +145,8 @@ core::ScriptVerb reportVerb()
         } closed{report};
         if (!report.open() || !report.chooseKind(number))
             return false;
-        if (!report.shownKind() || report.shownKind()->number != number) {
-            out << "일보 " << number << "번은 아직 준비되지 않았습니다.\n";
+        if (!report.preparedKind() || report.preparedKind()->number != number) {
+            out << "일보 " << number << "번을 만들지 못했습니다.\n";
             return false;
         }
         const std::vector<ShownColumn> columns = shownColumns(report);
@@ -170,17 +154,17 @@ core::ScriptVerb reportVerb()
         for (const ShownColumn& c : columns)
             cells.push_back(c.header);
         writeLine(out, cells);
-        if (const dbf::WorkArea* rows = report.rows()) {
+        if (const dbf::WorkArea* rows = report.printRows()) {
             std::vector<int> fields;
             for (const ShownColumn& c : columns)
                 fields.push_back(rows->structure().require(c.field));
-            dbf::forEachRecord(rows->source(), false, [&](std::uint32_t, const dbf::Record& r) {
+            dbf::forEachRecord(rows->source(), rows->hidesDeleted(), [&](std::uint32_t, const dbf::Record& r) {
                 for (std::size_t i = 0; i < columns.size(); ++i)
                     cells[i] = gridCellText(r, fields[i], columns[i].mask);
                 writeLine(out, cells);
             });
         }
-        cells = totalCells(session, report, columns);
+        cells = totalCells(report, columns);
         cells.insert(cells.begin(), "total");
         writeLine(out, cells);
         cells = {"boxes"};

@@ -35,6 +35,12 @@ struct SlipFields {
         return !d.isBlank() && p.start <= d && d <= p.end;
     }
     bool on(const Record& r, const text::Date& day) const { return r.date(date) == day; }
+    // Of the end day's month (the table also holds the period's days before it).
+    bool inMonthOf(const Record& r, const text::Date& end) const
+    {
+        const text::Date d = r.date(date);
+        return d.year() == end.year() && d.month() == end.month() && d <= end;
+    }
     // The blank row a work copy holds in place of no slip at all.
     bool blank(const Record& r) const { return r.number(cono).isZero() && r.date(date).isBlank(); }
 };
@@ -173,7 +179,7 @@ KindResult byTruck(const dbf::WorkArea& monthToDate, const ReportPeriod& period)
         count("총_회전수", [=](const Record& r) { return inPeriod(r) && s.status(r) != kDeleted; }),
         volume("삭제량", [=](const Record& r) { return inPeriod(r) && s.status(r) == kDeleted; }),
         count("삭제수", [=](const Record& r) { return inPeriod(r) && s.status(r) == kDeleted; }),
-        count("월_회전수", [=](const Record& r) { return s.valid(r); }),
+        count("월_회전수", [=](const Record& r) { return s.valid(r) && s.inMonthOf(r, period.end); }),
     };
     g.where = [&s](const Record& r) { return s.withVolume(r); };
     KindResult result{dbf::groupBy(monthToDate, g, "myResult"), nullptr, {}};
@@ -234,7 +240,7 @@ KindResult schedulePlan(const dbf::WorkArea& scheduleCopy)
     return result;
 }
 
-KindResult truckDays(const dbf::WorkArea& monthToDate)
+KindResult truckDays(const dbf::WorkArea& monthToDate, const text::Date& end)
 {
     const SlipFields s(monthToDate);
     Grouping g;
@@ -245,13 +251,13 @@ KindResult truckDays(const dbf::WorkArea& monthToDate)
             dayColumn(day), [s, day](const Record& r) { return s.withVolume(r) && r.date(s.date).day() == day; }, 3));
     g.sums.push_back(count(
         "합", [s](const Record& r) { return s.withVolume(r); }, 4));
-    g.where = [&s](const Record& r) { return s.valid(r); };
+    g.where = [&s, end](const Record& r) { return s.valid(r) && s.inMonthOf(r, end); };
     return {dbf::groupBy(monthToDate, g, "c_일자별"), nullptr, {}};
 }
 
-KindResult truckAttendance(const dbf::WorkArea& monthToDate)
+KindResult truckAttendance(const dbf::WorkArea& monthToDate, const text::Date& end)
 {
-    KindResult days = truckDays(monthToDate);
+    KindResult days = truckDays(monthToDate, end);
     std::vector<dbf::FieldDef> fields = {days.rows->structure()->field(0), days.rows->structure()->field(1)};
     for (int day = 1; day <= 31; ++day)
         fields.push_back(dbf::N(dayColumn(day), 1));
@@ -278,8 +284,8 @@ KindResult prepareKind(int kind, const KindSources& sources)
     case 5: return byTruck(sources.monthToDate, sources.period);
     case 6: result = customerDetail(sources.monthToDate, sources.period); break;
     case 7: return schedulePlan(sources.scheduleCopy);
-    case 8: result = truckDays(sources.monthToDate); break;
-    case 9: result = truckAttendance(sources.monthToDate); break;
+    case 8: result = truckDays(sources.monthToDate, sources.period.end); break;
+    case 9: result = truckAttendance(sources.monthToDate, sources.period.end); break;
     default: throw std::invalid_argument("보고서 종류가 아닙니다: " + std::to_string(kind));
     }
     result.totals.lubeTotal = sources.periodVolume;

@@ -48,7 +48,8 @@ struct KindResult {
 };
 
 // What the kinds read: the slip and schedule work copies (areas 13 and 16), the month-to-date
-// slip table (area 60), the period, and the period's shipped totals as the screen's opening
+// slip table (area 60: days 1 to the end day of the end day's month, and the period's days
+// before that month), the period, and the period's shipped totals as the screen's opening
 // computed them.
 struct KindSources {
     const dbf::WorkArea& slipCopy;
@@ -71,7 +72,8 @@ KindResult byMix(const dbf::WorkArea& monthToDate, const ReportPeriod& period); 
 KindResult byTruck(const dbf::WorkArea& monthToDate, const ReportPeriod& period);        // 5
 KindResult customerDetail(const dbf::WorkArea& monthToDate, const ReportPeriod& period); // 6
 KindResult schedulePlan(const dbf::WorkArea& scheduleCopy);                              // 7
-KindResult truckDays(const dbf::WorkArea& monthToDate);                                  // 8
-KindResult truckAttendance(const dbf::WorkArea& monthToDate);                            // 9
+// Kinds 8 and 9 count the days of the end day's month only.
+KindResult truckDays(const dbf::WorkArea& monthToDate, const text::Date& end);       // 8
+KindResult truckAttendance(const dbf::WorkArea& monthToDate, const text::Date& end); // 9
 
 } // namespace slips

@@ -29,17 +29,21 @@ protected:
     std::unique_ptr<DailyReport> report;
 };
 
-TEST_F(DailyReportTest, TheMonthTableHoldsEverySlipOfTheEndMonthUpToTheEndDay)
+TEST_F(DailyReportTest, TheMonthTableHoldsEverySlipOfTheEndMonthUpToTheEndDayAndThePeriodsEarlierDays)
 {
     opened();
     const dbf::WorkArea& month = session.areas.at(core::area::kMonthSlips.number);
     EXPECT_EQ(month.alias(), "o_songjang");
-    // 1 and 2 December, deleted and return-load slips included; not 29, 30 November or 3 December.
-    ASSERT_EQ(month.source().recordCount(), 7u);
-    for (std::uint32_t r = 1; r <= 7; ++r) {
+    // 30 November (in the period), 1 and 2 December, deleted and return-load slips included;
+    // not 29 November or 3 December.
+    ASSERT_EQ(month.source().recordCount(), 10u);
+    for (std::uint32_t r = 1; r <= 10; ++r) {
         const text::Date day = month.source().read(r).date("DATE");
-        EXPECT_TRUE(day == k1 || day == k2) << day.dotted();
+        EXPECT_TRUE(day == k30 || day == k1 || day == k2) << day.dotted();
     }
+    period("2026.12.01", "2026.12.02");
+    opened();
+    EXPECT_EQ(session.areas.at(core::area::kMonthSlips.number).source().recordCount(), 7u) << "the month only";
 }
 
 TEST_F(DailyReportTest, PeriodAndMonthTotalsSplitIntoPrivateAndGovernmentSupply)
@@ -288,7 +292,7 @@ TEST_F(DailyReportTest, AnotherScreenTakingAreaSixtyGetsTheMonthTableBack)
                        "SUPPAN");
     ASSERT_TRUE(report->chooseKind(1));
     EXPECT_EQ(session.areas.at(core::area::kMonthSlips.number).alias(), "o_songjang");
-    EXPECT_EQ(session.areas.at(core::area::kMonthSlips.number).source().recordCount(), 7u);
+    EXPECT_EQ(session.areas.at(core::area::kMonthSlips.number).source().recordCount(), 10u);
 }
 
 } // namespace

@@ -211,5 +211,22 @@ TEST_F(ReportKinds, TheGridsColumnsAreFieldsOfTheirKindsRows)
     EXPECT_STREQ(kindColumns(5)[2].mask, "99,999.99");
 }
 
+// A period from the month before: its days there count in the period's columns, not in the
+// month's (kind 5's 월_회전수, kinds 8 and 9).
+TEST_F(ReportKinds, APeriodFromTheMonthBeforeCountsItsDaysThereOnlyInThePeriod)
+{
+    dbf::Record slip = slipRecord(monthToDate->source().structure(), kMonth[1]);
+    slip.setDate("DATE", Date(2026, 11, 30));
+    monthToDate->source().append(slip);
+    KindSources from = sources();
+    from.period = {Date(2026, 11, 30), Date(2026, 12, 20)};
+
+    EXPECT_EQ(prepareKind(3, from).totals.cnt1Total, Decimal(9)); // the 5th and the 30th too
+    const KindResult byTruck = prepareKind(5, from);
+    EXPECT_EQ(rowsOf(*byTruck.rows, {"CNO", "NAME", "회전수", "월_회전수"}).front(), "0101|김기사|4|3");
+    const KindResult perDay = prepareKind(8, from);
+    EXPECT_EQ(rowsOf(*perDay.rows, {"CNO", "일30", "합"}).front(), "0101|0|4");
+}
+
 } // namespace
 } // namespace slips
