@@ -1,5 +1,6 @@
 #include "plant/past_day/views/column_grid.h"
 
+#include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"
 
 #include <QWidget>
@@ -12,14 +13,8 @@ ui::RecordGrid* columnGrid(const std::vector<GridColumn>& columns, const ColumnG
     std::vector<ui::Column> out;
     if (options.deleteMarks)
         out.push_back(ui::deleteMarkColumn());
-    if (options.recordNumbers) {
-        ui::Column number;
-        number.caption = "번호";
-        number.field = "NO";
-        number.width = 44;
-        number.align = ui::Align::Right;
-        out.push_back(number);
-    }
+    if (options.recordNumbers)
+        out.push_back(ui::readOnlyColumn("번호", "NO", 44, "", ui::Align::Right));
     const int leading = static_cast<int>(out.size());
     for (const GridColumn& c : columns) {
         ui::Column column;
