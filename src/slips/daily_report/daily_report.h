@@ -118,8 +118,8 @@ private:
     std::optional<ReportPeriod> period_;
     ReportTotals totals_;
     std::string LCYY;
-    const ReportKind* shown_ = nullptr;    // the kind in the grid
-    const ReportKind* prepared_ = nullptr; // the kind the print step prints
+    const ReportKind* shown_ = nullptr;        // the kind in the grid
+    const ReportKind* prepared_ = nullptr;     // the kind the print step prints
     std::unique_ptr<dbf::WorkArea> result_;    // myResult (kinds 1, 3-6)
     std::unique_ptr<dbf::WorkArea> truckDays_; // c_일자별 or c_출결 (kinds 8, 9)
     const dbf::WorkArea* shownRows_ = nullptr;

@@ -12,9 +12,7 @@ const core::ScriptVerbs& scriptVerbs()
 {
     static const core::ScriptVerbs verbs = {
         slipActionVerb(), // slip CONO delete|restore|reissue|swap|mark
-        returnLoadVerb(),
-        returnedVolumeVerb(),
-        mortarAddOnVerb(),
+        returnLoadVerb(), returnedVolumeVerb(), mortarAddOnVerb(),
         reviewVerb(), // review FROM TO
         reportVerb(), // report KIND [FILE.pdf]
     };

@@ -164,7 +164,8 @@ TEST(GroupBy, TakesFieldsOfTheFirstRecordAndSumsOrCountsOnlyTheRecordsASumAsksFo
         int lastUnit;
         const char* valid;
         int validCount, all;
-    } expected[] = {{"가건설", "0101", 1, "5.5", 1, 2}, {"나건설", "0102", 2, "6.0", 1, 2}, {"다건설", "0101", 1, "2.5", 1, 1}};
+    } expected[] = {
+        {"가건설", "0101", 1, "5.5", 1, 2}, {"나건설", "0102", 2, "6.0", 1, 2}, {"다건설", "0101", 1, "2.5", 1, 1}};
     for (std::uint32_t i = 1; i <= 3; ++i) {
         const Record r = result->read(i);
         const auto& e = expected[i - 1];

@@ -96,7 +96,7 @@ TEST(LayoutParser, ReadsTheSampleSlipLayouts)
     int slips = 0;
     for (const auto& [name, json] : sample::sampleLayouts()) {
         if (!name.starts_with("SONG"))
-            continue;   // a daily report, read with the program's value names in its own tests
+            continue; // a daily report, read with the program's value names in its own tests
         ++slips;
         SCOPED_TRACE(std::string(name));
         const Layout layout = parseLayout(json, name, kValueNames);

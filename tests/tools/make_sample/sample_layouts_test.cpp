@@ -36,11 +36,11 @@ TEST(SampleLayouts, EveryStationGetsTheSlipAndDailyReportLayoutsAsKeptInTheRepos
         EXPECT_EQ(readFile(entry.path()), readFile(kept / name)) << name;
     }
     // The slips' layouts and the daily reports'.
-    EXPECT_EQ(installed,
-              (std::set<std::string>{"SONG10.json", "SONG11.json", "SONG20.json", "SONG21.json", "SONG30.json",
-                                     "SONG31.json", "ger_SONG.json", "INSU_SONG.json", "TYPE_SONG.json",
-                                     "CAR_SONG.json", "SANGSE_SONG.json", "yejung.json", "c_일자일보.json",
-                                     "c_출결.json"}));
+    EXPECT_EQ(
+        installed,
+        (std::set<std::string>{"SONG10.json", "SONG11.json", "SONG20.json", "SONG21.json", "SONG30.json", "SONG31.json",
+                               "ger_SONG.json", "INSU_SONG.json", "TYPE_SONG.json", "CAR_SONG.json", "SANGSE_SONG.json",
+                               "yejung.json", "c_일자일보.json", "c_출결.json"}));
 }
 
 } // namespace

@@ -156,7 +156,7 @@ bool MortarAddOnDialogView::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn)
-        dialog_->activated();   // the dialog has the focus whichever of its controls has it
+        dialog_->activated(); // the dialog has the focus whichever of its controls has it
     if (watched == volume_) {
         if (type == QEvent::FocusIn)
             dialog_->focusVolume();

@@ -12,15 +12,15 @@ namespace slips {
 
 void declareScreens(core::ScreenCatalogue& catalogue)
 {
-    catalogue.declare(slipCorrectionScreen());      // sujung
-    catalogue.declare(slipEntryScreen());           // mave_song
-    catalogue.declare(returnLoadDialogScreen());    // hoycar
+    catalogue.declare(slipCorrectionScreen());       // sujung
+    catalogue.declare(slipEntryScreen());            // mave_song
+    catalogue.declare(returnLoadDialogScreen());     // hoycar
     catalogue.declare(returnedVolumeDialogScreen()); // hoy
-    catalogue.declare(mortarAddOnDialogScreen());   // mol
-    catalogue.declare(periodReviewScreen());        // o_mave
-    catalogue.declare(slipPeriodReviewScreen());    // o_chul
-    catalogue.declare(dailyReportScreen());         // rview
-    catalogue.declare(signOffDialogScreen());       // gul
+    catalogue.declare(mortarAddOnDialogScreen());    // mol
+    catalogue.declare(periodReviewScreen());         // o_mave
+    catalogue.declare(slipPeriodReviewScreen());     // o_chul
+    catalogue.declare(dailyReportScreen());          // rview
+    catalogue.declare(signOffDialogScreen());        // gul
 }
 
 } // namespace slips
