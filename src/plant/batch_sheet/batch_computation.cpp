@@ -2,6 +2,8 @@
 
 #include "plant/day_list/day_slips.h"
 #include "plant/unit/plant_tables.h"
+#include "plant/unit/plant_unit.h"
+#include "platform/text/bytes.h"
 
 #include <cstddef>
 #include <string_view>
@@ -194,6 +196,28 @@ LoadBatches computeTargets(const LoadRow& row, const MixDesignFields& mix, const
 
 } // namespace
 
+std::optional<MixKey> mixKey(const std::string& bcode)
+{
+    const std::string code = trimmed(bcode);
+    if (code.empty() || !isSeries(code.substr(0, 1)))
+        return std::nullopt;
+    const std::string_view last = std::string_view(bcode).substr(bcode.size() > 4 ? bcode.size() - 4 : 0);
+    return MixKey{code.substr(0, 1), numericValue(last)};
+}
+
+std::string mixTypeText(const std::string& series, const std::string& gmax, const Decimal& hcgd, const Decimal& slmp)
+{
+    std::string strength;
+    if (numericValue(series) == 0) {
+        strength = text::padLeft(hcgd.withScale(1).toString(), 4);
+    } else {
+        const long whole = hcgd.toInt();
+        strength = (whole < 10 && whole >= 0 ? "0" : "") + std::to_string(whole) + (whole == 13 ? ".5" : ".0");
+    }
+    const long slump = slmp.rounded(0).toInt() % 100;
+    return gmax + "-" + strength + "-" + (slump < 10 ? "0" : "") + std::to_string(slump);
+}
+
 Decimal batchWeight(const Decimal& target, const Decimal& size, const Decimal& unit, int decimals)
 {
     const Decimal v = (target * size).rounded(decimals);
@@ -231,8 +255,11 @@ LoadResult computeLoad(const LoadRow& row, const std::optional<MixDesignFields>&
         return refused(row, "출하 시간이 없습니다");
     if (row.lube.isZero())
         return refused(row, "출하량(m3)이 없습니다");
+    const std::optional<MixKey> key = mixKey(row.bcode);
+    if (!key)
+        return refused(row, "배합코드가 배합 계열 숫자(0-9)로 시작하지 않습니다");
     if (!mix)
-        return refused(row, "배합 " + trimmed(row.bcode) + " 이(가) 배합표에 없습니다");
+        return refused(row, key->series + "-" + text::padLeft(std::to_string(key->number), 5) + " 번 배합이 없습니다");
     const BatchSplitRow* split = nullptr;
     for (const BatchSplitRow& candidate : settings.batchRows)
         if (candidate.volume == row.lube) {
@@ -240,7 +267,7 @@ LoadResult computeLoad(const LoadRow& row, const std::optional<MixDesignFields>&
             break;
         }
     if (!split)
-        return refused(row, row.lube.withScale(2).toString() + " M3 벳치루베가 없습니다");
+        return refused(row, text::padLeft(row.lube.withScale(2).toString(), 5) + "M3  벳치루베가 없습니다");
 
     try {
         LoadBatches load = computeTargets(row, *mix, settings);

@@ -83,6 +83,21 @@ struct LoadResult {
 // when the load's series has no record with its mix number.
 using MixDesignFields = std::vector<text::Decimal>;
 
+// The load's mix: the series is the first character of the trimmed BCODE, the number the
+// integer value of its last four characters ("2-  31": series "2", number 31). Nothing when
+// BCODE does not begin with a series digit.
+struct MixKey {
+    std::string series;
+    long number = 0;
+};
+std::optional<MixKey> mixKey(const std::string& bcode);
+
+// The mix-type text GMAX-strength-slump: series 0 gives HCGD with one decimal in four places
+// ("25-24.0-15", "25- 9.0-15"), series 1-9 HCGD in two digits with ".5" when it is 13 and
+// ".0" otherwise ("25-13.5-15", "25-09.0-15"); the slump rounded, its last two digits.
+std::string mixTypeText(const std::string& series, const std::string& gmax, const text::Decimal& hcgd,
+                        const text::Decimal& slmp);
+
 // The batches of `row` with its mix-design record; on success `clock` holds the load's last
 // batch time, on refusal it is left as it was.
 LoadResult computeLoad(const LoadRow& row, const std::optional<MixDesignFields>& mix, const UnitSettings& settings,

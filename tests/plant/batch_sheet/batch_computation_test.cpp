@@ -57,7 +57,7 @@ LoadRow load()
     LoadRow row;
     row.time = "0800";
     row.sno = "000123";
-    row.bcode = "1-0024";
+    row.bcode = "1-  24";
     row.lube = d("6.00");
     row.moistureGravel = {d("1.0"), d("0"), d("0"), d("0")};
     row.moistureSand = {d("4.0"), d("3.5"), d("0")};
@@ -254,10 +254,37 @@ TEST(BatchComputationTest, BatchTimesFortySevenSecondsApart)
     EXPECT_EQ(run.previous, 28894);
 }
 
+TEST(BatchComputationTest, MixKeyAndMixType)
+{
+    const struct {
+        const char* bcode;
+        std::optional<MixKey> key;
+    } keys[] = {{"2-  31", MixKey{"2", 31}}, {" 0-1024", MixKey{"0", 1024}}, {"9-   7", MixKey{"9", 7}},
+                {"", std::nullopt},          {"A-  31", std::nullopt},       {"-  31", std::nullopt}};
+    for (const auto& c : keys) {
+        const std::optional<MixKey> key = mixKey(c.bcode);
+        ASSERT_EQ(key.has_value(), c.key.has_value()) << c.bcode;
+        if (key) {
+            EXPECT_EQ(key->series, c.key->series) << c.bcode;
+            EXPECT_EQ(key->number, c.key->number) << c.bcode;
+        }
+    }
+    const struct {
+        const char *series, *hcgd, *slmp, *text;
+    } types[] = {
+        {"0", "24", "15", "25-24.0-15"},  {"0", "9", "8", "25- 9.0-08"},   {"0", "13", "15", "25-13.0-15"},
+        {"1", "24", "15", "25-24.0-15"},  {"1", "13", "15", "25-13.5-15"}, {"3", "9", "15", "25-09.0-15"},
+        {"1", "24", "7.5", "25-24.0-08"}, // the slump rounded half away from zero
+    };
+    for (const auto& c : types)
+        EXPECT_EQ(mixTypeText(c.series, "25", d(c.hcgd), d(c.slmp)), c.text) << c.series << " " << c.hcgd;
+}
+
 TEST(BatchComputationTest, RefusedLoadsAreNamedAndLeaveTheClock)
 {
     const auto noTime = [](LoadRow& r, MixDesignFields&, UnitSettings&) { r.time = "    "; };
     const auto noVolume = [](LoadRow& r, MixDesignFields&, UnitSettings&) { r.lube = d("0"); };
+    const auto noSeries = [](LoadRow& r, MixDesignFields&, UnitSettings&) { r.bcode = "A-  24"; };
     const auto noBatchRow = [](LoadRow& r, MixDesignFields&, UnitSettings&) { r.lube = d("5.49"); };
     const auto fullBin = [](LoadRow& r, MixDesignFields&, UnitSettings&) {
         r.gravelInSandSize[0] = {d("60"), d("40"), d("0")}; // every kg of G1 is sand size
@@ -284,8 +311,9 @@ TEST(BatchComputationTest, RefusedLoadsAreNamedAndLeaveTheClock)
     } cases[] = {
         {"출하 시간이 없습니다", noTime, true},
         {"출하량(m3)이 없습니다", noVolume, true},
-        {"배합 1-0024 이(가) 배합표에 없습니다", nullptr, false},
-        {"5.49 M3 벳치루베가 없습니다", noBatchRow, true},
+        {"1-   24 번 배합이 없습니다", nullptr, false},
+        {"배합 계열 숫자(0-9)로 시작하지 않습니다", noSeries, true},
+        {" 5.49M3  벳치루베가 없습니다", noBatchRow, true},
         {"G1 골재의 입도 계산이 0 으로 나누게 됩니다", fullBin, true},
         {"S1 표면수율이 100% 라", wetSand, true},
         {"PP.lq1 + PP.lq2 가 0", noSplit, true},
