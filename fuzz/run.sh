@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang in fuzz-build/ and runs it: the table files (dbf_fuzz, the
 # default), the report layouts (FUZZ_TARGET=layout_fuzz), config.lis (FUZZ_TARGET=config_fuzz)
-# or station.ini (FUZZ_TARGET=station_ini_fuzz).
+# station.ini (FUZZ_TARGET=station_ini_fuzz) or the panel day file (FUZZ_TARGET=panel_day_fuzz).
 # Usage: fuzz/run.sh [SECONDS]   (default 300; FUZZ_JOBS=N runs N processes in parallel)
 # New inputs go to fuzz-build/corpus (seeded from fuzz/corpus; the others: fuzz-build/<kind>_corpus
 # from fuzz/<kind>_corpus, e.g. layout_corpus), findings to fuzz-build/findings.
@@ -20,6 +20,7 @@ case "$target" in
     layout_fuzz) corpus=layout_corpus; max_len=65536 ;;
     config_fuzz) corpus=config_corpus; max_len=256 ;;
     station_ini_fuzz) corpus=station_ini_corpus; max_len=4096 ;;
+    panel_day_fuzz) corpus=panel_day_corpus; max_len=4096 ;;
 esac
 cmake --build "$build" --target "$target"
 

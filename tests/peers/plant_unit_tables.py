@@ -27,6 +27,7 @@ for unit in ("1", "2"):
     for name in ("PP", "SUPPAN", "ETC", "RAND", "BATCH", "REV", "HAB", "DAYHAB", "MONHAB"):
         tables.append(os.path.join(folder, "SDBF", name + ".DBF"))
     tables.append(os.path.join(folder, "DATA", "SUP_SONG.DBF"))
+    tables.append(os.path.join(folder, "pdata", "dS000000.DBF"))
 for series in ("1", "2"):
     tables.append(os.path.join(sample, "c", "RIRA", "MDBF", "MDESIGN" + series + ".DBF"))
 

@@ -37,7 +37,8 @@ import sys
 #   The phone book uses only the platform.
 # - app wires everything; tools make samples and dumps from the layouts of core and the phone
 #   book, and lay out the tables each subsystem (core, slips, plant) describes; the fuzz
-#   targets reach the platform's parsers and core's reading of config.lis; bench and the tests
+#   targets reach the platform's parsers, core's reading of config.lis and the plant's reading
+#   of the panel day file with the table layout it fills; bench and the tests
 #   reach anything.
 PLATFORM = ["src/platform"]
 CORE_BASE = ["src/core/session", "src/core/records"]
@@ -71,7 +72,7 @@ LAYERS = {
     "src/app": ["src"],
     "tools": ["src/core", "src/slips", "src/plant", "src/phonebook", "src/platform"],
     "bench": ["src", "tools/make_sample"],
-    "fuzz": ["src/core/session", "src/core/startup"] + PLATFORM,
+    "fuzz": ["src/core/session", "src/core/startup", "src/plant/panel_import", "src/plant/unit"] + PLATFORM,
     "tests": ["src", "tools/make_sample", "tools/dbftool"],
 }
 

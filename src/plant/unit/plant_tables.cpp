@@ -123,13 +123,25 @@ std::vector<dbf::FieldDef> mixDesignLayout()
             N("GOL2", 4),    N("GOL3", 4),       N("GOL4", 4)};
 }
 
+std::vector<dbf::FieldDef> panelDayLayout()
+{
+    std::vector<dbf::FieldDef> fields = {C("BNO", 4), C("CNO", 4), C("TYPE", 9), C("SNO", 4), C("M3", 5), C("TIME", 4)};
+    for (const char* name : {"S1", "S2", "S3", "G1", "G2", "C1", "C2", "C3", "W1", "W2", "AD1", "AD2", "AD3", "AD4"})
+        fields.push_back(C(name, 6));
+    for (const char* name :
+         {"PS1", "PS2", "PS3", "PG1", "PG2", "S1G1", "S1G2", "S2G1", "S2G2", "G1S1", "G1S2", "G2S1", "G2S2"})
+        fields.push_back(C(name, 5));
+    return fields;
+}
+
 namespace {
 
 using enum core::TableHome;
 using enum core::NewContent;
 using dbf::HeaderType;
 
-std::vector<core::InstallationTable> unitTables(bool withSettings, std::string_view sdbf[], std::string_view data)
+std::vector<core::InstallationTable> unitTables(bool withSettings, std::string_view sdbf[], std::string_view data,
+                                                std::string_view panel)
 {
     std::vector<core::InstallationTable> tables;
     if (withSettings)
@@ -143,6 +155,7 @@ std::vector<core::InstallationTable> unitTables(bool withSettings, std::string_v
     tables.push_back({Station, sdbf[7], dayHabLayout, HeaderType::Plain, Empty});
     tables.push_back({Station, sdbf[8], monHabLayout, HeaderType::Plain, Empty});
     tables.push_back({Station, data, daySlipLayout, HeaderType::Plain, Empty});
+    tables.push_back({Station, panel, panelDayLayout, HeaderType::Plain, Empty});
     return tables;
 }
 
@@ -161,8 +174,9 @@ const std::vector<core::InstallationTable>& tables()
                                        "SUPER2/SDBF/RAND.DBF", "SUPER2/SDBF/BATCH.DBF",  "SUPER2/SDBF/REV.DBF",
                                        "SUPER2/SDBF/HAB.DBF",  "SUPER2/SDBF/DAYHAB.DBF", "SUPER2/SDBF/MONHAB.DBF"};
     static const std::vector<core::InstallationTable> all = [] {
-        std::vector<core::InstallationTable> t = unitTables(false, unit1, "SUPER1/DATA/SUP_SONG.DBF");
-        const auto second = unitTables(true, unit2, "SUPER2/DATA/SUP_SONG.DBF");
+        std::vector<core::InstallationTable> t =
+            unitTables(false, unit1, "SUPER1/DATA/SUP_SONG.DBF", "SUPER1/pdata/dS000000.DBF");
+        const auto second = unitTables(true, unit2, "SUPER2/DATA/SUP_SONG.DBF", "SUPER2/pdata/dS000000.DBF");
         t.insert(t.end(), second.begin(), second.end());
         return t;
     }();

@@ -29,6 +29,9 @@ std::vector<dbf::FieldDef> daySlipLayout(); // DATA\SUP_SONG, the day slip list'
 // SAND2, CEMENT, CEMENT2, WATER, WATER2, ADM, ADM1 at 9-16, GRAVEL5, SAND3, CEMENT3, ADM2, ADM3,
 // WC, SA, UTW and GOL1-4 after them.
 std::vector<dbf::FieldDef> mixDesignLayout();
+// pdata\dS000000, the panel day table's template: all text, in the order and widths of a line
+// of the batching panel's day file.
+std::vector<dbf::FieldDef> panelDayLayout();
 
 // Both units' folders and tables below the station folder (unit 1's PP is subsystem 1's).
 const core::InstallationPart& plantInstallationPart();
