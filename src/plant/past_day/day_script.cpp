@@ -13,10 +13,8 @@ namespace {
 
 std::optional<std::string> check(const std::vector<std::string>& w)
 {
-    if (w.size() != 4 || w[2] != "day")
-        return "plant 단계는 'plant 호기 day yyyy.mm.dd' 입니다.";
-    if (!PlantUnit::fromHogi(w[1]))
-        return "호기는 1 또는 2입니다: " + w[1];
+    if (w.size() != 4)
+        return "plant day 단계는 'plant 호기 day yyyy.mm.dd' 입니다.";
     const auto date = text::Date::fromDotted(w[3]);
     if (!date || date->isBlank())
         return "날짜가 올바르지 않습니다 (yyyy.mm.dd): " + w[3];
@@ -53,7 +51,7 @@ bool run(core::Session& session, ui::ScreenHost&, const std::vector<std::string>
 core::ScriptVerb plantDayVerb()
 {
     core::ScriptVerb verb;
-    verb.verb = "plant";
+    verb.verb = "day";
     verb.onShippingConsole = false;
     verb.check = check;
     verb.run = run;

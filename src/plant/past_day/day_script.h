@@ -7,6 +7,7 @@
 
 namespace plant {
 
+// A step of the "plant" verb (plant_script_verbs.cpp): its verb is the step word "day".
 core::ScriptVerb plantDayVerb();
 
 } // namespace plant
