@@ -3,6 +3,8 @@
 #include "core/screens/screen_names.h"
 #include "core/session/session.h"
 #include "core/session/work_area_map.h"
+#include "plant/old_panel_text/old_panel_text.h"
+#include "plant/panel_import/panel_import.h"
 #include "plant/settings/cell_check.h"
 #include "platform/dbf/error.h"
 #include "platform/text/bytes.h"
@@ -62,6 +64,16 @@ bool DataReading::readSlips(const std::string& typed)
     notify(ReadingChange::Totals);
     notify(ReadingChange::Rows);
     return true;
+}
+
+bool DataReading::secondChoice(const std::string& dateText, PrintoutWindows& windows)
+{
+    bool done = false;
+    step(kModule, 6, "생산 자료 읽어오기", [&] {
+        done = unit_ == PlantUnit::first() ? importPanelDay(session_, unit_, dateText, windows)
+                                           : copyOldPanelText(session_, dateText, windows);
+    });
+    return done;
 }
 
 std::optional<std::uint32_t> DataReading::addRow()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plant/past_day/past_day_reading.h"
+#include "plant/printout/printout_windows.h"
 #include "plant/settings/settings_grids.h"
 #include "platform/ui/screen.h"
 
@@ -43,6 +44,9 @@ public:
 
     // The first choice: the slips of the day `dateText` (yyyy.mm.dd) read into SUPPAN.
     bool readSlips(const std::string& dateText);
+    // The second choice for the date `dateText`: unit 1 imports the panel's day file and prints
+    // its batch list, unit 2 copies the old panel text file and prints it.
+    bool secondChoice(const std::string& dateText, PrintoutWindows& windows);
     // "자료추가": asked, then a blank row at 9999; its record number.
     std::optional<std::uint32_t> addRow();
     void sortToggled();
