@@ -21,7 +21,7 @@ inline constexpr const char* kComputedSheetNotice = "※ 계산값 출력 (계�
 struct SheetLoad {
     long batchNumber = 0;    // printed on the summary line, N(4)
     text::Date date;         // the work date
-    std::string truck;       // CNO
+    std::string truck;       // CNO as the table holds it; printed trimmed, its last four characters
     std::string mixType;     // the ten-character mix-type text
     long mixNumber = 0;
     std::array<text::Decimal, 5> moistures{}; // MOISS1, MOISS2, MOISS3, MOISG1, MOISG2
@@ -46,7 +46,8 @@ public:
 
     // The load's batches with their paging and headings, then its summary and error lines.
     void addLoad(const SheetLoad& load);
-    // A load left out of the sheet, with the Korean reason naming it, on a line of its own.
+    // A load left out of the sheet, with the Korean reason naming it, on a line of its own;
+    // paged as a batch line is.
     void addRefusedLoad(const std::string& reasonUtf8);
     // The daily report block, at the end.
     void addDailyReport(const text::Date& date, const SheetDayTotals& totals);
