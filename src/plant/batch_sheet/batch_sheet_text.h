@@ -21,7 +21,7 @@ inline constexpr const char* kComputedSheetNotice = "※ 계산값 출력 (계�
 struct SheetLoad {
     long batchNumber = 0;    // printed on the summary line, N(4)
     text::Date date;         // the work date
-    std::string truck;       // CNO
+    std::string truck;       // CNO as the table holds it; printed trimmed, its last four characters
     std::string mixType;     // the ten-character mix-type text
     long mixNumber = 0;
     std::array<text::Decimal, 5> moistures{}; // MOISS1, MOISS2, MOISS3, MOISG1, MOISG2
@@ -46,7 +46,8 @@ public:
 
     // The load's batches with their paging and headings, then its summary and error lines.
     void addLoad(const SheetLoad& load);
-    // A load left out of the sheet, with the Korean reason naming it, on a line of its own.
+    // A load left out of the sheet, with the Korean reason naming it, on a line of its own;
+    // paged as a batch line is.
     void addRefusedLoad(const std::string& reasonUtf8);
     // The daily report block, at the end.
     void addDailyReport(const text::Date& date, const SheetDayTotals& totals);
@@ -54,6 +55,12 @@ public:
     const std::string& bytes() const { return bytes_; }
 
 private:
+    // `text` and its ending, counted as `counted` lines of the page.
+    void line(const std::string& text, const char* ending, int counted);
+    // Before a batch line or a refused load: the form feed when the page is full, the heading
+    // when a page begins.
+    void pageBeforeLine();
+
     std::string bytes_;
     int linesPerPage_;
     int page_;
