@@ -284,6 +284,9 @@ LoadResult computeLoad(const LoadRow& row, const std::optional<MixDesignFields>&
                         batchWeight(load.targets[i], size, settings.roundingUnits[i], kMaterialDecimals[i]);
                 load.batches.push_back(batch);
             }
+        if (load.batches.empty())
+            throw Refusal{text::padLeft(row.lube.withScale(2).toString(), 5)
+                          + "M3  벳치루베의 벳치 크기가 모두 0 입니다"};
         BatchClock next = clock;
         const std::vector<long> times =
             batchTimes(row.time, static_cast<int>(load.batches.size()), settings.intervalSeconds, next);

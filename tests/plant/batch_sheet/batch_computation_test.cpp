@@ -304,6 +304,7 @@ TEST(BatchComputationTest, RefusedLoadsAreNamedAndLeaveTheClock)
     };
     const auto mapBeyond = [](LoadRow&, MixDesignFields&, UnitSettings& s) { s.columnMap[10] = 40; };
     const auto zeroUnit = [](LoadRow&, MixDesignFields&, UnitSettings& s) { s.roundingUnits[13] = d("0"); };
+    const auto noSizes = [](LoadRow&, MixDesignFields&, UnitSettings& s) { s.batchRows[1].sizes = {}; };
     const struct {
         const char* why;
         void (*change)(LoadRow&, MixDesignFields&, UnitSettings&);
@@ -321,6 +322,7 @@ TEST(BatchComputationTest, RefusedLoadsAreNamedAndLeaveTheClock)
         {"PP.W1W2 \"W3\"", otherMode, true},
         {"PP.cement3 = 40", mapBeyond, true},
         {"RAND.ead1 가 0 이하", zeroUnit, true},
+        {" 6.00M3  벳치루베의 벳치 크기가 모두 0", noSizes, true},
     };
     for (const auto& c : cases) {
         LoadRow row = load();
