@@ -184,8 +184,10 @@ void makeInstallation(const Options& options)
         writeFile(building / "share" / "ws1.bat", "");   // the share marker: its presence counts
         writeVonta(masters, building / "local" / "VUruzo" / "VONTA");
 
-        for (int back = options.days; back >= 1; --back)
+        for (int back = options.days; back >= 1; --back) {
             writeDay(masters, building / "share" / "VONTA", options.today.addDays(-back), options.loads);
+            writeUnit2ShareDay(building / "share", options.today.addDays(-back));
+        }
         if (options.withToday)
             writeDay(masters, building / "share" / "VONTA", options.today, options.loads);
 

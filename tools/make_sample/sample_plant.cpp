@@ -1,8 +1,10 @@
 #include "sample_plant.h"
 
+#include "core/startup/day_files.h"
 #include "plant/unit/plant_tables.h"
 #include "table_writer.h"
 
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -127,6 +129,31 @@ void writeMixDesigns(const Masters& masters, const fs::path& drive)
             table.add(r);
         }
     }
+}
+
+void writeUnit2ShareDay(const fs::path& share, const text::Date& day)
+{
+    const std::string name = core::dayFileName(core::DayFileKind::Slips, day);
+    const fs::path slips = share / "VURUZO" / "VONTA" / "SODBF";
+    fs::create_directories(slips);
+    fs::copy_file(share / "VONTA" / "SODBF" / name, slips / name, fs::copy_options::overwrite_existing);
+
+    // A heading, then a line a batch: its time in the first 8 bytes, then "//" and the batch.
+    std::string text = k("  2호기 생산 자료   ") + day.dotted() + "\r\n\r\n";
+    for (int batch = 0; batch < 24; ++batch) {
+        const int minute = 7 * 60 + batch * 9;
+        char line[96];
+        std::snprintf(line, sizeof line, "%02d:%02d:%02d//%04d 2-%4d 25-240-12 %5.2f  %4d %4d %4d %4d\r\n", minute / 60,
+                      minute % 60, (batch * 7) % 60, batch + 1, 10 + batch % 3, 2.0, 1010 + batch % 5, 905 + batch % 4,
+                      301 + batch % 3, 175 + batch % 2);
+        text += line;
+    }
+    const fs::path panel = share / "VURUZO" / "chul_sup" / "pdata";
+    fs::create_directories(panel);
+    std::ofstream out(panel / ("da" + day.dayStamp() + ".dat"), std::ios::binary);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out)
+        throw std::runtime_error("파일을 쓰지 못했습니다: " + (panel / ("da" + day.dayStamp() + ".dat")).string());
 }
 
 } // namespace sample

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/records/installation_tables.h"
+#include "platform/text/date.h"
 #include "sample_masters.h"
 
 #include <filesystem>
@@ -19,5 +20,10 @@ void writeUnitEnvironments(const std::filesystem::path& station);
 // RIRA/MDBF/MDESIGN1.DBF and MDESIGN2.DBF below `drive` (the station's drive C): one mix
 // design for every mix of those series.
 void writeMixDesigns(const Masters& masters, const std::filesystem::path& drive);
+
+// Plant unit 2's share files of the past day `day` below the share `share`: the day's slip
+// file copied under the fixed family folder (VURUZO/VONTA/SODBF) and an old panel text file
+// VURUZO/chul_sup/pdata/daYYMMDD.dat of its batches.
+void writeUnit2ShareDay(const std::filesystem::path& share, const text::Date& day);
 
 } // namespace sample

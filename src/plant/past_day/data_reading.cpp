@@ -6,6 +6,7 @@
 #include "plant/old_panel_text/old_panel_text.h"
 #include "plant/panel_import/panel_import.h"
 #include "plant/settings/cell_check.h"
+#include "plant/unit/unit_differences.h"
 #include "platform/dbf/error.h"
 #include "platform/text/bytes.h"
 
@@ -40,6 +41,10 @@ bool DataReading::open()
 {
     const auto date = text::Date::fromDotted(session_.g.START_DATE);
     date_ = date && !date->isBlank() ? date->dotted() : std::string();
+    if (differencesOf(unit_).zeroCountersAtOpen) {
+        source_ = totalBytesText(0);
+        progress_ = currentBytesText(0);
+    }
     const bool opened = step(kModule, 1, "USE SDBF\\SUPPAN EXCLUSIVE; ZAP", [this] { openStaging(session_, unit_); });
     notify(ReadingChange::Everything);
     return opened;
@@ -69,10 +74,35 @@ bool DataReading::readSlips(const std::string& typed)
 bool DataReading::secondChoice(const std::string& dateText, PrintoutWindows& windows)
 {
     bool done = false;
-    step(kModule, 6, "생산 자료 읽어오기", [&] {
-        done = unit_ == PlantUnit::first() ? importPanelDay(session_, unit_, dateText, windows)
-                                           : copyOldPanelText(session_, dateText, windows);
-    });
+    if (differencesOf(unit_).secondChoice == SecondChoice::PanelImport) {
+        step(kModule, 6, "생산 자료 읽어오기", [&] { done = importPanelDay(session_, unit_, dateText, windows); });
+        return done;
+    }
+    std::uintmax_t size = 0;
+    PanelTextWatch watch;
+    watch.size = [this, &size](std::uintmax_t bytes) {
+        size = bytes;
+        source_ = totalBytesText(bytes);
+        notify(ReadingChange::Totals);
+    };
+    // The boxes are redrawn every kilobyte and at the end, not after every byte.
+    watch.progress = [this, &size](std::uintmax_t position) {
+        progress_ = currentBytesText(position);
+        if (position % 1024 == 0 || position == size) {
+            notify(ReadingChange::Progress);
+            if (pump_)
+                pump_();
+        }
+    };
+    watch.stop = [this] {
+        if (stop_)
+            notify(ReadingChange::Progress);
+        return stop_;
+    };
+    reading_ = true;
+    stop_ = false;
+    step(kModule, 6, "생산 자료 읽어오기", [&] { done = copyOldPanelText(session_, dateText, windows, watch); });
+    reading_ = stop_ = false;
     return done;
 }
 

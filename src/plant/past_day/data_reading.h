@@ -9,6 +9,7 @@
 #include "platform/ui/screen.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ enum class ReadingChange {
     Rows,       // SUPPAN's rows or order
     Totals,     // total, its label and the source box
     Date,       // the date box
+    Progress,   // the progress box
 };
 
 inline constexpr const char* kReadingByMix = " 규격별로 정리 ";  // order 1 in effect
@@ -39,6 +41,7 @@ public:
     const std::string& totalLabel() const { return totalLabel_; }
     const text::Decimal& total() const { return total_; }
     const std::string& source() const { return source_; }
+    const std::string& progress() const { return progress_; }
     const std::string& sortCaption() const { return sort_; }
     static const std::vector<GridColumn>& columns();
 
@@ -47,6 +50,11 @@ public:
     // The second choice for the date `dateText`: unit 1 imports the panel's day file and prints
     // its batch list, unit 2 copies the old panel text file and prints it.
     bool secondChoice(const std::string& dateText, PrintoutWindows& windows);
+    // While the second choice reads, the view lets waiting input through with `pump` (called
+    // now and then) and reports Esc with escPressed(), which stops the reading.
+    void setEventPump(std::function<void()> pump) { pump_ = std::move(pump); }
+    bool reading() const { return reading_; }
+    void escPressed() { stop_ = reading_; }
     // "자료추가": asked, then a blank row at 9999; its record number.
     std::optional<std::uint32_t> addRow();
     void sortToggled();
@@ -56,8 +64,10 @@ public:
 private:
     core::Session& session_;
     PlantUnit unit_;
-    std::string date_, source_, totalLabel_ = "읽 은 총 량", sort_ = kReadingByMix;
+    std::string date_, source_, progress_, totalLabel_ = "읽 은 총 량", sort_ = kReadingByMix;
     text::Decimal total_;
+    std::function<void()> pump_;
+    bool reading_ = false, stop_ = false;
 };
 
 } // namespace plant

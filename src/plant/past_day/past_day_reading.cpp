@@ -3,10 +3,12 @@
 #include "core/records/day_file_layouts.h"
 #include "core/session/session.h"
 #include "core/session/work_area_map.h"
+#include "plant/unit/unit_differences.h"
 #include "platform/dbf/order.h"
 #include "platform/dbf/table.h"
 #include "platform/files/file_copy.h"
 #include "platform/text/bytes.h"
+#include "platform/text/cp949.h"
 
 #include <cctype>
 #include <filesystem>
@@ -48,7 +50,7 @@ void appendSlips(core::Session& session, const fs::path& from, dbf::WorkArea& sc
 {
     const int number = session.areas.lowestFree(200);
     dbf::ScopedArea guard(session.areas, number);
-    dbf::WorkArea& source = session.areas.openTable(number, from, "SO_COPY");
+    dbf::WorkArea& source = session.areas.openTable(number, from, "SO_COPY", dbf::OpenMode::ReadOnly);
     const dbf::Structure& to = scratch.structure();
     for (source.goTop(); !source.eof(); source.skip()) {
         const dbf::Record& slip = source.current();
@@ -91,9 +93,11 @@ std::string minuteLater(std::string_view hhmm)
 
 std::string truckNumber(std::string_view cno) { return text::padLeft(std::to_string(leadingNumber(cno)), 4); }
 
-std::string shareDaySlipFile(const core::Session& session, const text::Date& date)
+std::string shareDaySlipFile(const core::Session& session, PlantUnit unit, const text::Date& date)
 {
-    return session.g.SHA_D + "\\" + session.g.Def_dir + "VONTA\\SODBF\\SO" + date.dayStamp() + ".DBF";
+    const char* fixed = differencesOf(unit).fixedShareFamily;
+    const std::string family = fixed ? std::string(fixed) : session.g.Def_dir;
+    return session.g.SHA_D + "\\" + family + "VONTA\\SODBF\\SO" + date.dayStamp() + ".DBF";
 }
 
 std::string localSlipCopy(PlantUnit unit, const text::Date& date)
@@ -125,11 +129,12 @@ std::optional<DayReading> readPastDay(core::Session& session, PlantUnit unit, co
         session.dialogs.inform("금일 작업은 안됨니다. !!!\r(지난일자만 가능함)", "작업일자 확인", ui::Icon::Stop);
         return std::nullopt;
     }
-    const fs::path share = session.resolve(shareDaySlipFile(session, date));
+    const bool copies = differencesOf(unit).copiesDaySlipFile;
+    const fs::path share = session.resolve(shareDaySlipFile(session, unit, date));
     const fs::path local = session.resolve(localSlipCopy(unit, date));
     const fs::path scratchPath = session.resolve(kScratchSlipTable);
-    if (sameFile(share, local) || sameFile(share, scratchPath) || sameFile(local, scratchPath)) {
-        session.dialogs.inform("출하실 송장 화일과 복사본이 같은 화일입니다.\r(" + shareDaySlipFile(session, date)
+    if (sameFile(share, scratchPath) || (copies && (sameFile(share, local) || sameFile(local, scratchPath)))) {
+        session.dialogs.inform("출하실 송장 화일과 복사본이 같은 화일입니다.\r(" + shareDaySlipFile(session, unit, date)
                                    + ")\r읽지 않았습니다.",
                                "자료 확인", ui::Icon::Stop);
         return std::nullopt;
@@ -138,14 +143,17 @@ std::optional<DayReading> readPastDay(core::Session& session, PlantUnit unit, co
         session.dialogs.inform("출하 해당일자(" + date.dotted() + ") 데이타가 없습니다!!\r\r");
         return std::nullopt;
     }
-    files::copyFile(share, local);
+    if (copies)
+        files::copyFile(share, local);
+    const fs::path& slips = copies ? local : share;
     // Two firms: the second firm's slips are the other-company slips (PRT 1) of the same day.
     const bool second = g.company == 1;
 
+    // The data sources' names are ETC's text, in the Korean code page.
     DayReading reading;
-    reading.source = g.Def_drv + "자료 확인.";
+    reading.source = text::cp949ToUtf8(g.Def_drv) + "자료 확인.";
     if (second)
-        reading.source += "  " + g.Sec_drv + "자료 확인.";
+        reading.source += "  " + text::cp949ToUtf8(g.Sec_drv) + "자료 확인.";
 
     if (!fs::exists(scratchPath)) {
         fs::create_directories(scratchPath.parent_path());
@@ -156,9 +164,9 @@ std::optional<DayReading> readPastDay(core::Session& session, PlantUnit unit, co
         dbf::WorkArea& scratch =
             session.areas.openTable(area::kSlipCopy.number, scratchPath, "SONGJANG", dbf::OpenMode::Exclusive);
         scratch.zap();
-        appendSlips(session, local, scratch, [](const dbf::Record& r) { return r.number("PRT").toInt() == 0; });
+        appendSlips(session, slips, scratch, [](const dbf::Record& r) { return r.number("PRT").toInt() == 0; });
         if (second)
-            appendSlips(session, local, scratch, [](const dbf::Record& r) { return r.number("PRT").toInt() == 1; });
+            appendSlips(session, slips, scratch, [](const dbf::Record& r) { return r.number("PRT").toInt() == 1; });
     }
 
     dbf::WorkArea& suppan = session.areas.at(area::kPlantStaging.number);

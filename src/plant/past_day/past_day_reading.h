@@ -1,7 +1,8 @@
 // The slip reading of a past working day for one plant unit: the unit's valid slips of the
-// share's day slip file, copied first into the unit's own folder and then into the program
-// folder's scratch slip table, become the rows of the staging table SUPPAN, a mortar part one
-// minute after its load. The share's file and the station's live day files are never written.
+// share's day slip file, copied first into the unit's own folder (unit 1) or read in place
+// (unit 2) and then into the program folder's scratch slip table, become the rows of the
+// staging table SUPPAN, a mortar part one minute after its load. The share's file and the
+// station's live day files are never written.
 #pragma once
 
 #include "plant/unit/plant_unit.h"
@@ -29,8 +30,9 @@ std::string minuteLater(std::string_view hhmm);
 // A truck number read as a number, right-aligned in four places: "0012" gives "  12".
 std::string truckNumber(std::string_view cno);
 
-// The share's day slip file of `date` and the unit's own copy of it.
-std::string shareDaySlipFile(const core::Session& session, const text::Date& date);
+// The share's day slip file of `date` for `unit` and the unit's own copy of it (made only by
+// a unit that copies the file, see unit_differences.h).
+std::string shareDaySlipFile(const core::Session& session, PlantUnit unit, const text::Date& date);
 std::string localSlipCopy(PlantUnit unit, const text::Date& date);
 
 // SUPPAN opened exclusively in its work area with its two orders (sa_IDX time, sb_IDX mix),

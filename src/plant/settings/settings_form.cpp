@@ -4,6 +4,7 @@
 #include "core/session/session.h"
 #include "core/session/work_area_map.h"
 #include "plant/settings/cell_check.h"
+#include "plant/unit/unit_differences.h"
 #include "platform/dbf/error.h"
 #include "platform/dbf/order.h"
 #include "platform/dbf/table.h"
@@ -369,9 +370,7 @@ bool SettingsForm::openDataConditions()
 
 bool SettingsForm::openDaySlipList()
 {
-    return screens().open(unit_ == PlantUnit::first() ? core::kPlantUnit1DaySlipListForm
-                                                      : core::kPlantUnit2DaySlipListForm,
-                          core::kPlantSettingsReferenceName);
+    return screens().open(differencesOf(unit_).daySlipListForm, core::kPlantSettingsReferenceName);
 }
 
 bool SettingsForm::openDataReading()

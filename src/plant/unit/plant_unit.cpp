@@ -1,5 +1,7 @@
 #include "plant/unit/plant_unit.h"
 
+#include "plant/unit/unit_differences.h"
+
 #include <stdexcept>
 
 namespace plant {
@@ -17,7 +19,7 @@ std::string PlantUnit::settingsTable(std::string_view name) const { return folde
 
 std::string PlantUnit::environmentFile() const { return std::string("config.su") + digit_; }
 
-std::string PlantUnit::settingsForm() const { return digit_ == '1' ? "SUPER" : std::string("SUPER") + digit_; }
+std::string PlantUnit::settingsForm() const { return differencesOf(*this).settingsForm; }
 
 std::string PlantUnit::caption() const { return std::string("동하중(") + digit_ + ") 관리"; }
 

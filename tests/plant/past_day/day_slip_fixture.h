@@ -31,8 +31,8 @@ protected:
         PlantTest::SetUp();
         session->g.SHA_D = "G:";
         session->g.Def_dir = "";
-        session->g.Def_drv = "출하실 ";
-        session->g.Sec_drv = "판넬 ";
+        session->g.Def_drv = text::utf8ToCp949("출하실 ");
+        session->g.Sec_drv = text::utf8ToCp949("판넬 ");
         session->g.company = 0;
     }
     text::Date day() const { return clock.today().addDays(-1); }
@@ -40,10 +40,19 @@ protected:
     {
         return options.dir / "share" / "VONTA" / "SODBF" / ("SO" + date.dayStamp() + ".DBF");
     }
+    // Plant unit 2's day slip file, under the share's fixed family folder.
+    std::filesystem::path unit2ShareFile(const text::Date& date) const
+    {
+        return options.dir / "share" / "VURUZO" / "VONTA" / "SODBF" / ("SO" + date.dayStamp() + ".DBF");
+    }
     void writeSlips(const std::vector<Slip>& slips) { writeSlips(day(), slips); }
     void writeSlips(const text::Date& date, const std::vector<Slip>& slips)
     {
-        const std::filesystem::path file = shareFile(date);
+        writeSlips(shareFile(date), date, slips);
+    }
+    void writeSlips(const std::filesystem::path& file, const text::Date& date, const std::vector<Slip>& slips)
+    {
+        std::filesystem::create_directories(file.parent_path());
         std::filesystem::remove(file);
         dbf::Table::create(file, core::slipLayout());
         auto table = dbf::Table::open(file, dbf::OpenMode::Exclusive);

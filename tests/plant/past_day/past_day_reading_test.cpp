@@ -91,14 +91,16 @@ TEST_F(PastDayReadingTest, ReadsTheUnitsValidSlipsWithTheirMortarParts)
 
 TEST_F(PastDayReadingTest, EachUnitTakesItsOwnKindsAndTwoFirmsAddTheOtherForm)
 {
-    writeSlips({
-        {"0700", "1-001", "A", m3(100), "1"},
-        {"0710", "1-002", "B", m3(100), "2"},
-        {"0720", "1-003", "C", m3(100), "3"},
-        {"0730", "1-004", "D", m3(100), "4"},
-        {"0740", "1-005", "E", m3(100), "2", 0, 1},
-        {"0750", "1-006", "F", m3(100), "1", 0, 1},
-    });
+    const std::vector<Slip> slips = {
+        {"0700", "1-001", "A", m3(100), "1"},       // unit 1
+        {"0710", "1-002", "B", m3(100), "2"},       // unit 2
+        {"0720", "1-003", "C", m3(100), "3"},       // unit 1's mortar
+        {"0730", "1-004", "D", m3(100), "4"},       // unit 2's mortar
+        {"0740", "1-005", "E", m3(100), "2", 0, 1}, // the other firm's, unit 2
+        {"0750", "1-006", "F", m3(100), "1", 0, 1}, // the other firm's, unit 1
+    };
+    writeSlips(slips);
+    writeSlips(unit2ShareFile(day()), day(), slips);
     struct Case {
         PlantUnit unit;
         int company;
@@ -123,7 +125,9 @@ TEST_F(PastDayReadingTest, EachUnitTakesItsOwnKindsAndTwoFirmsAddTheOtherForm)
             specs.push_back(suppan.read(n).trimmed("BHAP"));
         EXPECT_EQ(specs, c.specs);
         EXPECT_EQ(r.source(), c.source);
-        EXPECT_TRUE(fs::exists(station / ("SUPER" + c.unit.hogi()) / "DATA" / ("SO" + day().dayStamp() + ".DBF")));
+        // Only unit 1 reads through a copy in its folder.
+        EXPECT_EQ(fs::exists(station / ("SUPER" + c.unit.hogi()) / "DATA" / ("SO" + day().dayStamp() + ".DBF")),
+                  c.unit == PlantUnit::first());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/session/session.h"
 #include "core/session/work_area_map.h"
 #include "plant/past_day/views/column_grid.h"
+#include "plant/past_day/views/input_pump.h"
 #include "platform/text/number_format.h"
 #include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"
@@ -66,8 +67,9 @@ DataReadingView::DataReadingView(std::unique_ptr<DataReading> reading, core::Ses
     total_->setObjectName("Text2");
     source_ = ui::displayBox(this, 10, 504, 460);
     source_->setObjectName("Text3");
-    auto* progress = ui::displayBox(this, 480, 160, 150);
-    progress->setObjectName("Text4");
+    progress_ = ui::displayBox(this, 480, 160, 150);
+    progress_->setObjectName("Text4");
+    reading_->setEventPump(inputPump([this] { reading_->escPressed(); }));
 
     add_ = new QPushButton("자료추가", this);
     add_->setObjectName("Command2");
@@ -111,6 +113,9 @@ void DataReadingView::changed(ReadingChange change)
     totalLabel_->setText(QString::fromStdString(reading_->totalLabel()));
     total_->setText(QString::fromStdString(text::str(reading_->total(), 7, 2)));
     source_->setText(QString::fromStdString(reading_->source()));
+    progress_->setText(QString::fromStdString(reading_->progress()));
+    if (change == ReadingChange::Progress)
+        return;
     sort_->setText(QString::fromUtf8(reading_->sortCaption().c_str()));
     if (change == ReadingChange::Date || change == ReadingChange::Everything)
         date_->setText(QString::fromStdString(reading_->dateText()));

@@ -38,6 +38,7 @@ public:
     QRadioButton* slipChoice() const { return slips_; }
     QLineEdit* totalBox() const { return total_; }
     QLineEdit* sourceBox() const { return source_; }
+    QLineEdit* progressBox() const { return progress_; }
     QPushButton* addButton() const { return add_; }
     QPushButton* sortButton() const { return sort_; }
     QPushButton* quitButton() const { return quit_; }
@@ -57,6 +58,7 @@ private:
     QRadioButton* slips_ = nullptr;
     QLineEdit* total_ = nullptr;
     QLineEdit* source_ = nullptr;
+    QLineEdit* progress_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* sort_ = nullptr;
     QPushButton* quit_ = nullptr;

@@ -5,6 +5,7 @@
 #include "plant/mix_designs/views/mix_design_files_view.h"
 #include "plant/mix_entry/views/direct_mix_entry_view.h"
 #include "plant/past_day/views/data_reading_view.h"
+#include "plant/unit/unit_differences.h"
 
 namespace plant {
 
@@ -17,7 +18,7 @@ core::ScreenDeclaration dataReadingScreen()
 core::ScreenDeclaration daySlipListScreen(PlantUnit unit)
 {
     core::ScreenDeclaration d;
-    d.formName = unit == PlantUnit::first() ? core::kPlantUnit1DaySlipListForm : core::kPlantUnit2DaySlipListForm;
+    d.formName = differencesOf(unit).daySlipListForm;
     d.referenceName = core::kPlantDaySlipListReferenceName;
     d.controller = [unit](core::Session& session, ui::ScreenHost& host) -> std::unique_ptr<ui::Screen> {
         return std::make_unique<DaySlipList>(session, host, unit);
