@@ -1,5 +1,6 @@
 """Shared helpers of the peer checks: running dbftool, reading tables with dbfread,
-python3-dbf and pgdbf, and comparing what each reader saw in one canonical form.
+python3-dbf and pgdbf, comparing what each reader saw in one canonical form, and running the
+program's script mode on a sample installation.
 
 Canonical values: C -> str (trailing blanks removed); M -> str; N, F, I, Y -> Decimal;
 D -> 'yyyymmdd'; L -> True/False; T -> ('yyyymmdd', milliseconds); B -> float;
@@ -295,3 +296,61 @@ def pgdbf_value(ftype, text):
     if ftype == 'B':
         return float(text)
     return text
+
+
+# --- the program's script mode on a sample installation -----------------------------------
+
+def rows(path):
+    """The records of a table as dbfread reads them, each a dict by field name."""
+    return [dict(r) for r in dbfread.DBF(path, encoding='cp949', char_decode_errors='strict')]
+
+
+DAY_FILES = {'slips': ('SODBF', 'SO'), 'schedule': ('YEDBF', 'YE')}
+
+
+class SampleRun:
+    """The opening of a check of the script mode, whose arguments are MAKE_SAMPLE REMICON
+    SCRATCH: a sample installation made afresh in SCRATCH/sample with make_sample's options,
+    its shared folder and stations, today's day files, and check() collecting into a Checker."""
+
+    def __init__(self, name, where, *options):
+        make_sample, self.remicon, self.scratch = sys.argv[1:4]
+        self.checker = Checker(name)
+        self.where = where
+        scratch_dir(self.scratch)
+        self.sample = os.path.join(self.scratch, 'sample')
+        subprocess.run([make_sample, self.sample] + list(options), check=True, stdout=subprocess.DEVNULL)
+        self.vonta = os.path.join(self.sample, 'share', 'VONTA')
+        self.chul = os.path.join(self.sample, 'chul')        # the shipping office
+        self.office = os.path.join(self.sample, 'station')   # a status station
+        self.slips_file = self.day_file('slips')
+        self.schedule_file = self.day_file('schedule')
+
+    def day_file(self, kind, day=None):
+        """The day's file of slips or of the schedule (today's when no day is given)."""
+        folder, prefix = DAY_FILES[kind]
+        day = day or datetime.date.today()
+        return os.path.join(self.vonta, folder, prefix + day.strftime('%y%m%d') + '.DBF')
+
+    def entry(self, code):
+        """Today's schedule entry of that number."""
+        return next(r for r in rows(self.schedule_file) if r['CODE'] == code)
+
+    def check(self, condition, message):
+        if not condition:
+            self.checker.fail(self.where, message)
+
+    def run(self, script_text, station=None):
+        """The program run on the script without a window, at the shipping office unless another
+        station is given."""
+        script = os.path.join(self.scratch, 'script.txt')
+        with open(script, 'w', encoding='utf-8') as f:
+            f.write(script_text)
+        env = dict(os.environ, ASAN_OPTIONS='detect_leaks=0')
+        env.pop('DISPLAY', None)
+        return subprocess.run([self.remicon, '--station', station or self.chul, '--script', script], env=env,
+                              capture_output=True, text=True, timeout=180)
+
+    def finish(self):
+        self.checker.finish()
+

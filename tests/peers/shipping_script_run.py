@@ -7,52 +7,13 @@ usage: shipping_script_run.py MAKE_SAMPLE REMICON SCRATCH
 """
 import datetime
 import os
-import shutil
-import subprocess
-import sys
 
-import dbfread
+from peerlib import SampleRun, rows
 
-from peerlib import Checker
-
-checker = Checker("shipping_script_run")
-
-
-def check(condition, message):
-    if not condition:
-        checker.fail("script", message)
-
-
-make_sample, remicon, scratch = sys.argv[1:4]
-shutil.rmtree(scratch, ignore_errors=True)
-os.makedirs(scratch)
-sample = os.path.join(scratch, "sample")
-subprocess.run([make_sample, sample, "--today", "--loads", "3"], check=True, stdout=subprocess.DEVNULL)
-
-stamp = datetime.date.today().strftime("%y%m%d")
-vonta = os.path.join(sample, "share", "VONTA")
-slips_file = os.path.join(vonta, "SODBF", "SO" + stamp + ".DBF")
-schedule_file = os.path.join(vonta, "YEDBF", "YE" + stamp + ".DBF")
+peer = SampleRun("shipping_script_run", "script", "--today", "--loads", "3")
+check, run, entry = peer.check, peer.run, peer.entry
+vonta, chul, slips_file = peer.vonta, peer.chul, peer.slips_file
 queue_file = os.path.join(vonta, "MADBF", "CH_IP1.DBF")
-chul = os.path.join(sample, "chul")
-
-
-def rows(path):
-    return [dict(r) for r in dbfread.DBF(path, encoding="cp949", char_decode_errors="strict")]
-
-
-def entry(code):
-    return next(r for r in rows(schedule_file) if r["CODE"] == code)
-
-
-def run(script_text, station=chul):
-    script = os.path.join(scratch, "day.txt")
-    with open(script, "w", encoding="utf-8") as f:
-        f.write(script_text)
-    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-    env.pop("DISPLAY", None)
-    return subprocess.run([remicon, "--station", station, "--script", script], env=env,
-                          capture_output=True, text=True, timeout=120)
 
 
 slips_before = rows(slips_file)
@@ -67,7 +28,7 @@ check(refused.stdout == "", "no step ran: %r" % refused.stdout)
 check(len(rows(slips_file)) == len(slips_before), "a refused script writes no slip")
 
 # A status station does not run the shipping office's steps.
-status_station = run("link 1 on\n", os.path.join(sample, "station"))
+status_station = run("link 1 on\n", peer.office)
 check(status_station.returncode == 2, "a status station ends with 2, not %d" % status_station.returncode)
 check("출하실 설치(ch_mave \"CHUL\")가 아닙니다." in status_station.stderr, "said why: %r" % status_station.stderr)
 check(not os.path.exists(os.path.join(vonta, "CHUL.$$$")), "a status station leaves no running flag")
@@ -117,4 +78,4 @@ check(len(sent) == 1 and " 1호기 CODE=2 " in sent[0] and "CNO=1347" in sent[0]
 check(queue[2]["CODE"] == 0, "the refused entry number wrote nothing: %r" % queue[2])
 check(not os.path.exists(os.path.join(vonta, "CHUL.$$$")), "the running flag is gone after the run")
 
-checker.finish()
+peer.finish()

@@ -6,50 +6,14 @@ day slip file. A refused step ends the run with 1 and writes nothing.
 
 usage: slip_actions_script_run.py MAKE_SAMPLE REMICON SCRATCH
 """
-import datetime
 import os
-import shutil
-import subprocess
-import sys
 
-import dbfread
+from peerlib import SampleRun, rows
 
-from peerlib import Checker
-
-checker = Checker("slip_actions_script_run")
-
-
-def check(condition, message):
-    if not condition:
-        checker.fail("script", message)
-
-
-make_sample, remicon, scratch = sys.argv[1:4]
-shutil.rmtree(scratch, ignore_errors=True)
-os.makedirs(scratch)
-sample = os.path.join(scratch, "sample")
-subprocess.run([make_sample, sample, "--today"], check=True, stdout=subprocess.DEVNULL)
-
-stamp = datetime.date.today().strftime("%y%m%d")
-vonta = os.path.join(sample, "share", "VONTA")
-slips_file = os.path.join(vonta, "SODBF", "SO" + stamp + ".DBF")
-schedule_file = os.path.join(vonta, "YEDBF", "YE" + stamp + ".DBF")
-chul = os.path.join(sample, "chul")
+peer = SampleRun("slip_actions_script_run", "script", "--today")
+check, run = peer.check, peer.run
+slips_file, schedule_file, chul = peer.slips_file, peer.schedule_file, peer.chul
 work_copy = os.path.join(chul, "SODBF", "IM_SONG.DBF")
-
-
-def rows(path):
-    return [dict(r) for r in dbfread.DBF(path, encoding="cp949", char_decode_errors="strict")]
-
-
-def run(script_text):
-    script = os.path.join(scratch, "slips.txt")
-    with open(script, "w", encoding="utf-8") as f:
-        f.write(script_text)
-    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-    env.pop("DISPLAY", None)
-    return subprocess.run([remicon, "--station", chul, "--script", script], env=env,
-                          capture_output=True, text=True, timeout=120)
 
 
 def slip(cono):
@@ -131,4 +95,4 @@ check(bad.returncode == 2 and ":1: 처리는 delete, restore, reissue, swap, mar
 check(rows(slips_file) == before, "nothing written by the refused runs")
 check_entries_count_valid_slips()
 
-checker.finish()
+peer.finish()

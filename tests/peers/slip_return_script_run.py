@@ -6,60 +6,20 @@ end the run with 1 and write nothing.
 
 usage: slip_return_script_run.py MAKE_SAMPLE REMICON SCRATCH
 """
-import datetime
 import os
-import shutil
-import subprocess
-import sys
 
-import dbfread
+from peerlib import SampleRun, rows
 
-from peerlib import Checker
-
-checker = Checker("slip_return_script_run")
-
-
-def check(condition, message):
-    if not condition:
-        checker.fail("script", message)
-
-
-make_sample, remicon, scratch = sys.argv[1:4]
-shutil.rmtree(scratch, ignore_errors=True)
-os.makedirs(scratch)
-sample = os.path.join(scratch, "sample")
-subprocess.run([make_sample, sample, "--today", "--loads", "3"], check=True, stdout=subprocess.DEVNULL)
-
-stamp = datetime.date.today().strftime("%y%m%d")
-vonta = os.path.join(sample, "share", "VONTA")
-slips_file = os.path.join(vonta, "SODBF", "SO" + stamp + ".DBF")
-schedule_file = os.path.join(vonta, "YEDBF", "YE" + stamp + ".DBF")
-queue1_file = os.path.join(vonta, "MADBF", "CH_IP1.DBF")
-queue2_file = os.path.join(vonta, "MADBF", "CH_IP2.DBF")
-chul = os.path.join(sample, "chul")
-
-
-def rows(path):
-    return [dict(r) for r in dbfread.DBF(path, encoding="cp949", char_decode_errors="strict")]
-
-
-def entry(code):
-    return next(r for r in rows(schedule_file) if r["CODE"] == code)
+peer = SampleRun("slip_return_script_run", "script", "--today", "--loads", "3")
+check, run, entry = peer.check, peer.run, peer.entry
+slips_file, schedule_file = peer.slips_file, peer.schedule_file
+queue1_file = os.path.join(peer.vonta, "MADBF", "CH_IP1.DBF")
+queue2_file = os.path.join(peer.vonta, "MADBF", "CH_IP2.DBF")
 
 
 def raw(path):
     with open(path, "rb") as f:
         return f.read()
-
-
-def run(script_text):
-    script = os.path.join(scratch, "day.txt")
-    with open(script, "w", encoding="utf-8") as f:
-        f.write(script_text)
-    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-    env.pop("DISPLAY", None)
-    return subprocess.run([remicon, "--station", chul, "--script", script], env=env,
-                          capture_output=True, text=True, timeout=120)
 
 
 def counts_its_slips(code):
@@ -118,4 +78,4 @@ check(refused.stdout.strip() == "1: 몰탈추가는 1에서 4 줄까지의 차�
       "said why: %r" % refused.stdout)
 check((raw(queue1_file), raw(slips_file), raw(schedule_file)) == before, "nothing written")
 
-checker.finish()
+peer.finish()

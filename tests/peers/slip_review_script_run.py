@@ -9,49 +9,25 @@ usage: slip_review_script_run.py MAKE_SAMPLE REMICON SCRATCH
 import datetime
 import decimal
 import os
-import shutil
 import subprocess
-import sys
 
-import dbfread
+from peerlib import SampleRun, rows
 
-from peerlib import Checker
-
-checker = Checker("slip_review_script_run")
+peer = SampleRun("slip_review_script_run", "script", "--days", "33", "--loads", "12", "--today")
+check, scratch = peer.check, peer.scratch
 D = decimal.Decimal
-
-
-def check(condition, message):
-    if not condition:
-        checker.fail("script", message)
-
-
-make_sample, remicon, scratch = sys.argv[1:4]
-shutil.rmtree(scratch, ignore_errors=True)
-os.makedirs(scratch)
-sample = os.path.join(scratch, "sample")
-subprocess.run([make_sample, sample, "--days", "33", "--loads", "12", "--today"], check=True,
-               stdout=subprocess.DEVNULL)
 
 today = datetime.date.today()
 first = today - datetime.timedelta(days=33)   # across a month end
-vonta = os.path.join(sample, "share", "VONTA")
-office = os.path.join(sample, "station")
 
 
 def dotted(day):
     return day.strftime("%Y.%m.%d")
 
 
-def rows(path):
-    if not os.path.exists(path):
-        return []
-    return [dict(r) for r in dbfread.DBF(path, encoding="cp949", char_decode_errors="strict")]
-
-
 def day_rows(kind, day):
-    folder, prefix = {"slips": ("SODBF", "SO"), "schedule": ("YEDBF", "YE")}[kind]
-    return rows(os.path.join(vonta, folder, prefix + day.strftime("%y%m%d") + ".DBF"))
+    path = peer.day_file(kind, day)
+    return rows(path) if os.path.exists(path) else []
 
 
 def days(start, end):
@@ -69,13 +45,7 @@ def valid(s):
 
 
 def run(script_text):
-    script = os.path.join(scratch, "review.txt")
-    with open(script, "w", encoding="utf-8") as f:
-        f.write(script_text)
-    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
-    env.pop("DISPLAY", None)
-    return subprocess.run([remicon, "--station", office, "--script", script], env=env,
-                          capture_output=True, text=True, timeout=180)
+    return peer.run(script_text, peer.office)
 
 
 def review_line(start, end):
@@ -177,4 +147,4 @@ check(two.returncode == 1 and "2번 일보는 없습니다" in two.stdout, "kind
 bad = run("report 1 out.txt\n")
 check(bad.returncode == 2 and ".pdf" in bad.stderr, "a file not .pdf is refused when read: %r" % bad.stderr)
 
-checker.finish()
+peer.finish()

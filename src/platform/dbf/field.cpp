@@ -2,6 +2,12 @@
 
 namespace dbf {
 
+bool isNumeric(FieldType t)
+{
+    return t == FieldType::Numeric || t == FieldType::Float || t == FieldType::Integer || t == FieldType::Currency
+        || t == FieldType::Double;
+}
+
 bool isLaterType(HeaderType t) { return t == HeaderType::Later || t == HeaderType::LaterAuto; }
 bool hasMemoFile(HeaderType t) { return t != HeaderType::Plain; }
 bool usesFpt(HeaderType t) { return t == HeaderType::MemoFpt || isLaterType(t); }

@@ -30,6 +30,9 @@ enum class HeaderType : std::uint8_t {
     LaterAuto = 0x31,   // as Later, with autoincrement fields
 };
 
+// N, F, I, Y and B: the types that hold a number.
+bool isNumeric(FieldType t);
+
 bool isLaterType(HeaderType t);     // 0x30 or 0x31
 bool hasMemoFile(HeaderType t);     // every type but Plain may have one
 bool usesFpt(HeaderType t);         // .FPT rather than .DBT

@@ -8,12 +8,6 @@
 namespace dbf {
 namespace {
 
-bool isNumber(FieldType type)
-{
-    return type == FieldType::Numeric || type == FieldType::Float || type == FieldType::Integer
-        || type == FieldType::Currency || type == FieldType::Double;
-}
-
 struct Group {
     Record first;
     Record last;
@@ -46,7 +40,7 @@ std::unique_ptr<MemTable> groupBy(const RecordSource& source, const Grouping& gr
             continue;
         }
         const int at = structure.require(sum.field);
-        if (!isNumber(structure.field(at).type))
+        if (!isNumeric(structure.field(at).type))
             throw Error(ErrorCode::WrongType, sum.field);
         summed.push_back(at);
         fields.push_back(N(sum.as, sum.width, sum.decimals));

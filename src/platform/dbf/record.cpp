@@ -525,8 +525,7 @@ void Record::setValue(int field, const Value& value)
 {
     const FieldDef& f = structure_->field(field);
     const auto wrong = [&] { return Error(ErrorCode::WrongType, f.name); };
-    const bool numeric = f.type == FieldType::Numeric || f.type == FieldType::Float || f.type == FieldType::Integer ||
-                         f.type == FieldType::Currency || f.type == FieldType::Double;
+    const bool numeric = isNumeric(f.type);
 
     if (std::holds_alternative<std::monostate>(value)) {
         blank(field);

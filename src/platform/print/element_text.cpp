@@ -17,12 +17,6 @@ namespace {
 
 using dbf::FieldType;
 
-bool isNumberField(FieldType type)
-{
-    return type == FieldType::Numeric || type == FieldType::Float || type == FieldType::Integer ||
-           type == FieldType::Currency || type == FieldType::Double;
-}
-
 const dbf::Record* recordAt(const ReportData& data, std::optional<std::size_t> record)
 {
     if (!record || *record >= data.records.size())
@@ -92,7 +86,7 @@ std::string fieldText(const Element& e, const dbf::Record& record, const std::st
 {
     const int field = record.structure().require(name);
     const auto type = record.structure().field(field).type;
-    if (e.fromByte == 0 && isNumberField(type)) {
+    if (e.fromByte == 0 && dbf::isNumeric(type)) {
         text::Decimal n = record.number(field);
         if (e.divideBy != 1)
             n = text::Decimal::divide(n, text::Decimal::fromDouble(e.divideBy, 6), 6);
@@ -126,7 +120,7 @@ std::string totalText(const Element& e, const ReportData& data, std::optional<st
     for (std::size_t i = 0; i < upTo; ++i) {
         const auto& r = data.records[i];
         const int field = r.structure().require(e.field);
-        sum += isNumberField(r.structure().field(field).type) ? r.number(field) : leadingNumber(r.text(field));
+        sum += dbf::isNumeric(r.structure().field(field).type) ? r.number(field) : leadingNumber(r.text(field));
     }
     return numberText(sum, e.mask);
 }

@@ -37,13 +37,6 @@ bool endsWithPdf(const std::string& word)
     return tail == ".pdf";
 }
 
-bool isNumeric(dbf::FieldType type)
-{
-    using dbf::FieldType;
-    return type == FieldType::Numeric || type == FieldType::Float || type == FieldType::Integer
-        || type == FieldType::Currency || type == FieldType::Double;
-}
-
 std::string numberInMask(const text::Decimal& n, std::string mask)
 {
     for (char& c : mask)
@@ -97,7 +90,7 @@ std::string gridCellText(const dbf::Record& record, int field, std::string_view 
     const dbf::FieldDef& def = record.structure().field(field);
     if (def.type == FieldType::NullFlags || record.isBlank(field))
         return {};
-    if (isNumeric(def.type)) {
+    if (dbf::isNumeric(def.type)) {
         const text::Decimal n = record.number(field);
         if (!mask.empty())
             return numberInMask(n, std::string(mask));

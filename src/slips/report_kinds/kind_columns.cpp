@@ -11,13 +11,13 @@ std::vector<KindColumn> entryColumnsAnd(std::vector<KindColumn> more, bool withC
 {
     std::vector<KindColumn> columns;
     if (withCode)
-        columns.push_back({"예정", "CODE", "", {}});
-    for (const KindColumn& c : std::vector<KindColumn>{{"코드", "SCODE", "", {}},
-                                                       {"거 래 처 명", "SAHO", "", {}},
-                                                       {"코드", "HCODE", "", {}},
-                                                       {"현 장 명", "HYUN", "", {}},
-                                                       {"코드", "BCODE", "", {}},
-                                                       {"배합명", "BHAP", "", {}}})
+        columns.push_back({"예정", "CODE", 50, "", {}});
+    for (const KindColumn& c : std::vector<KindColumn>{{"코드", "SCODE", 70, "", {}},
+                                                       {"거 래 처 명", "SAHO", 170, "", {}},
+                                                       {"코드", "HCODE", 50, "", {}},
+                                                       {"현 장 명", "HYUN", 170, "", {}},
+                                                       {"코드", "BCODE", 70, "", {}},
+                                                       {"배합명", "BHAP", 90, "", {}}})
         columns.push_back(c);
     columns.insert(columns.end(), more.begin(), more.end());
     return columns;
@@ -29,31 +29,31 @@ const std::vector<KindColumn>& kindColumns(int kind)
 {
     static const std::vector<KindColumn> none;
     static const std::vector<KindColumn> byCustomer =
-        entryColumnsAnd({{"출하량", "출하량", "", {}}, {"차대수", "차대수", "", {}}});
+        entryColumnsAnd({{"출하량", "출하량", 70, "", {}}, {"차대수", "차대수", 70, "", {}}});
     static const std::vector<KindColumn> byReceipt =
-        entryColumnsAnd({{"출하량", "출하량", "", {}}, {"매수", "CNT1", "", {}}});
+        entryColumnsAnd({{"출하량", "출하량", 70, "", {}}, {"매수", "CNT1", 70, "", {}}});
     static const std::vector<KindColumn> byMix = {
-        {"코드", "BCODE", "", {}}, {"배합명", "BHAP", "", {}}, {"출하량", "출하량", "", {}}};
+        {"코드", "BCODE", 70, "", {}}, {"배합명", "BHAP", 90, "", {}}, {"출하량", "출하량", 70, "", {}}};
     static const std::vector<KindColumn> byTruck = {
-        {"차번호", "CNO", "9999", kGreen},
-        {"기사명", "NAME", "XXXXXXXXXX", kGreen},
-        {"출하량", "출하량", "99,999.99", kYellow},
-        {"회전수", "회전수", "9999", kYellow},
-        {"회차량", "회차량", "99,999.99", kYellow},
-        {"회차수", "회차수", "9999", kYellow},
-        {"총출하량", "총출하량", "99,999.99", kYellow},
-        {"총회전수", "총_회전수", "9999", kYellow},
-        {"삭제량", "삭제량", "99,999.99", kYellow},
-        {"삭제수", "삭제수", "9999", kYellow},
-        {"월회전수", "월_회전수", "9999", kOrange},
+        {"차번호", "CNO", 50, "9999", kGreen},
+        {"기사명", "NAME", 90, "XXXXXXXXXX", kGreen},
+        {"출하량", "출하량", 70, "99,999.99", kYellow},
+        {"회전수", "회전수", 70, "9999", kYellow},
+        {"회차량", "회차량", 70, "99,999.99", kYellow},
+        {"회차수", "회차수", 70, "9999", kYellow},
+        {"총출하량", "총출하량", 70, "99,999.99", kYellow},
+        {"총회전수", "총_회전수", 70, "9999", kYellow},
+        {"삭제량", "삭제량", 70, "99,999.99", kYellow},
+        {"삭제수", "삭제수", 70, "9999", kYellow},
+        {"월회전수", "월_회전수", 70, "9999", kOrange},
     };
     static const std::vector<KindColumn> detail = {
-        {"코드", "SCODE", "", {}},    {"거 래 처 명", "SAHO", "", {}}, {"코드", "HCODE", "", {}},
-        {"현 장 명", "HYUN", "", {}}, {"코드", "BCODE", "", {}},       {"배합명", "BHAP", "", {}},
-        {"송장No", "CONO", "", {}},   {"차No", "CNO", "", {}},         {"기사명", "NAME", "", {}},
-        {"시간", "TIME", "", {}},     {"출하량", "출하량", "", {}},
+        {"코드", "SCODE", 70, "", {}},     {"거 래 처 명", "SAHO", 170, "", {}}, {"코드", "HCODE", 50, "", {}},
+        {"현 장 명", "HYUN", 170, "", {}}, {"코드", "BCODE", 70, "", {}},        {"배합명", "BHAP", 90, "", {}},
+        {"송장No", "CONO", 70, "", {}},    {"차No", "CNO", 50, "", {}},          {"기사명", "NAME", 90, "", {}},
+        {"시간", "TIME", 50, "", {}},      {"출하량", "출하량", 70, "", {}},
     };
-    static const std::vector<KindColumn> schedule = entryColumnsAnd({{"예정량", "YE", "", {}}});
+    static const std::vector<KindColumn> schedule = entryColumnsAnd({{"예정량", "YE", 70, "", {}}});
     switch (kind) {
     case 1: return byCustomer;
     case 3: return byReceipt;

@@ -1,5 +1,5 @@
 // The daily report grid's columns for each kind it shows (1, 3 to 7): header, field of the
-// kind's rows (kind 7: of the schedule work copy), input mask and header colour.
+// kind's rows (kind 7: of the schedule work copy), width, input mask and header colour.
 #pragma once
 
 #include "platform/ui/rgb.h"
@@ -12,6 +12,7 @@ namespace slips {
 struct KindColumn {
     const char* header; // UTF-8
     const char* field;
+    int width;        // pixels, as wide as the column's kind of text
     const char* mask; // empty: the field as it stands
     std::optional<ui::Rgb> headerColour;
 };

@@ -14,12 +14,6 @@ namespace {
 
 using dbf::FieldType;
 
-bool isNumeric(FieldType type)
-{
-    return type == FieldType::Numeric || type == FieldType::Float || type == FieldType::Integer ||
-           type == FieldType::Currency || type == FieldType::Double;
-}
-
 int decimalsOf(const dbf::FieldDef& field)
 {
     return field.type == FieldType::Currency ? 4 : field.decimals;
@@ -83,7 +77,7 @@ std::string cellDisplayText(const dbf::Record& record, int field, std::string_vi
         return record.text(field).empty() ? "memo" : "Memo";
     if (def.type == FieldType::NullFlags || record.isBlank(field))
         return {};
-    if (isNumeric(def.type)) {
+    if (dbf::isNumeric(def.type)) {
         const text::Decimal n = record.number(field);
         return mask.empty() ? plainNumber(n, def) : text::rtrim(text::formatMask(n, numberSlots(mask)));
     }
@@ -123,7 +117,7 @@ dbf::Value cellValue(const dbf::FieldDef& field, std::string_view utf8)
         return bytes;
     }
     const std::string typed = text::trim(utf8);
-    if (isNumeric(field.type)) {
+    if (dbf::isNumeric(field.type)) {
         const auto n = text::Decimal::parse(typed);
         if (!n)
             throw invalid(field, utf8, "숫자");

@@ -27,7 +27,8 @@ namespace ui {
 
 class Dialogs;
 
-enum class Align { Left, Right, Center };
+// ByType: numbers right, other fields left, by the type of the field the column shows.
+enum class Align { Left, Right, Center, ByType };
 
 struct Column {
     std::string caption;      // UTF-8

@@ -43,12 +43,14 @@ QFont boldFont()
     return font;
 }
 
-Qt::Alignment qtAlign(Align align)
+// `field`: the field the column shows, or nullptr.
+Qt::Alignment qtAlign(Align align, const dbf::FieldDef* field)
 {
     switch (align) {
     case Align::Left: return Qt::AlignLeft | Qt::AlignVCenter;
     case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
     case Align::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::ByType: return qtAlign(field && dbf::isNumeric(field->type) ? Align::Right : Align::Left, nullptr);
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -412,7 +414,8 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
         return QString::fromStdString(cellEditText(rows_[static_cast<std::size_t>(index.row())], field));
     }
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(qtAlign(columns_[static_cast<std::size_t>(index.column())].align));
+        return QVariant::fromValue(
+            qtAlign(columns_[static_cast<std::size_t>(index.column())].align, fieldAt(index.column())));
     case Qt::BackgroundRole: return QBrush(styleOf(index.row(), index.column()).background.value_or(kBase));
     case Qt::ForegroundRole: return QBrush(styleOf(index.row(), index.column()).foreground.value_or(kText));
     case Qt::FontRole:

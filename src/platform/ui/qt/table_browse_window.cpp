@@ -15,13 +15,6 @@ namespace ui {
 
 namespace {
 
-bool isNumber(dbf::FieldType type)
-{
-    using dbf::FieldType;
-    return type == FieldType::Numeric || type == FieldType::Float || type == FieldType::Integer ||
-           type == FieldType::Currency || type == FieldType::Double;
-}
-
 // Wide enough for the caption and for the field's bytes (a byte is about one digit).
 int columnWidth(const dbf::FieldDef& field, const QFontMetrics& metrics)
 {
@@ -82,7 +75,7 @@ QDialog* makeTableBrowseWindow(dbf::WorkArea& area, const QString& title, const 
         c.field = field.name;
         c.width = std::max(columnWidth(field, metrics),
                            metrics.horizontalAdvance(QString::fromStdString(shown.caption)) + 16);
-        c.align = isNumber(field.type) ? Align::Right : Align::Left;
+        c.align = dbf::isNumeric(field.type) ? Align::Right : Align::Left;
         c.readOnly = false;
         columns.push_back(std::move(c));
     }
@@ -135,7 +128,7 @@ QDialog* makeReadOnlyBrowseWindow(const dbf::RecordSource& source, const QString
                                                           : static_cast<int>(c.mask.size()) *
                                                                     metrics.horizontalAdvance(QLatin1Char('0')) +
                                                                 12);
-        if (index >= 0 && isNumber(structure.field(index).type))
+        if (index >= 0 && dbf::isNumeric(structure.field(index).type))
             c.align = Align::Right;
     }
     auto* model = new RecordTableModel(std::move(columns), window);

@@ -27,25 +27,6 @@ constexpr int kRowNumbersWidth = 0; // the grids show no row numbers
 const char* const kMixChartTitle = "규격별 출하량";
 const char* const kTruckChartTitle = "차량별 회전수";
 
-// A column as wide as its kind of text.
-int columnWidth(std::string_view field)
-{
-    if (field == "SAHO" || field == "HYUN")
-        return 170;
-    if (field == "BHAP" || field == "NAME")
-        return 90;
-    if (field == "CODE" || field == "CNO" || field == "TIME" || field == "HCODE")
-        return 50;
-    return 70;
-}
-
-bool isNumber(std::string_view field)
-{
-    return field == "CODE" || field == "CONO" || field == "LUBE" || field == "YE" || field == "CNT1"
-        || field.find("량") != std::string_view::npos || field.find("수") != std::string_view::npos
-        || field == "차대수";
-}
-
 QPushButton* button(const char* caption, QWidget* parent, int x, int y, int w, int h = 30)
 {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
@@ -57,8 +38,7 @@ std::vector<ui::Column> gridColumns(const ReportKind& kind)
 {
     std::vector<ui::Column> columns;
     for (const KindColumn& c : kindColumns(kind.number))
-        columns.push_back(ui::readOnlyColumn(c.header, c.field, columnWidth(c.field), c.mask,
-                                             isNumber(c.field) ? ui::Align::Right : ui::Align::Left));
+        columns.push_back(ui::readOnlyColumn(c.header, c.field, c.width, c.mask, ui::Align::ByType));
     return columns;
 }
 
@@ -179,7 +159,7 @@ DailyReportWindow::DailyReportWindow(std::unique_ptr<DailyReport> report, core::
     const std::vector<KindColumn>& truck = kindColumns(5);
     int left = kGridLeft + kRowNumbersWidth + 2;
     for (std::size_t i = 0; i < truck.size(); ++i) {
-        const int width = columnWidth(truck[i].field);
+        const int width = truck[i].width;
         if (i + 1 >= static_cast<std::size_t>(kTruckTotalsFirstColumn)) {
             QLineEdit* box = ui::displayBox(this, left, kGridTop + kGridHeight + 4, width, Qt::AlignRight);
             box->setObjectName(QStringLiteral("Sum%1").arg(i + 1));
@@ -187,14 +167,13 @@ DailyReportWindow::DailyReportWindow(std::unique_ptr<DailyReport> report, core::
         }
         left += width;
     }
-    truckTotalsLabel_ = ui::placedLabel("합   계", this, kGridLeft + 2, kGridTop + kGridHeight + 6,
-                                        columnWidth(truck[0].field) + columnWidth(truck[1].field));
+    truckTotalsLabel_ =
+        ui::placedLabel("합   계", this, kGridLeft + 2, kGridTop + kGridHeight + 6, truck[0].width + truck[1].width);
     int countLeft = kGridLeft + kRowNumbersWidth + 2;
     const std::vector<KindColumn>& receipt = kindColumns(3);
     for (std::size_t i = 0; i + 1 < receipt.size(); ++i)
-        countLeft += columnWidth(receipt[i].field);
-    countTotal_ =
-        ui::displayBox(this, countLeft, kGridTop + kGridHeight + 4, columnWidth(receipt.back().field), Qt::AlignRight);
+        countLeft += receipt[i].width;
+    countTotal_ = ui::displayBox(this, countLeft, kGridTop + kGridHeight + 4, receipt.back().width, Qt::AlignRight);
     countTotal_->setObjectName("Count1");
     showTotalsRow(false);
     countTotal_->hide();

@@ -171,6 +171,29 @@ TEST_F(AreaModel, CellsShowTextMasksDatesAndComputedValues)
     EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("이름"));
 }
 
+// A column aligned by type follows the field of the rows shown: the same column stands right
+// over a number and left over text; a computed column stands left.
+TEST(SourceModel, AColumnAlignedByTypeFollowsTheFieldShown)
+{
+    Column code{"코드", "CODE", 60, "", Align::ByType, true, {}};
+    Column computed{"합", "", 80, "", Align::ByType, true, [](const Record&) { return std::string("x"); }};
+    RecordTableModel model({code, computed});
+    const auto horizontal = [&model](int column) {
+        return model.data(model.index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>()
+            & Qt::AlignHorizontal_Mask;
+    };
+    dbf::MemTable numbers({dbf::N("CODE", 4)}, "numbers");
+    numbers.append(Record(numbers.structure()));
+    model.setSource(&numbers);
+    EXPECT_EQ(horizontal(0), Qt::AlignRight);
+    EXPECT_EQ(horizontal(1), Qt::AlignLeft);
+    dbf::MemTable texts({dbf::C("CODE", 4)}, "texts");
+    texts.append(Record(texts.structure()));
+    model.setSource(&texts);
+    EXPECT_EQ(horizontal(0), Qt::AlignLeft);
+    model.setSource(nullptr);
+}
+
 TEST(SourceModel, ShowsEveryRecordOfAResultInRecordOrder)
 {
     dbf::MemTable result(fields(), "myResult2");

@@ -192,5 +192,30 @@ TEST_F(DailyReportWindowTest, EveryKindButtonShowsItsKindAndKindsEightAndNineCha
     EXPECT_EQ(session->g.FINAME, "c_출결");
 }
 
+// A column's cells stand right when the kind's rows hold a number in its field, else left:
+// the slip and truck numbers are text, the slip number (CONO) and the volumes numbers.
+TEST_F(DailyReportWindowTest, NumberColumnsStandRightByTheTypeOfTheRowsFields)
+{
+    DailyReportWindow* report = openReport();
+    const struct {
+        int kind;
+        int column;
+        const char* header;
+        bool right;
+    } cells[] = {{6, 0, "코드", false},   {6, 1, "거 래 처 명", false}, {6, 6, "송장No", true},
+                 {6, 7, "차No", false},   {6, 9, "시간", false},        {6, 10, "출하량", true},
+                 {5, 0, "차번호", false}, {5, 3, "회전수", true},       {5, 10, "월회전수", true},
+                 {3, 0, "예정", true},    {3, 8, "매수", true}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.header);
+        report->kindButton(c.kind)->click();
+        const ui::RecordTableModel& model = *report->grid()->recordModel();
+        ASSERT_GT(model.rowCount(), 0);
+        EXPECT_EQ(model.headerData(c.column, Qt::Horizontal, Qt::DisplayRole).toString(), QString::fromUtf8(c.header));
+        const auto align = model.data(model.index(0, c.column), Qt::TextAlignmentRole).value<Qt::Alignment>();
+        EXPECT_EQ(align & Qt::AlignHorizontal_Mask, c.right ? Qt::AlignRight : Qt::AlignLeft);
+    }
+}
+
 } // namespace
 } // namespace slips
