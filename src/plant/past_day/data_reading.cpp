@@ -70,7 +70,7 @@ bool DataReading::secondChoice(const std::string& dateText, PrintoutWindows& win
 {
     bool done = false;
     step(kModule, 6, "생산 자료 읽어오기", [&] {
-        done = unit_ == PlantUnit::first() ? importPanelDay(session_, unit_, dateText, windows)
+        done = unit_ == PlantUnit::first() ? importPanelDay(session_, unit_, dateText, windows, setCaption_)
                                            : copyOldPanelText(session_, dateText, windows);
     });
     return done;

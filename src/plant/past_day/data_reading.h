@@ -3,6 +3,7 @@
 // adds rows before the day slip list is built from them.
 #pragma once
 
+#include "plant/panel_import/panel_import.h"
 #include "plant/past_day/past_day_reading.h"
 #include "plant/printout/printout_windows.h"
 #include "plant/settings/settings_grids.h"
@@ -47,6 +48,8 @@ public:
     // The second choice for the date `dateText`: unit 1 imports the panel's day file and prints
     // its batch list, unit 2 copies the old panel text file and prints it.
     bool secondChoice(const std::string& dateText, PrintoutWindows& windows);
+    // How the second choice sets the main window's caption; the view sets it.
+    void setMainCaption(CaptionSetter setCaption) { setCaption_ = std::move(setCaption); }
     // "자료추가": asked, then a blank row at 9999; its record number.
     std::optional<std::uint32_t> addRow();
     void sortToggled();
@@ -58,6 +61,7 @@ private:
     PlantUnit unit_;
     std::string date_, source_, totalLabel_ = "읽 은 총 량", sort_ = kReadingByMix;
     text::Decimal total_;
+    CaptionSetter setCaption_;
 };
 
 } // namespace plant
