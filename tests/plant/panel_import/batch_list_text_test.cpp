@@ -42,7 +42,7 @@ PanelWeights weights(std::initializer_list<const char*> values)
 PanelSetValues setValues()
 {
     PanelSetValues set;
-    //                   S1     S2     S3   G1     G2     C1     C2      C3      W1     W2   AD1    AD2      AD3  AD4
+    // S1 to AD4
     set.weights =
         weights({"700", "640", "9", "520", "480", "310", "20.5", "1.25", "165", "0", "3.1", "0.456", "0", "12.345"});
     set.moistures = {d("4.5"), d("3.75"), d("0"), d("1"), d("-0.5")};
@@ -210,7 +210,7 @@ TEST(BatchListLines, TheActualLinesTextsFromTheRecordsBytes)
 
 TEST(BatchListLines, TheDayTotalLine)
 {
-    //                         S1      S2        S3   G1      G2     C1     C2       C3     W1     W2   AD1    AD2 AD3
+    // S1 to AD4
     //                         AD4
     const PanelWeights day =
         weights({"1414", "1280.4", "0", "1040", "960", "620", "40.85", "2.5", "330", "0", "6.2", "0.95", "0", "24.6"});
