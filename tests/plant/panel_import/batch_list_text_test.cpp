@@ -211,7 +211,6 @@ TEST(BatchListLines, TheActualLinesTextsFromTheRecordsBytes)
 TEST(BatchListLines, TheDayTotalLine)
 {
     // S1 to AD4
-    //                         AD4
     const PanelWeights day =
         weights({"1414", "1280.4", "0", "1040", "960", "620", "40.85", "2.5", "330", "0", "6.2", "0.95", "0", "24.6"});
     EXPECT_EQ(batchListDayTotalLine(d("12.5"), day),
