@@ -130,7 +130,9 @@ void writeStation(const Masters& masters, const fs::path& station)
               "D=../local\n"
               "; the station's own drive C (the sales program's files) and the sales share\n"
               "C=../c\n"
-              "S=../sales\n");
+              "S=../sales\n"
+              "; the batching panel's folder, as config.su1 names it (drive I)\n"
+              "I=../panel\n");
     writeSampleLayouts(station / "print");
 }
 
@@ -184,6 +186,8 @@ void makeInstallation(const Options& options)
         writeFile(building / "share" / "ws1.bat", "");   // the share marker: its presence counts
         writeVonta(masters, building / "local" / "VUruzo" / "VONTA");
 
+        if (options.days >= 1)
+            writePanelDay(building / "panel", options.today.addDays(-1));
         for (int back = options.days; back >= 1; --back) {
             writeDay(masters, building / "share" / "VONTA", options.today.addDays(-back), options.loads);
             writeUnit2ShareDay(building / "share", options.today.addDays(-back));

@@ -23,6 +23,8 @@ struct Options {
 // dir/chul: the same station as the shipping office's (ch_mave "CHUL").
 // dir/share: ws1.bat and VONTA/ with MADBF/, YEDBF/YEJUNG.DBF, SODBF/SONGJANG.DBF.
 // dir/local/VUruzo/VONTA/: the same masters and templates, for the local fallback.
+// dir/panel: the batching panel's folder (drive I), with unit 1's day file of yesterday when
+// there are past days.
 // The installation is built beside `dir` and moved into place at the end: `dir` must not
 // exist, and a failed run leaves no half installation under its name.
 // Throws std::runtime_error (and the table engine's errors) with the reason.

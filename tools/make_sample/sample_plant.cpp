@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -95,6 +96,83 @@ void writeUnitEnvironments(const fs::path& station)
 {
     writeEnvironment(station / "config.su1", "PANEL1");
     writeEnvironment(station / "config.su2", "PANEL2");
+}
+
+namespace {
+
+// A panel day file line: the values right-aligned in their fields' widths, blank elsewhere.
+std::string panelLine(const std::map<std::string, std::string>& values)
+{
+    std::string line;
+    for (const dbf::FieldDef& field : plant::panelDayLayout()) {
+        const auto v = values.find(field.name);
+        const std::string value = v == values.end() ? std::string() : v->second;
+        line += std::string(static_cast<std::size_t>(field.width) - value.size(), ' ') + value;
+    }
+    return line;
+}
+
+std::string fixed(int hundredths, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, hundredths / 100.0);
+    return text;
+}
+
+} // namespace
+
+void writePanelDay(const fs::path& panel, const text::Date& day)
+{
+    const fs::path folder = panel / "PANEL1" / "day";
+    fs::create_directories(folder);
+    char name[16];
+    std::snprintf(name, sizeof name, "day%02d%02d.dat", day.month(), day.day());
+    std::string bytes;
+    for (int b = 0; b < 12; ++b) {
+        const int m3 = b % 4 == 3 ? 200 : 300; // hundredths of a m3
+        const auto set = [&](int perM3) { return std::to_string(perM3 * m3 / 100); };
+        const auto weighed = [&](int perM3, int off) { return std::to_string(perM3 * m3 / 100 + off); };
+        const int off = (b % 5) - 2;
+        bytes += panelLine({{"S1", set(480)},
+                            {"S2", set(360)},
+                            {"G1", set(500)},
+                            {"G2", set(450)},
+                            {"C1", set(300)},
+                            {"C2", fixed(3500 * m3 / 100, 1)},
+                            {"W1", set(175)},
+                            {"AD1", fixed(250 * m3 / 100, 2)},
+                            {"PS1", "4.5"},
+                            {"PS2", "3.8"},
+                            {"PG1", "1.2"},
+                            {"PG2", "0.9"},
+                            {"S1G1", "12.5"},
+                            {"S1G2", "3.0"},
+                            {"G1S1", "88.0"},
+                            {"G2S1", "92.5"}})
+            + "\r\n";
+        bytes += panelLine({{"BNO", std::to_string(b + 1)}}) + "\r\n";
+        char time[8];
+        std::snprintf(time, sizeof time, "%02d%02d", 8 + b / 2, (b % 2) * 30 + 5);
+        bytes += panelLine({{"BNO", std::to_string(b + 1)},
+                            {"CNO", "12" + std::to_string(10 + b % 4)},
+                            {"TYPE", b % 2 ? "25 240 15" : "25 210 12"},
+                            {"SNO", std::to_string(1 + b / 3)},
+                            {"M3", fixed(m3, 2)},
+                            {"TIME", time},
+                            {"S1", weighed(480, off)},
+                            {"S2", weighed(360, -off)},
+                            {"G1", weighed(500, 2 * off)},
+                            {"G2", weighed(450, off)},
+                            {"C1", weighed(300, off)},
+                            {"C2", fixed(3500 * m3 / 100 + 10 * off, 1)},
+                            {"W1", weighed(175, -off)},
+                            {"AD1", fixed(250 * m3 / 100 + off, 2)}})
+            + "\r\n";
+    }
+    std::ofstream out(folder / name, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("파일을 쓰지 못했습니다: " + (folder / name).string());
 }
 
 void writeMixDesigns(const Masters& masters, const fs::path& drive)

@@ -17,6 +17,10 @@ bool writePlantUnitTable(const core::InstallationTable& table, const std::filesy
 // config.su1 and config.su2 in the station folder.
 void writeUnitEnvironments(const std::filesystem::path& station);
 
+// The batching panel's day file of `day` for plant unit 1, where config.su1 leads (drive I,
+// folder PANEL1): `panel`/PANEL1/day/dayMMDD.dat, twelve batches of three lines each.
+void writePanelDay(const std::filesystem::path& panel, const text::Date& day);
+
 // RIRA/MDBF/MDESIGN1.DBF and MDESIGN2.DBF below `drive` (the station's drive C): one mix
 // design for every mix of those series.
 void writeMixDesigns(const Masters& masters, const std::filesystem::path& drive);

@@ -3,6 +3,7 @@
 // adds rows before the day slip list is built from them.
 #pragma once
 
+#include "plant/panel_import/panel_import.h"
 #include "plant/past_day/past_day_reading.h"
 #include "plant/printout/printout_windows.h"
 #include "plant/settings/settings_grids.h"
@@ -55,6 +56,8 @@ public:
     void setEventPump(std::function<void()> pump) { pump_ = std::move(pump); }
     bool reading() const { return reading_; }
     void escPressed() { stop_ = reading_; }
+    // How the second choice sets the main window's caption; the view sets it.
+    void setMainCaption(CaptionSetter setCaption) { setCaption_ = std::move(setCaption); }
     // "자료추가": asked, then a blank row at 9999; its record number.
     std::optional<std::uint32_t> addRow();
     void sortToggled();
@@ -68,6 +71,7 @@ private:
     text::Decimal total_;
     std::function<void()> pump_;
     bool reading_ = false, stop_ = false;
+    CaptionSetter setCaption_;
 };
 
 } // namespace plant

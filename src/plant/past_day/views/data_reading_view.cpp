@@ -52,6 +52,10 @@ DataReadingView::DataReadingView(std::unique_ptr<DataReading> reading, core::Ses
     connect(slips_, &QRadioButton::clicked, this, [this] { reading_->readSlips(date_->text().toStdString()); });
     connect(panel, &QRadioButton::clicked, this,
             [this] { reading_->secondChoice(date_->text().toStdString(), windows_); });
+    reading_->setMainCaption([this](const std::string& caption) {
+        if (QWidget* main = window(); main && main != this)
+            main->setWindowTitle(QString::fromStdString(caption));
+    });
 
     grid_ = columnGrid(
         DataReading::columns(), {},
