@@ -1,5 +1,6 @@
 #include "plant/script/plant_script_verbs.h"
 
+#include "plant/batch_sheet/sheet_script.h"
 #include "plant/past_day/day_script.h"
 #include "plant/unit/plant_unit.h"
 
@@ -14,6 +15,7 @@ const core::ScriptVerbs& plantSteps()
 {
     static const core::ScriptVerbs steps = {
         plantDayVerb(),
+        plantSheetVerb(),
     };
     return steps;
 }
