@@ -49,7 +49,8 @@ DataReadingView::DataReadingView(std::unique_ptr<DataReading> reading, core::Ses
     auto* panelLabel = ui::placedLabel("생  산   자  료", this, 220, 68, 100);
     panelLabel->setEnabled(false);
     connect(slips_, &QRadioButton::clicked, this, [this] { reading_->readSlips(date_->text().toStdString()); });
-    panel->setEnabled(false); // the panel day file import is not part of this screen yet
+    connect(panel, &QRadioButton::clicked, this,
+            [this] { reading_->secondChoice(date_->text().toStdString(), windows_); });
 
     grid_ = columnGrid(
         DataReading::columns(), {},

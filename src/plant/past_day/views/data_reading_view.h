@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plant/past_day/data_reading.h"
+#include "plant/printout/views/qt_printout_windows.h"
 #include "platform/ui/qt/screen_window.h"
 
 #include <QWidget>
@@ -48,6 +49,7 @@ protected:
 
 private:
     std::unique_ptr<DataReading> reading_;
+    QtPrintoutWindows windows_{this};
     core::Session& session_;
     QLabel* heading_ = nullptr;
     QLabel* totalLabel_ = nullptr;

@@ -53,20 +53,35 @@ QDialog* finishBrowseWindow(QDialog* window, RecordGrid* grid, int height)
 QDialog* makeTableBrowseWindow(dbf::WorkArea& area, const QString& title, QWidget* parent,
                                WriteFailureHandler onWriteFailure)
 {
+    std::vector<BrowseField> fields;
+    for (const dbf::FieldDef& field : area.structure().fields())
+        if (field.type != dbf::FieldType::NullFlags)
+            fields.push_back({field.name, field.name});
+    return makeTableBrowseWindow(area, title, fields, parent, std::move(onWriteFailure));
+}
+
+QDialog* makeTableBrowseWindow(dbf::WorkArea& area, const QString& title, const std::vector<BrowseField>& fields,
+                               QWidget* parent, WriteFailureHandler onWriteFailure)
+{
     auto* window = new QDialog(parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(QStringLiteral("TableBrowseWindow"));
     window->setWindowTitle(title);
     window->setSizeGripEnabled(true);
 
     const QFontMetrics metrics(window->font());
+    const dbf::Structure& structure = area.structure();
     std::vector<Column> columns;
-    for (const dbf::FieldDef& field : area.structure().fields()) {
-        if (field.type == dbf::FieldType::NullFlags)
+    for (const BrowseField& shown : fields) {
+        const int index = structure.indexOf(shown.field);
+        if (index < 0)
             continue;
+        const dbf::FieldDef& field = structure.field(index);
         Column c;
-        c.caption = field.name;
+        c.caption = shown.caption;
         c.field = field.name;
-        c.width = columnWidth(field, metrics);
+        c.width = std::max(columnWidth(field, metrics),
+                           metrics.horizontalAdvance(QString::fromStdString(shown.caption)) + 16);
         c.align = isNumber(field.type) ? Align::Right : Align::Left;
         c.readOnly = false;
         columns.push_back(std::move(c));

@@ -9,6 +9,8 @@
 
 #include <exception>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -23,6 +25,16 @@ using WriteFailureHandler = std::function<void(const std::exception&)>;
 // keeps its value. Deleted when closed.
 QDialog* makeTableBrowseWindow(dbf::WorkArea& area, const QString& title, QWidget* parent,
                                WriteFailureHandler onWriteFailure = {});
+
+// A column of a browse over chosen fields: the field and its caption (UTF-8).
+struct BrowseField {
+    std::string field;
+    std::string caption;
+};
+
+// The same window over the chosen fields only, in their order, under their captions.
+QDialog* makeTableBrowseWindow(dbf::WorkArea& area, const QString& title, const std::vector<BrowseField>& fields,
+                               QWidget* parent, WriteFailureHandler onWriteFailure = {});
 
 // Shows the window modally; returns when the user has closed it. An edit still open when the
 // window closes is written, as leaving the cell would.

@@ -59,6 +59,24 @@ protected:
     mutable std::unique_ptr<dbf::WorkArea> area;
 };
 
+TEST_F(Settings, ABrowseOverChosenFieldsShowsThemInTheirOrderUnderTheirCaptions)
+{
+    QPointer<QDialog> window = makeTableBrowseWindow(
+        *area, QStringLiteral("인쇄 조건"), {{"prt_ini", "시작 페이지"}, {"nope", "없는 필드"}, {"edit1", "합계초기화"}},
+        nullptr);
+    auto* grid = window->findChild<RecordGrid*>();
+    ASSERT_NE(grid, nullptr);
+    RecordTableModel* model = grid->recordModel();
+    ASSERT_EQ(model->columnCount(), 2); // a field the table lacks is left out
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(), "시작 페이지");
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(), "합계초기화");
+    EXPECT_EQ(model->displayText(0, 1), "N");
+    EXPECT_TRUE(model->setData(model->index(0, 1), QStringLiteral("Y"), Qt::EditRole));
+    window->close();
+    runDeferredDeletes();
+    EXPECT_EQ(onDisk().text("edit1"), "Y"); // stored at once
+}
+
 TEST_F(Settings, TheBrowseShowsEveryFieldUnderItsName)
 {
     QPointer<QDialog> window = makeTableBrowseWindow(*area, QStringLiteral("etc"), nullptr);
