@@ -54,6 +54,12 @@ public:
     const std::string& bytes() const { return bytes_; }
 
 private:
+    // `text` and its ending, counted as `counted` lines of the page.
+    void line(const std::string& text, const char* ending, int counted);
+    // Before a batch line or a refused load: the form feed when the page is full, the heading
+    // when a page begins.
+    void pageBeforeLine();
+
     std::string bytes_;
     int linesPerPage_;
     int page_;
