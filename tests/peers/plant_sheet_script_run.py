@@ -79,6 +79,8 @@ first = run_script(["plant 1 sheet 2001.03.20 " + out])
 checker.equal("exit status", 0, first.returncode)
 checker.equal("output line", "plant 1 sheet 2001.03.20 loads 3 batches 6", first.stdout.strip())
 checker.equal("FILE holds the sheet's bytes", True, os.path.exists(out) and read_bytes(out) == read_bytes(sheet))
+checker.equal("the sheet carries the computed-sheet notice", True,
+              os.path.exists(out) and "※ 계산값 출력 (계량 기록 아님)".encode("cp949") in read_bytes(out))
 hab = rows(os.path.join(sdbf, "HAB.DBF"))
 checker.equal("HAB mixes", sorted([codes[0], codes[1]]), sorted(int(r["SNO"]) for r in hab))
 checker.equal("HAB m3", Decimal("17.50"), sum(r["M3"] for r in hab))

@@ -53,7 +53,7 @@ public:
             const std::filesystem::path file = session_.resolve(mixDesignTable("", key.series));
             open_ = std::filesystem::exists(file);
             if (open_)
-                session_.areas.openTable(area::kPlantMixDesign.number, file, "MDESIGN" + key.series);
+                session_.areas.openTable(area::kPlantMixDesign.number, file, std::string(area::kPlantMixDesign.alias));
         }
         if (!open_)
             return std::nullopt;

@@ -8,6 +8,7 @@
 #include "plant/settings/settings_form.h"
 
 #include "platform/files/file_copy.h"
+#include "platform/text/cp949.h"
 
 #include <fstream>
 #include <sstream>
@@ -38,6 +39,14 @@ std::string bytesOf(const fs::path& file)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::size_t count(const std::string& bytes, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = bytes.find(part); at != std::string::npos; at = bytes.find(part, at + 1))
+        ++n;
+    return n;
 }
 
 class BatchSheetRunTest : public DaySlipTest {
@@ -106,6 +115,13 @@ protected:
         return rows;
     }
     dbf::Record first(int number) { return at(number).source().read(1); }
+    // The start of the load summary line of batch number `n` (RAND.bno of the sample is 1).
+    std::string summary(int n) const
+    {
+        const std::string date = day().dotted();
+        return "\r\n  " + text::padLeft(std::to_string(n), 4) + "  " + date.substr(0, 4) + "-" + date.substr(5, 2) + "-"
+            + date.substr(8, 2);
+    }
     std::vector<std::string> titles() const
     {
         std::vector<std::string> t;
@@ -129,7 +145,7 @@ TEST_F(BatchSheetRunTest, TheSameDayPrintedTwiceGivesTheSameSheetAndTheSameTotal
 {
     DaySlipList& l = openList(kDay);
     // Totals of another day and of an earlier run: replaced, never added to.
-    at(area::kPlantMonHab.number).goTop();
+    at(area::kPlantMonHab.number).appendBlank();
     at(area::kPlantMonHab.number).replace({{"mdate", day().addDays(-3)}, {"mtm3", Decimal(99)}});
 
     dialogs.script({ui::Answer::Yes, ui::Answer::Yes}); // totals, print
@@ -137,6 +153,12 @@ TEST_F(BatchSheetRunTest, TheSameDayPrintedTwiceGivesTheSameSheetAndTheSameTotal
     EXPECT_EQ(titles(), (std::vector<std::string>{"합계인쇄", "인쇄 확인"}));
     ASSERT_TRUE(fs::exists(sheetFile()));
     const std::string sheet = bytesOf(sheetFile());
+    // The three loads numbered from 1 in TIME order, the daily report asked for.
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(count(sheet, summary(n)), 1u) << n;
+    EXPECT_EQ(count(sheet, summary(4)), 0u);
+    EXPECT_LT(sheet.find(summary(1) + "0123 25-24.0-159901"), sheet.find(summary(2) + "0123 25-24.0-159902"));
+    EXPECT_EQ(count(sheet, "DAILY REPORT"), 1u);
     ASSERT_EQ(port.sent.size(), 1u);
     EXPECT_EQ(port.sent[0], sheet);
     ASSERT_EQ(windows.edited.size(), 1u);
@@ -155,8 +177,9 @@ TEST_F(BatchSheetRunTest, TheSameDayPrintedTwiceGivesTheSameSheetAndTheSameTotal
     EXPECT_TRUE(dayTotals.number("tm3").isZero());
     EXPECT_TRUE(dayTotals.number("hg1").isZero());
     EXPECT_TRUE(dayTotals.number("tt5").isZero());
-    // Six batches 47 s apart from 08:00; the 0830 and 0900 loads start at their own minutes.
-    EXPECT_EQ(first(area::kPlantEtc.number).text("dtot_time"), "09:00");
+    // Batches 47 s apart; each load starts at its own minute plus the seconds the clock carries
+    // (08:00:00, 08:00:47; 08:30:47, 08:31:34; 09:00:34, 09:01:21).
+    EXPECT_EQ(first(area::kPlantEtc.number).text("dtot_time"), "09:01");
     const dbf::RecordSource& rows = at(area::kPlantDaySlips.number).source();
     for (std::uint32_t r = 1; r <= rows.recordCount(); ++r)
         EXPECT_EQ(rows.read(r).date("DATE"), day()) << r;
@@ -201,7 +224,19 @@ TEST_F(BatchSheetRunTest, ALoadThatCannotBeComputedIsLeftOutReportedAndTheSheetI
     // The two loads that were computed make the totals, the refused ones nothing.
     EXPECT_EQ(habRows(), (std::vector<std::string>{"9901|25-24.0-15|12.00|12000.00|9600.00|3600.00"}));
     EXPECT_EQ(first(area::kPlantMonHab.number).number("mtm3"), Decimal(12));
-    EXPECT_TRUE(fs::exists(sheetFile()));
+    // The sheet is whole: both loads numbered 1 and 2, the refused ones on lines of their own.
+    const std::string sheet = bytesOf(sheetFile());
+    EXPECT_EQ(count(sheet, summary(1)), 1u);
+    EXPECT_EQ(count(sheet, summary(2)), 1u);
+    EXPECT_EQ(count(sheet, summary(3)), 0u);
+    const std::size_t refusedMix = sheet.find(text::utf8ToCp949("※ 송장 000002 (0830, 배합 1-9999"));
+    const std::size_t refusedBatch = sheet.find(text::utf8ToCp949("※ 송장 000004 (0845, 배합 1-9901"));
+    ASSERT_NE(refusedMix, std::string::npos);
+    ASSERT_NE(refusedBatch, std::string::npos);
+    EXPECT_LT(sheet.find(summary(1)), refusedMix);
+    EXPECT_LT(refusedMix, refusedBatch);
+    EXPECT_LT(refusedBatch, sheet.find(summary(2)));
+    EXPECT_EQ(count(sheet, "DAILY REPORT"), 1u);
     EXPECT_EQ(windows.edited.size(), 1u);
 }
 
@@ -213,7 +248,7 @@ TEST_F(BatchSheetRunTest, KeepingTheExistingPrintoutShowsAndOffersItAndTouchesNo
         out << "old sheet\r\n\x0c\r\n";
     }
     at(area::kPlantHab.number).appendBlank();
-    at(area::kPlantHab.number).replace("sno", Decimal(7));
+    at(area::kPlantHab.number).replace({{"sno", Decimal(7)}, {"m3", m3(150)}});
     dialogs.script({ui::Answer::No, ui::Answer::Yes}); // keep, print
     ASSERT_TRUE(l.print(windows));
     EXPECT_EQ(titles(), (std::vector<std::string>{"자료 확인", "인쇄 확인"}));
@@ -222,7 +257,7 @@ TEST_F(BatchSheetRunTest, KeepingTheExistingPrintoutShowsAndOffersItAndTouchesNo
     EXPECT_TRUE(fs::equivalent(windows.edited[0].file, sheetFile()));
     EXPECT_EQ(port.sent, (std::vector<std::string>{"old sheet\r\n\x0c\r\n"}));
     EXPECT_EQ(bytesOf(sheetFile()), "old sheet\r\n\x0c\r\n");
-    EXPECT_EQ(habRows(), (std::vector<std::string>{"7||0.00|0.00|0.00|0.00"}));
+    EXPECT_EQ(habRows(), (std::vector<std::string>{"7||1.50|0|0|0"}));
     const dbf::RecordSource& rows = at(area::kPlantDaySlips.number).source();
     for (std::uint32_t r = 1; r <= rows.recordCount(); ++r)
         EXPECT_TRUE(rows.read(r).date("DATE").isBlank()) << r;
@@ -250,6 +285,8 @@ TEST_F(BatchSheetRunTest, ThePrintConditionsWindowSetsTheTimeWindowAndKeepsWhatW
     EXPECT_EQ(habRows(), (std::vector<std::string>{"9902|25-24.0-15|5.50|4950.00|4680.00|1816.00"}));
     EXPECT_EQ(first(area::kPlantEtc.number).text("stime"), "0815");
     EXPECT_TRUE(port.sent.empty());
+    EXPECT_EQ(count(bytesOf(sheetFile()), summary(1)), 1u);
+    EXPECT_EQ(count(bytesOf(sheetFile()), "DAILY REPORT"), 0u) << "the totals question answered No";
 
     // A window holding no load: an empty sheet, no totals question, editor and print question.
     windows.onBrowse = [](dbf::WorkArea& etc) { etc.replace({{"stime", "2000"}, {"etime", "2100"}}); };
