@@ -3,7 +3,8 @@ slip list written by python3-dbf with loads that cannot be computed among them g
 "plant 1 sheet DATE loads N batches B" with the loads printed and their batches, FILE holds the
 bytes of SUPER1\\DATA\\DPyymmdd.DBF, dbfread reads the totals of that sheet alone (HAB, MONHAB)
 and DAYHAB zeroed, and a second run gives the same file and totals. A past day of the sample
-read by "plant 1 day" prints every load that has its mix and its batch row. A date without a
+read by "plant 1 day" prints every load that has its mix and its batch row; unit 2 prints its
+own day into its own folder. A date without a
 day slip list is refused and the run ends with 1.
 
 usage: plant_sheet_script_run.py DBFTOOL SCRATCH MAKE_SAMPLE REMICON
@@ -129,6 +130,20 @@ if line:
 checker.equal("past day has loads", True, len(printed) > 0)
 checker.equal("past day's FILE", True, os.path.exists(past_out)
               and read_bytes(past_out) == read_bytes(os.path.join(data, "DP" + day.strftime("%y%m%d") + ".DBF")))
+
+# Unit 2 prints its own day into its own folder.
+unit2_out = os.path.join(scratch, "past2.txt")
+unit2 = run_script(["plant 2 day " + dotted, "plant 2 sheet %s %s" % (dotted, unit2_out)])
+checker.equal("unit 2 exit status", 0, unit2.returncode)
+checker.equal("unit 2's line", True, re.search(r"^plant 2 sheet %s loads \d+ batches \d+$" % re.escape(dotted),
+                                               unit2.stdout, re.M) is not None)
+unit2_sheet = os.path.join(station, "SUPER2", "DATA", "DP" + day.strftime("%y%m%d") + ".DBF")
+checker.equal("unit 2's FILE is its own sheet", True,
+              os.path.exists(unit2_out) and read_bytes(unit2_out) == read_bytes(unit2_sheet))
+unit2_month = rows(os.path.join(station, "SUPER2", "SDBF", "MONHAB.DBF"))
+checker.equal("unit 2's MONHAB date", [day.strftime("%Y%m%d")], [r["MDATE"] for r in unit2_month])
+checker.equal("unit 1's MONHAB is its own", [day.strftime("%Y%m%d")],
+              [r["MDATE"] for r in rows(os.path.join(sdbf, "MONHAB.DBF"))])
 
 missing = run_script(["plant 1 sheet 2001.03.21 " + os.path.join(scratch, "none.txt")])
 checker.equal("a date without a day slip list ends with 1", 1, missing.returncode)
