@@ -156,7 +156,7 @@ SheetRun runBatchSheet(core::Session& session, PlantUnit unit, PrintoutWindows& 
     const long firstNumber = std::max<long>(0, static_cast<long>(rand.number(rand.structure().require("bno")).toInt()));
     session.areas.at(area::kPlantHab.number).zap();
 
-    BatchSheetText text(static_cast<int>(rand.number(rand.structure().require("kan")).toInt()), conditions.startPage);
+    BatchSheetText lines(static_cast<int>(rand.number(rand.structure().require("kan")).toInt()), conditions.startPage);
     SheetTotals totals;
     BatchClock clock;
     MixDesigns mixes(session);
@@ -174,13 +174,13 @@ SheetRun runBatchSheet(core::Session& session, PlantUnit unit, PrintoutWindows& 
         const LoadResult result =
             computeLoad(loadRowOf(row), mix ? std::optional(mixFieldsOf(*mix)) : std::nullopt, settings, clock);
         if (!result.load) {
-            text.addRefusedLoad(result.refusal);
+            lines.addRefusedLoad(result.refusal);
             run.refused.push_back({day.recno(), result.refusal});
             continue;
         }
         const SheetLoad load =
             sheetLoad(row, *mix, *key, *result.load, date, firstNumber + static_cast<long>(totals.loads()));
-        text.addLoad(load);
+        lines.addLoad(load);
         totals.add(load);
         lastBatches = load.batches;
     }
@@ -190,10 +190,10 @@ SheetRun runBatchSheet(core::Session& session, PlantUnit unit, PrintoutWindows& 
     if (totals.loads() > 0) {
         writeDayTotals(dayhab, totals);
         if (session.dialogs.confirm("합계를 인쇄 할까요?", "합계인쇄"))
-            text.addDailyReport(date, dailyReportTotals(dayhab, totals));
+            lines.addDailyReport(date, dailyReportTotals(dayhab, totals));
     }
     files::ReplacementFile sheet(run.file);
-    sheet.write(text.bytes());
+    sheet.write(lines.bytes());
     sheet.commit();
 
     if (totals.loads() > 0) {
