@@ -66,6 +66,9 @@ void writePlantUnitSettings(const fs::path& file)
             for (const char* field : {"g1", "g2", "g3", "g4", "sand", "sand2", "cement", "cement2", "water",
                                       "water2", "adm", "adm1"})
                 r.setNumber(field, position++);
+            // GRAVEL5, SAND3, CEMENT3, ADM2 and ADM3 follow in the mix-design record.
+            for (const char* field : {"g5", "sand3", "cement3", "adm2", "adm3"})
+                r.setNumber(field, position++);
             r.setText("wqc", "W1");
             r.setText("W1W2", "W1/W2");
             r.setNumber("lq1", 70);

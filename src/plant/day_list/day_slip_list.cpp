@@ -3,6 +3,7 @@
 #include "core/screens/screen_names.h"
 #include "core/session/session.h"
 #include "core/session/work_area_map.h"
+#include "plant/batch_sheet/batch_sheet_run.h"
 #include "plant/settings/cell_check.h"
 #include "plant/settings/settings_form.h"
 #include "platform/dbf/error.h"
@@ -228,6 +229,24 @@ bool DaySlipList::toggleDeleteMark(std::uint32_t recno)
             day.deleteCurrent();
     });
     volumeLeft();
+    notify(DayListChange::Rows);
+    return done;
+}
+
+bool DaySlipList::print(PrintoutWindows& windows)
+{
+    refusedRow_.reset();
+    SheetRun run;
+    const bool done = step(module(*this).c_str(), 11, "DO " + unit_.folder() + "prg\\" + unit_.settingsForm(),
+                           [&] { run = printBatchSheet(session_, unit_, windows); });
+    if (done && !run.refused.empty()) {
+        session_.dialogs.inform(refusedLoadsMessage(run.refused), "작업 확인");
+        refusedRow_ = run.refused.front().recno;
+        step(module(*this).c_str(), 12, "GO " + std::to_string(*refusedRow_),
+             [&] { session_.areas.at(area::kPlantDaySlips.number).go(*refusedRow_); });
+        notify(DayListChange::Refused);
+        return done;
+    }
     notify(DayListChange::Rows);
     return done;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plant/day_list/day_slips.h"
+#include "plant/printout/printout_windows.h"
 #include "plant/settings/settings_grids.h"
 #include "platform/ui/screen.h"
 
@@ -20,6 +21,8 @@ enum class DayListChange {
     Rows,       // the rows, their order or a row's cells
     Total,
     Method, // the moisture correction option
+    // The rows, and the focus to the mix code of refusedRow().
+    Refused,
 };
 
 class DaySlipList final : public ui::ScreenController<DayListChange> {
@@ -58,6 +61,12 @@ public:
     std::optional<std::uint32_t> appendRow(std::uint32_t current);
     bool toggleDeleteMark(std::uint32_t recno);
 
+    // "인쇄": the batch sheet of the work date over the open list, shown and offered; the list
+    // is left in TIME order. Loads that could not be computed are listed in one message and
+    // the list stands on the first of them (refusedRow()).
+    bool print(PrintoutWindows& windows);
+    std::optional<std::uint32_t> refusedRow() const { return refusedRow_; }
+
     // Exit and Esc: asked; Yes puts the settings form's series back (true: close).
     bool quitAsked();
 
@@ -71,6 +80,7 @@ private:
     int sortColumn_ = 0;
     std::optional<std::uint32_t> pending_;
     std::string pendingSeries_;
+    std::optional<std::uint32_t> refusedRow_;
 };
 
 // The mix code and spec string of the current record of the mix-design area: "2-  31" and

@@ -1,5 +1,6 @@
 #include "plant/script/plant_script_verbs.h"
 
+#include "plant/batch_sheet/sheet_script.h"
 #include "plant/panel_import/panel_script.h"
 #include "plant/past_day/day_script.h"
 #include "plant/unit/plant_unit.h"
@@ -16,6 +17,7 @@ const core::ScriptVerbs& plantSteps()
     static const core::ScriptVerbs steps = {
         plantDayVerb(),
         plantPanelVerb(),
+        plantSheetVerb(),
     };
     return steps;
 }

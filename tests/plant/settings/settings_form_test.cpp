@@ -292,6 +292,10 @@ TEST_F(SettingsFormTest, ACellIsStoredInItsOwnRecordWhateverTheOrder)
 
 TEST_F(SettingsFormTest, TheGravelColumnsFollowTheMaterialColumnMap)
 {
+    {
+        auto pp = dbf::Table::open(station / "SUPER1" / "SDBF" / "PP.DBF", dbf::OpenMode::Exclusive);
+        pp->update(1, [](dbf::Record& r) { r.setNumber(r.structure().require("g5"), Decimal(0)); });
+    }
     SettingsForm& f = openForm();
     const auto& columns = f.mixDesignColumns();
     ASSERT_EQ(columns.size(), 21u);

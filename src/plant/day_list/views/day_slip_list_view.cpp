@@ -4,6 +4,7 @@
 #include "core/session/session.h"
 #include "core/session/work_area_map.h"
 #include "plant/past_day/views/column_grid.h"
+#include "plant/printout/views/qt_printout_windows.h"
 #include "platform/text/number_format.h"
 #include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"
@@ -78,7 +79,10 @@ DaySlipListView::DaySlipListView(std::unique_ptr<DaySlipList> list, core::Sessio
     auto* print = new QPushButton("인쇄", this);
     print->setObjectName("Command2");
     print->setGeometry(560, 540, 80, 28);
-    print->setEnabled(false); // the batch printout is not part of this screen yet
+    connect(print, &QPushButton::clicked, this, [this] {
+        QtPrintoutWindows windows(this);
+        list_->print(windows);
+    });
     quit_ = new QPushButton(this);
     quit_->setObjectName("Command1");
     quit_->setIcon(core::iconFolderPicture(session_, "quit.ico", QStyle::SP_DialogCloseButton, quit_));
@@ -108,8 +112,14 @@ void DaySlipListView::changed(DayListChange change)
     methods_[static_cast<std::size_t>(list_->moistureMethod() - 1)]->setChecked(true);
     if (change == DayListChange::Everything || grid_->recordModel()->shownArea() != core::area::kPlantDaySlips.number)
         grid_->recordModel()->showArea(session_.areas, core::area::kPlantDaySlips.number);
-    else if (change == DayListChange::Rows)
+    else if (change == DayListChange::Rows || change == DayListChange::Refused)
         grid_->recordModel()->reload();
+    if (change == DayListChange::Refused && list_->refusedRow()) {
+        const int row = grid_->recordModel()->rowOf(*list_->refusedRow());
+        if (row >= 0)
+            grid_->setCurrentIndex(grid_->recordModel()->index(row, kLeading + DaySlipList::kMixCodeColumn));
+        grid_->setFocus();
+    }
 }
 
 void DaySlipListView::askQuit()
