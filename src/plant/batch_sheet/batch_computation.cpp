@@ -39,8 +39,8 @@ std::string trimmed(std::string_view s)
 
 std::string loadName(const LoadRow& row)
 {
-    return "송장 " + trimmed(row.sno) + " (" + trimmed(row.time) + ", 배합 " + trimmed(row.bcode) + ", "
-        + row.lube.withScale(2).toString() + " m3)";
+    return "출하 시간 " + trimmed(row.time) + ", 차량 " + trimmed(row.truck) + ", 배합 " + trimmed(row.bcode) + ", "
+        + row.lube.withScale(2).toString() + " m3";
 }
 
 LoadResult refused(const LoadRow& row, const std::string& why) { return {std::nullopt, loadName(row) + ": " + why}; }

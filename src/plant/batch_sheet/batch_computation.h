@@ -23,7 +23,7 @@ inline constexpr std::array<int, kMaterialCount> kMaterialDecimals = {0, 0, 0, 0
 // The load's row of the day slip list.
 struct LoadRow {
     std::string time;  // TIME, 'HHMM'
-    std::string sno;   // SNO
+    std::string truck; // CNO
     std::string bcode; // BCODE
     text::Decimal lube;
     std::array<text::Decimal, 4> moistureGravel; // MOISG1..MOISG4, per cent

@@ -54,7 +54,7 @@ LoadRow loadRowOf(const dbf::Record& row)
     const auto n = [&](const std::string& field) { return row.number(s.require(field)); };
     LoadRow load;
     load.time = row.text(s.require("TIME"));
-    load.sno = row.text(s.require("SNO"));
+    load.truck = row.text(s.require("CNO"));
     load.bcode = row.text(s.require("BCODE"));
     load.lube = n("LUBE");
     for (int g = 1; g <= 4; ++g)

@@ -56,7 +56,7 @@ LoadRow load()
 {
     LoadRow row;
     row.time = "0800";
-    row.sno = "000123";
+    row.truck = "0123";
     row.bcode = "1-  24";
     row.lube = d("6.00");
     row.moistureGravel = {d("1.0"), d("0"), d("0"), d("0")};
@@ -333,7 +333,7 @@ TEST(BatchComputationTest, RefusedLoadsAreNamedAndLeaveTheClock)
         BatchClock clock{28894};
         const LoadResult result = computeLoad(row, c.withMix ? std::optional(fields) : std::nullopt, s, clock);
         EXPECT_FALSE(result.load) << c.why;
-        EXPECT_NE(result.refusal.find("송장 000123"), std::string::npos) << result.refusal;
+        EXPECT_NE(result.refusal.find("차량 0123"), std::string::npos) << result.refusal;
         EXPECT_NE(result.refusal.find(c.why), std::string::npos) << result.refusal;
         EXPECT_EQ(clock.previous, 28894) << c.why;
     }

@@ -211,8 +211,8 @@ TEST_F(BatchSheetRunTest, ALoadThatCannotBeComputedIsLeftOutReportedAndTheSheetI
     EXPECT_EQ(titles(), (std::vector<std::string>{"합계인쇄", "인쇄 확인", "작업 확인"}));
     const std::string& message = dialogs.shown().back().text;
     EXPECT_NE(message.find("2건"), std::string::npos) << message;
-    const std::size_t mix = message.find("송장 000002 (0830, 배합 1-9999, 6.00 m3): 1- 9999 번 배합이 없습니다");
-    const std::size_t batch = message.find("송장 000004 (0845, 배합 1-9901, 5.49 m3):  5.49M3  벳치루베가 없습니다");
+    const std::size_t mix = message.find("출하 시간 0830, 차량 0123, 배합 1-9999, 6.00 m3: 1- 9999 번 배합이 없습니다");
+    const std::size_t batch = message.find("출하 시간 0845, 차량 0123, 배합 1-9901, 5.49 m3:  5.49M3  벳치루베가 없습니다");
     EXPECT_NE(mix, std::string::npos) << message;
     EXPECT_NE(batch, std::string::npos) << message;
     EXPECT_LT(mix, batch) << "in TIME order";
@@ -229,8 +229,8 @@ TEST_F(BatchSheetRunTest, ALoadThatCannotBeComputedIsLeftOutReportedAndTheSheetI
     EXPECT_EQ(count(sheet, summary(1)), 1u);
     EXPECT_EQ(count(sheet, summary(2)), 1u);
     EXPECT_EQ(count(sheet, summary(3)), 0u);
-    const std::size_t refusedMix = sheet.find(text::utf8ToCp949("※ 송장 000002 (0830, 배합 1-9999"));
-    const std::size_t refusedBatch = sheet.find(text::utf8ToCp949("※ 송장 000004 (0845, 배합 1-9901"));
+    const std::size_t refusedMix = sheet.find(text::utf8ToCp949("※ 출하 시간 0830, 차량 0123, 배합 1-9999"));
+    const std::size_t refusedBatch = sheet.find(text::utf8ToCp949("※ 출하 시간 0845, 차량 0123, 배합 1-9901"));
     ASSERT_NE(refusedMix, std::string::npos);
     ASSERT_NE(refusedBatch, std::string::npos);
     EXPECT_LT(sheet.find(summary(1)), refusedMix);
