@@ -3,7 +3,7 @@
 #include "core/screens/screen_names.h"
 #include "core/session/session.h"
 #include "core/session/work_area_map.h"
-#include "plant/past_day/views/column_grid.h"
+#include "plant/settings/views/column_grid.h"
 #include "platform/ui/qt/record_grid.h"
 
 #include <QCloseEvent>

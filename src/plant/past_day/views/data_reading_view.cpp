@@ -4,7 +4,7 @@
 #include "core/screens/views/icon_folder_picture.h"
 #include "core/session/session.h"
 #include "core/session/work_area_map.h"
-#include "plant/past_day/views/column_grid.h"
+#include "plant/settings/views/column_grid.h"
 #include "plant/past_day/views/input_pump.h"
 #include "platform/text/number_format.h"
 #include "platform/ui/qt/form_parts.h"

@@ -4,6 +4,7 @@
 #include "core/screens/views/icon_folder_picture.h"
 #include "core/session/session.h"
 #include "plant/settings/views/bound_grid_model.h"
+#include "plant/settings/views/column_grid.h"
 #include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"
 
@@ -36,28 +37,6 @@ int columnWidth(SettingsGrid grid)
     }
 }
 
-std::vector<ui::Column> modelColumns(SettingsGrid grid, const std::vector<GridColumn>& columns)
-{
-    std::vector<ui::Column> out;
-    if (hasDeleteMarks(grid))
-        out.push_back(ui::deleteMarkColumn());
-    for (const GridColumn& c : columns) {
-        ui::Column column;
-        column.caption = c.header;
-        column.field = c.field;
-        column.width = columnWidth(grid);
-        column.mask = c.mask;
-        column.align = ui::Align::Right;
-        column.readOnly = c.field.empty();
-        if (c.field.empty())
-            column.value = [](const dbf::Record&) { return std::string(); };
-        out.push_back(column);
-    }
-    // "페이지당줄수", "시작배치번호"
-    if (grid == SettingsGrid::ErrorRanges || grid == SettingsGrid::RoundingUnits)
-        out.back().width = 84;
-    return out;
-}
 
 } // namespace
 
@@ -179,21 +158,24 @@ ui::RecordGrid* SettingsFormView::makeGrid(SettingsGrid which, const std::vector
                                            int w, int h)
 {
     const int leading = hasDeleteMarks(which) ? 1 : 0;
-    auto* model = new BoundGridModel(
-        modelColumns(which, columns), leading, which == SettingsGrid::TimeBands ? kTimeBands : 0,
+    ColumnGridOptions options;
+    options.deleteMarks = hasDeleteMarks(which);
+    options.width = columnWidth(which);
+    // "페이지당줄수", "시작배치번호"
+    if (which == SettingsGrid::ErrorRanges || which == SettingsGrid::RoundingUnits)
+        options.lastColumnWidth = 84;
+    options.allRight = true;
+    options.fixedRows = which == SettingsGrid::TimeBands ? kTimeBands : 0;
+    options.recordMarker = which != SettingsGrid::TimeBands;
+    options.verticalScrollBar = which == SettingsGrid::BatchSplits || which == SettingsGrid::MixDesigns;
+    options.resizable = which == SettingsGrid::MixDesigns;
+    ui::RecordGrid* grid = columnGrid(
+        columns, options,
         [this, which](std::uint32_t recno, int column, const QString& typed) {
             return form_->storeCell(which, recno, column, typed.toStdString());
         },
         this);
-    ui::GridOptions options;
-    options.recordMarker = which != SettingsGrid::TimeBands;
-    options.verticalScrollBar = which == SettingsGrid::BatchSplits || which == SettingsGrid::MixDesigns;
-    options.resizable = which == SettingsGrid::MixDesigns;
-    auto* grid = new ui::RecordGrid(model, options, this);
     grid->setObjectName(QString("Grid%1").arg(static_cast<int>(which)));
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        if (!columns[c].mask.empty())
-            grid->setEditMask(static_cast<int>(c) + leading, columns[c].mask);
     if (which == SettingsGrid::MixDesigns) {
         // The groups apart by colour: identity, gravels, sands, cements, waters, admixtures.
         const std::map<std::string, QColor> colours = {
@@ -202,7 +184,7 @@ ui::RecordGrid* SettingsFormView::makeGrid(SettingsGrid which, const std::vector
         std::vector<QColor> headers(static_cast<std::size_t>(leading));
         for (const GridColumn& c : columns)
             headers.push_back(colours.at(c.group));
-        model->setHeaderColours(std::move(headers));
+        grid->recordModel()->setHeaderColours(std::move(headers));
     }
     grid->setGeometry(x, y, w, h);
     grid->installEventFilter(this);

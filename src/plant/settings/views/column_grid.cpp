@@ -1,4 +1,4 @@
-#include "plant/past_day/views/column_grid.h"
+#include "plant/settings/views/column_grid.h"
 
 #include "platform/ui/qt/form_parts.h"
 #include "platform/ui/qt/record_grid.h"
@@ -22,16 +22,19 @@ ui::RecordGrid* columnGrid(const std::vector<GridColumn>& columns, const ColumnG
         column.field = c.field;
         column.width = options.width;
         column.mask = c.mask;
-        column.align = c.mask.empty() ? ui::Align::Left : ui::Align::Right;
+        column.align = options.allRight || !c.mask.empty() ? ui::Align::Right : ui::Align::Left;
         column.readOnly = c.field.empty();
         if (c.field.empty())
             column.value = [](const dbf::Record&) { return std::string(); };
         out.push_back(column);
     }
-    auto* model = new BoundGridModel(std::move(out), leading, 0, std::move(store), parent);
+    if (options.lastColumnWidth > 0 && !columns.empty())
+        out.back().width = options.lastColumnWidth;
+    auto* model = new BoundGridModel(std::move(out), leading, options.fixedRows, std::move(store), parent);
     ui::GridOptions grid;
-    grid.recordMarker = true;
-    grid.verticalScrollBar = true;
+    grid.recordMarker = options.recordMarker;
+    grid.verticalScrollBar = options.verticalScrollBar;
+    grid.resizable = options.resizable;
     auto* view = new ui::RecordGrid(model, grid, parent);
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (!columns[c].mask.empty())
