@@ -19,9 +19,9 @@ struct ColumnGridOptions {
     bool deleteMarks = false;   // a leading delete-mark column
     bool recordNumbers = false; // a leading read-only column "번호" (the row's NO)
     int width = 60;
-    int lastColumnWidth = 0;    // 0: as wide as the others
-    bool allRight = false;      // every column right-aligned; else those with a mask
-    int fixedRows = 0;          // a grid of this many rows (BoundGridModel)
+    int lastColumnWidth = 0; // 0: as wide as the others
+    bool allRight = false;   // every column right-aligned; else those with a mask
+    int fixedRows = 0;       // a grid of this many rows (BoundGridModel)
     bool recordMarker = true;
     bool verticalScrollBar = true;
     bool resizable = false;

@@ -37,7 +37,6 @@ int columnWidth(SettingsGrid grid)
     }
 }
 
-
 } // namespace
 
 SettingsFormView::SettingsFormView(std::unique_ptr<SettingsForm> form, core::Session& session)
