@@ -19,10 +19,10 @@ inline constexpr const char* kComputedSheetNotice = "※ 계산값 출력 (계�
 
 // One load as the sheet prints it.
 struct SheetLoad {
-    long batchNumber = 0;    // printed on the summary line, N(4)
-    text::Date date;         // the work date
-    std::string truck;       // CNO as the table holds it; printed trimmed, its last four characters
-    std::string mixType;     // the ten-character mix-type text
+    long batchNumber = 0; // printed on the summary line, N(4)
+    text::Date date;      // the work date
+    std::string truck;    // CNO as the table holds it; printed trimmed, its last four characters
+    std::string mixType;  // the ten-character mix-type text
     long mixNumber = 0;
     std::array<text::Decimal, 5> moistures{}; // MOISS1, MOISS2, MOISS3, MOISG1, MOISG2
     std::vector<Batch> batches;               // sizes, times, weights

@@ -75,7 +75,8 @@ bool DataReading::secondChoice(const std::string& dateText, PrintoutWindows& win
 {
     bool done = false;
     if (differencesOf(unit_).secondChoice == SecondChoice::PanelImport) {
-        step(kModule, 6, "생산 자료 읽어오기", [&] { done = importPanelDay(session_, unit_, dateText, windows, setCaption_); });
+        step(kModule, 6, "생산 자료 읽어오기",
+             [&] { done = importPanelDay(session_, unit_, dateText, windows, setCaption_); });
         return done;
     }
     std::uintmax_t size = 0;

@@ -74,8 +74,8 @@ std::string joinTextLines(const std::vector<std::string>& lines, const TextLines
     while (head < lines.size() && head < before.size() && lines[head] == before[head])
         ++head;
     std::size_t tail = 0;
-    while (tail < lines.size() - head && tail < before.size() - head &&
-           lines[lines.size() - 1 - tail] == before[before.size() - 1 - tail])
+    while (tail < lines.size() - head && tail < before.size() - head
+           && lines[lines.size() - 1 - tail] == before[before.size() - 1 - tail])
         ++tail;
     auto endingOf = [&](std::size_t i) -> std::string {
         std::size_t from = i;

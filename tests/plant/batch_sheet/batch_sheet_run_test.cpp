@@ -212,7 +212,8 @@ TEST_F(BatchSheetRunTest, ALoadThatCannotBeComputedIsLeftOutReportedAndTheSheetI
     const std::string& message = dialogs.shown().back().text;
     EXPECT_NE(message.find("2건"), std::string::npos) << message;
     const std::size_t mix = message.find("출하 시간 0830, 차량 0123, 배합 1-9999, 6.00 m3: 1- 9999 번 배합이 없습니다");
-    const std::size_t batch = message.find("출하 시간 0845, 차량 0123, 배합 1-9901, 5.49 m3:  5.49M3  벳치루베가 없습니다");
+    const std::size_t batch =
+        message.find("출하 시간 0845, 차량 0123, 배합 1-9901, 5.49 m3:  5.49M3  벳치루베가 없습니다");
     EXPECT_NE(mix, std::string::npos) << message;
     EXPECT_NE(batch, std::string::npos) << message;
     EXPECT_LT(mix, batch) << "in TIME order";

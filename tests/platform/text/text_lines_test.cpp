@@ -26,8 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"CrCrLfAndFormFeed", " =\r\r\n\f\r\nrow\r\n", {" =", "\f", "row"}},
                       RoundTrip{"LfAlone", "x\n132\r\n", {"x", "132"}},
                       RoundTrip{"CrAloneAndEmptyLines", "set\ractual\rerror\r\r", {"set", "actual", "error", ""}},
-                      RoundTrip{"NoEndingAtTheEnd", "a\r\nlast", {"a", "last"}},
-                      RoundTrip{"Empty", "", {}}),
+                      RoundTrip{"NoEndingAtTheEnd", "a\r\nlast", {"a", "last"}}, RoundTrip{"Empty", "", {}}),
     [](const ::testing::TestParamInfo<RoundTrip>& p) { return std::string(p.param.name); });
 
 TEST(TextLines, AnEditedLineKeepsItsEndingAndANewLineTakesTheCommonOne)

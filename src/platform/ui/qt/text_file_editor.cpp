@@ -84,7 +84,8 @@ public:
         if (readable_ && edit_->document()->isModified()) {
             QtDialogs dialogs;
             dialogs.setParentWindow(this);
-            const Answer answer = dialogs.ask({"변경한 내용을 저장할까요?", "저장 확인", Buttons::YesNoCancel, Icon::Question});
+            const Answer answer =
+                dialogs.ask({"변경한 내용을 저장할까요?", "저장 확인", Buttons::YesNoCancel, Icon::Question});
             if (answer == Answer::Cancel)
                 return;
             if (answer == Answer::Yes && !saveFile())

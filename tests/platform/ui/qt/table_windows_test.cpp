@@ -61,9 +61,9 @@ protected:
 
 TEST_F(Settings, ABrowseOverChosenFieldsShowsThemInTheirOrderUnderTheirCaptions)
 {
-    QPointer<QDialog> window = makeTableBrowseWindow(
-        *area, QStringLiteral("인쇄 조건"), {{"prt_ini", "시작 페이지"}, {"nope", "없는 필드"}, {"edit1", "합계초기화"}},
-        nullptr);
+    QPointer<QDialog> window =
+        makeTableBrowseWindow(*area, QStringLiteral("인쇄 조건"),
+                              {{"prt_ini", "시작 페이지"}, {"nope", "없는 필드"}, {"edit1", "합계초기화"}}, nullptr);
     auto* grid = window->findChild<RecordGrid*>();
     ASSERT_NE(grid, nullptr);
     RecordTableModel* model = grid->recordModel();
