@@ -4,11 +4,10 @@
 #include "plant/batch_sheet/batch_sheet_run.h"
 #include "plant/day_list/day_slips.h"
 #include "platform/dbf/order.h"
+#include "platform/files/file_bytes.h"
 #include "platform/files/replacement_file.h"
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 namespace plant {
 namespace area = core::area;
@@ -46,16 +45,6 @@ void openUnitTables(core::Session& session, PlantUnit unit)
     batch.setOrder(1);
 }
 
-std::string fileBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in)
-        throw std::runtime_error("파일을 읽을 수 없습니다: " + file.string());
-    return bytes.str();
-}
-
 bool run(core::Session& session, ui::ScreenHost&, const std::vector<std::string>& w, std::ostream& out)
 {
     const PlantUnit unit = *PlantUnit::fromHogi(w[1]);
@@ -79,7 +68,7 @@ bool run(core::Session& session, ui::ScreenHost&, const std::vector<std::string>
         NoPrintoutWindows windows;
         const SheetRun sheet = runBatchSheet(session, unit, windows, SheetRunOptions{false});
         files::ReplacementFile copy(w[4]);
-        copy.write(fileBytes(sheet.file));
+        copy.write(files::readFileBytes(sheet.file));
         copy.commit();
         out << line << " loads " << sheet.loads << " batches " << sheet.batches << '\n';
         return true;

@@ -2,6 +2,7 @@
 
 #include "core/session/session.h"
 #include "core/session/work_area_map.h"
+#include "plant/batch_sheet/sheet_totals.h"
 #include "platform/dbf/error.h"
 #include "platform/files/replacement_file.h"
 #include "platform/text/number_value.h"
@@ -18,10 +19,6 @@ using text::Decimal;
 // DAYHAB's fields for S1 .. AD4, in the order of kPanelWeights.
 constexpr std::array<std::string_view, kPanelWeights.size()> kDayHabWeights = {
     "hs1", "hs2", "hs3", "hg1", "hg2", "hc1", "hc2", "hc3", "hw1", "hw2", "ha1", "ha2", "ha3", "ha4"};
-// What the batch list zeroes: its accumulator and the generator's last batch time.
-constexpr std::array<std::string_view, 19> kDayHabZeroed = {"tm3", "hg1", "hg2", "hg3", "hg4", "hg5", "hs1",
-                                                            "hs2", "hs3", "hc1", "hc2", "hc3", "hw1", "hw2",
-                                                            "ha1", "ha2", "ha3", "ha4", "tt5"};
 
 Decimal numberIn(const dbf::Record& record, std::string_view field) { return text::val(record.text(field)); }
 
@@ -65,24 +62,6 @@ PanelActualValues actualValuesOf(const dbf::Record& record)
     return actual;
 }
 
-// DAYHAB's first record, appended blank when the table has none.
-dbf::WorkArea& dayHab(core::Session& session)
-{
-    dbf::WorkArea& totals = session.areas.at(area::kPlantDayHab.number);
-    totals.goTop();
-    if (totals.eof())
-        totals.go(totals.appendBlank());
-    return totals;
-}
-
-void zeroDayHab(dbf::WorkArea& totals)
-{
-    totals.update([](dbf::Record& r) {
-        for (std::string_view field : kDayHabZeroed)
-            r.setNumber(field, Decimal(0));
-    });
-}
-
 } // namespace
 
 BatchList writeBatchList(core::Session& session)
@@ -90,8 +69,10 @@ BatchList writeBatchList(core::Session& session)
     const auto date = text::Date::fromDotted(session.g.START_DATE);
     if (!date || date->isBlank())
         throw std::invalid_argument("작업일자(START_DATE)가 날짜가 아닙니다: " + session.g.START_DATE);
-    dbf::WorkArea& totals = dayHab(session);
-    zeroDayHab(totals);
+    // DAYHAB is the list's accumulator: zeroed (its record appended when there is none) at the
+    // start and again at the end, the generator's last batch time with it.
+    dbf::WorkArea& totals = session.areas.at(area::kPlantDayHab.number);
+    zeroDayTotals(totals);
 
     dbf::WorkArea& rand = session.areas.at(area::kPlantRand.number);
     rand.goTop();
@@ -132,7 +113,7 @@ BatchList writeBatchList(core::Session& session)
             day[w] = totals.number(kDayHabWeights[w]);
         text.addDayTotal(totals.number("tm3"), day);
     }
-    zeroDayHab(totals);
+    zeroDayTotals(totals);
 
     files::ReplacementFile report(list.file);
     report.write(text.bytes());

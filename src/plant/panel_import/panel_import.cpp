@@ -6,13 +6,12 @@
 #include "plant/panel_import/panel_day_table.h"
 #include "platform/dbf/table.h"
 #include "platform/files/errors.h"
+#include "platform/files/file_bytes.h"
 #include "platform/files/file_copy.h"
 #include "platform/text/bytes.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace plant {
 namespace fs = std::filesystem;
@@ -33,16 +32,6 @@ std::optional<fs::path> reachable(const core::Session& session, const std::strin
     } catch (const files::PathError&) {
     }
     return std::nullopt;
-}
-
-std::string fileBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw files::FileError("판넬 자료 화일을 읽을 수 없습니다: " + file.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 std::vector<dbf::FieldDef> templateLayout(const core::Session& session, PlantUnit unit)
@@ -103,7 +92,7 @@ bool loadPanelDay(core::Session& session, PlantUnit unit, const text::Date& date
                                ui::Icon::Question);
         return false;
     }
-    const PanelDay day = parsePanelDay(fileBytes(local), templateLayout(session, unit));
+    const PanelDay day = parsePanelDay(files::readFileBytes(local), templateLayout(session, unit));
     if (!day.refused.empty())
         session.dialogs.inform(refusedMessage(localPanelCopy(unit, date), day.refused), "자료 확인",
                                ui::Icon::Exclamation);

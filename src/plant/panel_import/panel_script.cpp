@@ -3,12 +3,10 @@
 #include "plant/panel_import/batch_list.h"
 #include "plant/panel_import/panel_import.h"
 #include "plant/settings/settings_form.h"
-#include "platform/files/errors.h"
+#include "platform/files/file_bytes.h"
 #include "platform/files/replacement_file.h"
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 namespace plant {
 
@@ -22,16 +20,6 @@ std::optional<std::string> check(const std::vector<std::string>& w)
     if (!date || date->isBlank())
         return "날짜가 올바르지 않습니다 (yyyy.mm.dd): " + w[3];
     return std::nullopt;
-}
-
-std::string bytesOf(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw files::FileError("화일을 읽을 수 없습니다: " + file.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 bool run(core::Session& session, ui::ScreenHost& screens, const std::vector<std::string>& w, std::ostream& out)
@@ -63,7 +51,7 @@ bool run(core::Session& session, ui::ScreenHost& screens, const std::vector<std:
         }
         const BatchList list = writeBatchList(session);
         files::ReplacementFile copy{std::filesystem::path(w[4])};
-        copy.write(bytesOf(list.file));
+        copy.write(files::readFileBytes(list.file));
         copy.commit();
         out << line << " batches " << list.batches << " m3 " << list.m3.toString() << '\n';
         return true;

@@ -1,5 +1,7 @@
 #include "platform/ui/qt/text_file_editor.h"
 
+#include "platform/files/errors.h"
+#include "platform/files/file_bytes.h"
 #include "platform/files/replacement_file.h"
 #include "platform/text/cp949.h"
 #include "platform/text/text_lines.h"
@@ -14,8 +16,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include <fstream>
-#include <sstream>
 
 namespace ui {
 
@@ -47,13 +47,14 @@ public:
         edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-        std::ifstream in(file_, std::ios::binary);
-        std::ostringstream bytes;
-        if (in)
-            bytes << in.rdbuf();
-        readable_ = static_cast<bool>(in);
+        std::string bytes;
+        try {
+            bytes = files::readFileBytes(file_);
+            readable_ = true;
+        } catch (const files::FileError&) {
+        }
         setWindowTitle(readable_ ? title : title + QStringLiteral(" (읽을 수 없는 파일)"));
-        original_ = text::splitTextLines(bytes.str());
+        original_ = text::splitTextLines(bytes);
         QStringList lines;
         for (const std::string& line : original_.lines)
             lines << shown(line);
