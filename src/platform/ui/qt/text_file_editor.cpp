@@ -16,7 +16,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-
 namespace ui {
 
 namespace {
